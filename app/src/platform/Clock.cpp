@@ -1,0 +1,78 @@
+#include "platform/Clock.h"
+
+#include <QDateTime>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+Clock::CallId Clock::callLater(qint64 delayMs, std::function<void()> fn, QObject* context)
+{
+    const CallId id = m_nextId++;
+    m_calls.emplace(id, Call{now() + std::max<qint64>(0, delayMs), std::move(fn), context,
+                             context != nullptr});
+    return id;
+}
+
+void Clock::cancel(CallId id)
+{
+    m_calls.erase(id);
+}
+
+void Clock::runDueCalls(qint64 until, const std::function<void(qint64)>& setNow)
+{
+    for (;;) {
+        auto next = std::min_element(m_calls.begin(), m_calls.end(), [](auto& a, auto& b) {
+            return a.second.due != b.second.due ? a.second.due < b.second.due
+                                                : a.first < b.first;
+        });
+        if (next == m_calls.end() || next->second.due > until)
+            return;
+        Call call = std::move(next->second);
+        m_calls.erase(next);
+        if (call.due > now())
+            setNow(call.due);
+        if (call.hasContext && !call.context)
+            continue;
+        call.fn();
+    }
+}
+
+void ManualClock::advance(qint64 ms, qint64 frameMs)
+{
+    const qint64 target = m_now + ms;
+    const auto setNow = [this](qint64 t) { m_now = t; };
+    do {
+        const qint64 frameEnd = std::min(target, m_now + std::max<qint64>(1, frameMs));
+        runDueCalls(frameEnd, setNow);
+        m_now = frameEnd;
+        tick();
+    } while (m_now < target);
+}
+
+RealClock::RealClock(QObject* parent)
+    : Clock(parent), m_origin(QDateTime::currentMSecsSinceEpoch())
+{
+    auto* timer = new QTimer(this);
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(16);
+    connect(timer, &QTimer::timeout, this, &RealClock::step);
+    timer->start();
+}
+
+qint64 RealClock::now() const
+{
+    return m_stepping >= 0 ? m_stepping : QDateTime::currentMSecsSinceEpoch() - m_origin;
+}
+
+void RealClock::step()
+{
+    const qint64 until = QDateTime::currentMSecsSinceEpoch() - m_origin;
+    runDueCalls(until, [this](qint64 t) { m_stepping = t; });
+    m_stepping = -1;
+    tick();
+}
+
+} // namespace platform

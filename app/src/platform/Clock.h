@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+
+namespace platform {
+
+// The one source of "now" and of delayed calls. Tweens and flings sample
+// `now()` on every `ticked`; tests drive a ManualClock instead of waiting.
+class Clock : public QObject
+{
+    Q_OBJECT
+public:
+    using CallId = quint64;
+
+    virtual qint64 now() const = 0;
+
+    // Runs `fn` once, `delayMs` from now. With a `context`, the call is dropped
+    // when the context is destroyed first.
+    CallId callLater(qint64 delayMs, std::function<void()> fn, QObject* context = nullptr);
+    void cancel(CallId id);
+    bool isPending(CallId id) const { return m_calls.contains(id); }
+
+signals:
+    // Emitted after the due calls of a step have run; animations sample here.
+    void ticked(qint64 now);
+
+protected:
+    using QObject::QObject;
+    // Runs, in time order, every call due at or before `until`; calls its
+    // subclass back with each due time so `now()` reads right inside a call.
+    void runDueCalls(qint64 until, const std::function<void(qint64)>& setNow);
+    void tick() { emit ticked(now()); }
+
+private:
+    struct Call
+    {
+        qint64 due;
+        std::function<void()> fn;
+        QPointer<QObject> context;
+        bool hasContext;
+    };
+    std::map<CallId, Call> m_calls;
+    CallId m_nextId = 1;
+};
+
+// A clock that moves only when told to.
+class ManualClock : public Clock
+{
+    Q_OBJECT
+public:
+    explicit ManualClock(QObject* parent = nullptr) : Clock(parent) {}
+    qint64 now() const override { return m_now; }
+    // Moves time forward in frames of at most `frameMs`, running due calls
+    // and emitting `ticked` on each frame, as a display would.
+    void advance(qint64 ms, qint64 frameMs = 16);
+
+private:
+    qint64 m_now = 0;
+};
+
+// Wall-clock time, stepped by a precise timer at display frame rate.
+class RealClock : public Clock
+{
+    Q_OBJECT
+public:
+    explicit RealClock(QObject* parent = nullptr);
+    qint64 now() const override;
+
+private:
+    void step();
+    qint64 m_origin;
+    qint64 m_stepping = -1;
+};
+
+} // namespace platform

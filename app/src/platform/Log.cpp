@@ -1,0 +1,35 @@
+#include "platform/Log.h"
+
+#include <QDebug>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcVantora, "vantora")
+
+namespace platform {
+
+QStringList& Log::secrets()
+{
+    static QStringList values;
+    return values;
+}
+
+void Log::addSecret(const QString& value)
+{
+    if (value.size() >= 4 && !secrets().contains(value))
+        secrets().append(value);
+}
+
+void Log::clearSecrets()
+{
+    secrets().clear();
+}
+
+void Log::line(const QString& text)
+{
+    QString masked = text;
+    for (const QString& secret : std::as_const(secrets()))
+        masked.replace(secret, QStringLiteral("***"));
+    qCDebug(lcVantora).noquote() << masked;
+}
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Device.h"
+
+#include <QList>
+#include <QUrl>
+
+namespace testing {
+
+class FakeDevice : public platform::Device
+{
+    Q_OBJECT
+public:
+    struct Mail
+    {
+        QString subject, recipient, body;
+        MailCallback done;
+    };
+
+    explicit FakeDevice(QObject* parent = nullptr) : Device(parent) {}
+
+    void openUrl(const QUrl& url) override { openedUrls.append(url); }
+    void initMailComposer() override { ++mailInitCount; }
+    bool isMailAvailable() const override { return mailAvailable; }
+    void composeMail(const QString& subject, const QString& recipient, const QString& body,
+                     MailCallback done) override
+    {
+        mails.append(Mail{subject, recipient, body, std::move(done)});
+    }
+    void quit() override { ++quitCount; }
+
+    QList<QUrl> openedUrls;
+    QList<Mail> mails;
+    bool mailAvailable = true;
+    int mailInitCount = 0;
+    int quitCount = 0;
+};
+
+} // namespace testing

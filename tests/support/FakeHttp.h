@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/HttpClient.h"
+
+#include <QList>
+
+namespace testing {
+
+// Records every request; the test answers them.
+class FakeHttp : public platform::HttpClient
+{
+    Q_OBJECT
+public:
+    struct Exchange
+    {
+        RequestId id;
+        platform::HttpRequest request;
+        Callback done;
+        bool abandoned = false;
+        bool answered = false;
+    };
+
+    explicit FakeHttp(QObject* parent = nullptr) : HttpClient(parent) {}
+
+    RequestId send(const platform::HttpRequest& request, Callback done) override;
+    void abandon(RequestId id) override;
+
+    const QList<Exchange>& exchanges() const { return m_exchanges; }
+    int count() const { return int(m_exchanges.size()); }
+    // Requests sent and neither answered nor abandoned.
+    int pendingCount() const;
+    const platform::HttpRequest& last() const { return m_exchanges.last().request; }
+    // Answers the oldest pending request; false when none is pending.
+    bool respond(int status, const QByteArray& body = {});
+    // Answers the request at `index` of exchanges(), like a late network
+    // reply: an abandoned one is dropped, as a real client drops it.
+    bool respondAt(int index, int status, const QByteArray& body = {});
+    void clear() { m_exchanges.clear(); }
+
+private:
+    QList<Exchange> m_exchanges;
+    RequestId m_nextId = 1;
+};
+
+} // namespace testing
