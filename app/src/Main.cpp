@@ -1,0 +1,227 @@
+#include "Main.h"
+
+#include "mobile/popup/Outcome.h"
+#include "movieclips/MainSplashScreen.h"
+#include "net/Connect.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/Stage.h"
+#include "platform/Storage.h"
+#include "utils/LoadImage.h"
+#include "utils/ReadData.h"
+#include "utils/SaveImage.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+
+using mobile::popup::Outcome;
+
+const QStringList Main::LABELS{QStringLiteral("splashScreen"),
+                               QStringLiteral("licenseAgreement"),
+                               QStringLiteral("registration"),
+                               QStringLiteral("tutorial"),
+                               QStringLiteral("mainMenu"),
+                               QStringLiteral("main")};
+
+Main::Main(platform::Platform& platform, QObject* parent)
+    : QObject(parent), m_platform(platform), m_stage(new platform::Stage(this))
+{
+    m_mainPopup.setRefreshToken([this] { refreshToken(); });
+    connect(m_stage, &platform::Stage::pressed, this, [this](QPointF at) { m_pressY = at.y(); });
+}
+
+Main::~Main()
+{
+    delete m_screen;
+}
+
+void Main::start(double screenWidth, double screenHeight)
+{
+    m_screenWidth = screenWidth;
+    m_screenHeight = screenHeight;
+    m_screenScale = screenWidth / 480.0;
+    m_mainPopup.place(m_screenWidth, m_screenHeight, m_screenScale);
+    emit displayChanged();
+
+    mySessionMobileFile = m_platform.storage.path(SESSION_FILE_NAME);
+    readSessionFile();
+    m_platform.device.initMailComposer();
+    show(QStringLiteral("splashScreen"));
+}
+
+void Main::readSessionFile()
+{
+    if (!QFileInfo::exists(mySessionMobileFile))
+        return;
+    // A file that cannot be read counts as no number: registration follows.
+    utils::ReadData::read(mySessionMobileFile, [this](const QString& text) {
+        if (!text.isEmpty())
+            setMobile(text);
+    });
+}
+
+void Main::setMobile(const QString& mobile)
+{
+    m_mobile = mobile;
+    emit sessionChanged();
+}
+
+void Main::setUserName(const QString& name)
+{
+    m_userName = name;
+    emit sessionChanged();
+}
+
+void Main::show(const QString& label)
+{
+    if (m_screen) {
+        m_screen->disconnect(this);
+        m_screen->deleteLater();
+    }
+    m_label = label;
+    m_screen = createScreen(label);
+    emit screenChanged();
+}
+
+QObject* Main::createScreen(const QString& label)
+{
+    if (label == QLatin1String("splashScreen"))
+        return new movieclips::MainSplashScreen(*this, this);
+    return nullptr;
+}
+
+void Main::storeToken(const net::Reply& reply)
+{
+    net::Connect::storeToken(reply.text(QStringLiteral("access_token")),
+                             reply.text(QStringLiteral("token_type")));
+}
+
+void Main::getToken()
+{
+    if (m_mobile.isEmpty()) {
+        show(QStringLiteral("licenseAgreement"));
+        return;
+    }
+    net::Connect::token(m_mobile, [this](const net::Reply& reply, const QString& status) {
+        Outcome::standard().withoutRefresh().refusalUnderErrorTitle().apply(
+            m_mainPopup, reply, status, [this](const net::Reply& accepted) {
+                storeToken(accepted);
+                getUserProfile();
+            });
+    });
+}
+
+void Main::refreshToken()
+{
+    m_mainPopup.showLoader();
+    net::Connect::token(m_mobile, [this](const net::Reply& reply, const QString& status) {
+        Outcome::standard().withoutRefresh().refusalUnderErrorTitle().apply(
+            m_mainPopup, reply, status, [this](const net::Reply& accepted) {
+                m_mainPopup.destroy();
+                storeToken(accepted);
+            });
+    });
+}
+
+bool Main::isClicked() const
+{
+    const double y = m_stage->pointer().y();
+    return m_pressY - 25 < y && y < m_pressY + 25;
+}
+
+void Main::getUserProfile()
+{
+    m_mainPopup.showLoaderCar();
+    net::Connect::userProfile(m_mobile, [this](const net::Reply& reply, const QString& status) {
+        Outcome::standard()
+            .withoutRefresh()
+            .refusalUnderErrorTitle()
+            .on500([this] {
+                m_mainPopup.destroy();
+                show(QStringLiteral("licenseAgreement"));
+            })
+            .apply(m_mainPopup, reply, status, [this](const net::Reply& profile) {
+                userId = profile.text(QStringLiteral("id"));
+                email = profile.text(QStringLiteral("customerEmail"));
+                setUserName(profile.text(QStringLiteral("customerName")));
+                getImageView();
+            });
+    });
+}
+
+void Main::getImageView()
+{
+    m_mainPopup.showLoaderCar();
+    net::Connect::imageView([this](const net::Reply& reply, const QString& status) {
+        // A refused or unreadable banner list only means a menu without banners.
+        Outcome::standard()
+            .withoutRefresh()
+            .acceptsNoReply()
+            .successWhen([](const net::Reply&) { return true; })
+            .apply(m_mainPopup, reply, status, [this](const net::Reply& banners) {
+                m_bannerQueue.clear();
+                if (!banners.has(QStringLiteral("errorMessage"))) {
+                    for (const QJsonValue& url : banners.list(QStringLiteral("bannerUrl")))
+                        m_bannerQueue.append(net::Reply::textOf(url));
+                }
+                m_bannerPosition = -1;
+                nextBanner();
+            });
+    });
+}
+
+void Main::nextBanner()
+{
+    ++m_bannerPosition;
+    if (m_bannerQueue.isEmpty() || m_bannerPosition >= 2) {
+        m_mainPopup.destroy();
+        show(QStringLiteral("mainMenu"));
+        return;
+    }
+    const QString url = m_bannerQueue.first();
+    const QString file = bannerCacheFile(url);
+    const bool cached = QFileInfo::exists(file);
+    utils::LoadImage::load(cached ? file : url, [this, file, cached](std::optional<QImage> image) {
+        if (image)
+            bannerLoaded(file, cached, *image);
+        else {
+            m_bannerQueue.removeFirst();
+            nextBanner();
+        }
+    });
+}
+
+void Main::bannerLoaded(const QString& file, bool cached, const QImage& image)
+{
+    imageView[m_bannerPosition] = image;
+    emit imageViewChanged();
+    const auto next = [this] {
+        m_bannerQueue.removeFirst();
+        nextBanner();
+    };
+    if (cached) {
+        next();
+        return;
+    }
+    // Shown even when the save fails; it is downloaded again next time.
+    utils::SaveImage::save(image, file, [next](bool) { next(); });
+}
+
+QString Main::bannerCacheFile(const QString& url) const
+{
+    const QString prefix = net::Connect::setup().HOST_NAME + QStringLiteral("/static/image/banner/");
+    QString name;
+    if (url.startsWith(prefix))
+        name = url.mid(prefix.size());
+    // The name comes from the server: it may only ever name a plain file
+    // directly inside the storage directory.
+    const bool plain = !name.isEmpty() && !name.contains(QLatin1Char('/')) &&
+                       !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") &&
+                       name != QLatin1String("..") && name != SESSION_FILE_NAME;
+    if (!plain)
+        name = QStringLiteral("banner-") +
+               QString::fromLatin1(
+                   QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha256).toHex()) +
+               QStringLiteral(".jpg");
+    return m_platform.storage.path(name);
+}

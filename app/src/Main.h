@@ -1,0 +1,105 @@
+#pragma once
+
+#include "mobile/popup/MainPopup.h"
+#include "platform/Platform.h"
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace platform {
+class Stage;
+}
+namespace net {
+class Reply;
+}
+
+// The application root: session state, display metrics, the popup host and
+// the one top-level screen shown at a time, by label.
+class Main : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(MainController)
+    QML_UNCREATABLE("The root is created once by the app")
+    Q_PROPERTY(double screenWidth READ screenWidth NOTIFY displayChanged)
+    Q_PROPERTY(double screenHeight READ screenHeight NOTIFY displayChanged)
+    Q_PROPERTY(double screenScale READ screenScale NOTIFY displayChanged)
+    Q_PROPERTY(QString label READ label NOTIFY screenChanged)
+    Q_PROPERTY(QObject* screen READ screen NOTIFY screenChanged)
+    Q_PROPERTY(mobile::popup::MainPopup* mainPopup READ mainPopup CONSTANT)
+    Q_PROPERTY(platform::Stage* stage READ stage CONSTANT)
+    Q_PROPERTY(QString mobile READ mobile NOTIFY sessionChanged)
+    Q_PROPERTY(QString userName READ userName NOTIFY sessionChanged)
+public:
+    static inline const QString DEVICE = QStringLiteral("IOS");
+    static inline const QString SESSION_FILE_NAME = QStringLiteral("mobile20");
+    // Top-level screens, by label.
+    static const QStringList LABELS;
+
+    explicit Main(platform::Platform& platform, QObject* parent = nullptr);
+    ~Main() override;
+
+    // Start-up: display metrics, session file, e-mail composer, splash.
+    void start(double screenWidth, double screenHeight);
+    void show(const QString& label);
+
+    void getToken();
+    void refreshToken();
+    bool isClicked() const;
+    void getUserProfile();
+    void getImageView();
+
+    double screenWidth() const { return m_screenWidth; }
+    double screenHeight() const { return m_screenHeight; }
+    double screenScale() const { return m_screenScale; }
+    const QString& label() const { return m_label; }
+    QObject* screen() const { return m_screen; }
+    mobile::popup::MainPopup* mainPopup() { return &m_mainPopup; }
+    platform::Stage* stage() const { return m_stage; }
+    platform::Platform& platform() const { return m_platform; }
+
+    // Session state shared by the screens.
+    const QString& mobile() const { return m_mobile; }
+    void setMobile(const QString& mobile);
+    const QString& userName() const { return m_userName; }
+    QString userId;
+    QString email;
+    void setUserName(const QString& name);
+    QList<QImage> imageView{QImage(), QImage()};
+    QString selectMenu;
+    QString mySessionMobileFile;
+
+    // The banner cache file for a banner address.
+    QString bannerCacheFile(const QString& url) const;
+
+signals:
+    void displayChanged();
+    void screenChanged();
+    void sessionChanged();
+    void imageViewChanged();
+
+private:
+    QObject* createScreen(const QString& label);
+    void readSessionFile();
+    void storeToken(const net::Reply& reply);
+    void nextBanner();
+    void bannerLoaded(const QString& file, bool cached, const QImage& image);
+
+    platform::Platform& m_platform;
+    mobile::popup::MainPopup m_mainPopup;
+    platform::Stage* m_stage;
+    double m_screenWidth = 480;
+    double m_screenHeight = 800;
+    double m_screenScale = 1;
+    double m_pressY = 0;
+    QString m_label;
+    QPointer<QObject> m_screen;
+    QString m_mobile;
+    QString m_userName;
+    QStringList m_bannerQueue;
+    int m_bannerPosition = -1;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "mobile/popup/ConfirmationDialog.h"
+#include "mobile/popup/MessageAlert.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+namespace mobile::popup {
+
+// The one popup host above every screen: at most one loader, dialog, alert
+// or picker at a time, modal while it shows anything.
+class MainPopup : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(MainPopupController)
+    QML_UNCREATABLE("Owned by the root")
+    Q_PROPERTY(QString state READ state NOTIFY stateChanged)
+    Q_PROPERTY(bool visible READ isVisible NOTIFY stateChanged)
+    Q_PROPERTY(mobile::popup::ConfirmationDialog* confirmationDialog READ confirmationDialog
+                   NOTIFY stateChanged)
+    Q_PROPERTY(mobile::popup::MessageAlert* messageAlert READ messageAlert NOTIFY stateChanged)
+    Q_PROPERTY(double screenWidth READ screenWidth NOTIFY geometryChanged)
+    Q_PROPERTY(double screenHeight READ screenHeight NOTIFY geometryChanged)
+    Q_PROPERTY(double screenScale READ screenScale NOTIFY geometryChanged)
+public:
+    explicit MainPopup(QObject* parent = nullptr);
+
+    // Places the host once: backdrop at the display size, popups scaled.
+    void place(double screenWidth, double screenHeight, double screenScale);
+    // What the OK of an expired-session dialog runs.
+    void setRefreshToken(std::function<void()> refresh) { m_refreshToken = std::move(refresh); }
+    void refreshToken() const;
+
+    const QString& state() const { return m_state; }
+    bool isVisible() const { return m_state != QLatin1String("blank"); }
+    ConfirmationDialog* confirmationDialog() const { return m_confirmationDialog; }
+    MessageAlert* messageAlert() const { return m_messageAlert; }
+    double screenWidth() const { return m_screenWidth; }
+    double screenHeight() const { return m_screenHeight; }
+    double screenScale() const { return m_screenScale; }
+
+    void showLoader();
+    void showLoaderCar();
+    void showConfirmationDialog(const QString& header, const QString& message,
+                                ConfirmationDialog::Callback callback = {});
+    void showMessageAlert(const QString& header, const QString& message,
+                          const QString& leftLabelButton, const QString& rightLabelButton,
+                          MessageAlert::Callback callback);
+    Q_INVOKABLE void destroy();
+
+    // Taps on the backdrop land here and are swallowed; the screen below
+    // never sees them.
+    Q_INVOKABLE void tap(const QString&) {}
+
+signals:
+    void stateChanged();
+    void geometryChanged();
+
+private:
+    void enter(const QString& state);
+    void dropPopups();
+
+    QString m_state = QStringLiteral("blank");
+    QPointer<ConfirmationDialog> m_confirmationDialog;
+    QPointer<MessageAlert> m_messageAlert;
+    std::function<void()> m_refreshToken;
+    double m_screenWidth = 480;
+    double m_screenHeight = 800;
+    double m_screenScale = 1;
+};
+
+} // namespace mobile::popup

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class Main;
+
+namespace movieclips {
+
+// The logo on a full-display background while start-up runs.
+class MainSplashScreen : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(MainSplashScreenController)
+    QML_UNCREATABLE("Shown by the root")
+    Q_PROPERTY(double bgWidth READ bgWidth CONSTANT)
+    Q_PROPERTY(double bgHeight READ bgHeight CONSTANT)
+    Q_PROPERTY(double logoScale READ logoScale CONSTANT)
+    Q_PROPERTY(double logoCenterX READ logoCenterX CONSTANT)
+    Q_PROPERTY(double logoCenterY READ logoCenterY CONSTANT)
+public:
+    static constexpr double DESIGN_WIDTH = 480;
+    static constexpr qint64 LOGIN_DELAY_MS = 1000;
+
+    explicit MainSplashScreen(Main& main, QObject* parent = nullptr);
+
+    // Unlike other screens the splash is not scaled as a whole: the
+    // background fills the display and the logo follows its width.
+    double bgWidth() const;
+    double bgHeight() const;
+    double logoScale() const { return bgWidth() / DESIGN_WIDTH; }
+    double logoCenterX() const { return bgWidth() / 2; }
+    double logoCenterY() const { return bgHeight() / 2; }
+
+    Q_INVOKABLE void tap(const QString&) {}
+
+private:
+    Main& m_main;
+};
+
+} // namespace movieclips

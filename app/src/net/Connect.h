@@ -1,0 +1,61 @@
+#pragma once
+
+#include "net/Reply.h"
+#include "net/RequestChannel.h"
+#include "net/Setup.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+
+#include <memory>
+
+namespace platform {
+class HttpClient;
+}
+
+namespace net {
+
+// Every request to the operator's server. Screens call these and never build
+// URLs or parse bodies themselves.
+class Connect
+{
+public:
+    using Query = QList<QPair<QString, QString>>;
+
+    // Wires the settings and the two connections: the channel's and the
+    // token request's own. Replaces an earlier attachment.
+    static void attach(const Setup& setup, platform::HttpClient& channel,
+                       platform::HttpClient& tokenConnection);
+    static void detach();
+    static const Setup& setup();
+
+    static const QString& accessToken();
+    static const QString& tokenType();
+    // Stores the login's token for every later bearer request.
+    static void storeToken(const QString& accessToken, const QString& tokenType);
+
+    // Token request, over its own connection.
+    static void token(const QString& phone, ReplyHandler handler);
+
+    // Account and content.
+    static void imageView(ReplyHandler handler);
+    static void requestCodeVerification(const QString& mobile, ReplyHandler handler);
+    static void smsVerificataion(const QString& mobile, const QString& codeVerify,
+                                 ReplyHandler handler);
+    static void registerCustomer(const QString& customerId, const QString& mobile,
+                                 const QString& name, const QString& email,
+                                 const QString& address, ReplyHandler handler);
+    static void userProfile(const QString& mobile, ReplyHandler handler);
+
+    // The request a channel operation sends; public so that its form is
+    // testable and shared by every operation.
+    static platform::HttpRequest channelRequest(const QString& path, const Query& query,
+                                                const QJsonObject& body, bool bearer);
+
+private:
+    static void send(const char* operation, const QString& path, const Query& query,
+                     const QJsonObject& body, bool bearer, ReplyHandler handler);
+};
+
+} // namespace net

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+namespace net {
+
+// A normalised server reply: a parsed JSON value, or nothing when no usable
+// reply exists. Fields are read by the app's rules: a missing or null field
+// is absent, and a number equals its decimal text.
+class Reply
+{
+public:
+    Reply() = default;
+    Reply(const QJsonValue& value) : m_value(value) {}
+
+    bool exists() const { return m_value.has_value(); }
+    const QJsonValue& value() const;
+    bool isList() const { return exists() && m_value->isArray(); }
+    QJsonArray list() const { return isList() ? m_value->toArray() : QJsonArray(); }
+
+    bool has(const QString& key) const;
+    // The field as text: strings as they are, numbers in their decimal form
+    // (3 not 3.0), true/false as words; "" when absent.
+    QString text(const QString& key) const;
+    // True when the field is present and its text is `digits`.
+    bool equals(const QString& key, const QString& digits) const;
+    QJsonArray list(const QString& key) const;
+    QJsonValue field(const QString& key) const;
+
+    // The same rules for a value taken out of a reply (list rows).
+    static QString textOf(const QJsonValue& value);
+
+    // The reply text as the channel writes it to debug output.
+    QString toDebugText() const;
+
+private:
+    std::optional<QJsonValue> m_value;
+};
+
+} // namespace net
