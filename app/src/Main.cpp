@@ -26,6 +26,7 @@ const QStringList Main::LABELS{QStringLiteral("splashScreen"),
 Main::Main(platform::Platform& platform, QObject* parent)
     : QObject(parent), m_platform(platform), m_stage(new platform::Stage(this))
 {
+    utils::LoadImage::attach(&platform.clock, &platform.http);
     m_mainPopup.setRefreshToken([this] { refreshToken(); });
     connect(m_stage, &platform::Stage::pressed, this, [this](QPointF at) { m_pressY = at.y(); });
 }
@@ -75,6 +76,7 @@ void Main::setUserName(const QString& name)
 void Main::show(const QString& label)
 {
     if (m_screen) {
+        m_screen->destroy();
         m_screen->disconnect(this);
         m_screen->deleteLater();
     }
@@ -83,7 +85,7 @@ void Main::show(const QString& label)
     emit screenChanged();
 }
 
-QObject* Main::createScreen(const QString& label)
+movieclips::Screen* Main::createScreen(const QString& label)
 {
     if (label == QLatin1String("splashScreen"))
         return new movieclips::MainSplashScreen(*this, this);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "mobile/popup/MainPopup.h"
+#include "movieclips/Screen.h"
 #include "platform/Platform.h"
+#include "platform/Stage.h"
 
 #include <QImage>
 #include <QList>
@@ -11,9 +13,6 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-namespace platform {
-class Stage;
-}
 namespace net {
 class Reply;
 }
@@ -83,7 +82,7 @@ signals:
     void imageViewChanged();
 
 private:
-    QObject* createScreen(const QString& label);
+    movieclips::Screen* createScreen(const QString& label);
     void readSessionFile();
     void storeToken(const net::Reply& reply);
     void nextBanner();
@@ -97,7 +96,7 @@ private:
     double m_screenScale = 1;
     double m_pressY = 0;
     QString m_label;
-    QPointer<QObject> m_screen;
+    QPointer<movieclips::Screen> m_screen;
     QString m_mobile;
     QString m_userName;
     QStringList m_bannerQueue;

@@ -5,9 +5,14 @@
 
 namespace movieclips {
 
-MainSplashScreen::MainSplashScreen(Main& main, QObject* parent) : QObject(parent), m_main(main)
+MainSplashScreen::MainSplashScreen(Main& main, QObject* parent) : Screen(parent), m_main(main)
 {
-    main.platform().clock.callLater(LOGIN_DELAY_MS, [this] { m_main.getToken(); }, this);
+    m_login = main.platform().clock.callLater(LOGIN_DELAY_MS, [this] { m_main.getToken(); }, this);
+}
+
+void MainSplashScreen::destroy()
+{
+    m_main.platform().clock.cancel(m_login);
 }
 
 double MainSplashScreen::bgWidth() const

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QObject>
+#include "movieclips/Screen.h"
+#include "platform/Clock.h"
 #include <QtQml/qqmlregistration.h>
 
 class Main;
@@ -8,7 +9,7 @@ class Main;
 namespace movieclips {
 
 // The logo on a full-display background while start-up runs.
-class MainSplashScreen : public QObject
+class MainSplashScreen : public Screen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(MainSplashScreenController)
@@ -33,9 +34,11 @@ public:
     double logoCenterY() const { return bgHeight() / 2; }
 
     Q_INVOKABLE void tap(const QString&) {}
+    void destroy() override;
 
 private:
     Main& m_main;
+    platform::Clock::CallId m_login = 0;
 };
 
 } // namespace movieclips
