@@ -40,6 +40,8 @@ void StageInput::watch(QQuickWindow* window)
         m_window->installEventFilter(this);
 }
 
+// At the window, before Qt Quick maps them, event positions are in window
+// coordinates, which are the scene's.
 bool StageInput::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_window && m_stage) {
@@ -68,7 +70,7 @@ void StageInput::onMouse(QEvent* event)
     // A mouse event made from a touch is seen as the touch itself.
     if (mouse->device() && mouse->device()->type() == QInputDevice::DeviceType::TouchScreen)
         return;
-    const QPointF at = mouse->scenePosition();
+    const QPointF at = mouse->position();
     if (event->type() == QEvent::MouseButtonPress) {
         if (mouse->button() == Qt::LeftButton)
             m_stage->press(at);
@@ -93,13 +95,13 @@ void StageInput::onTouch(QEvent* event)
     for (const QEventPoint& point : touch->points()) {
         if (m_touchId < 0 && point.state() == QEventPoint::Pressed) {
             m_touchId = point.id();
-            m_stage->press(point.scenePosition());
+            m_stage->press(point.position());
         } else if (point.id() == m_touchId) {
             if (point.state() == QEventPoint::Released) {
                 m_touchId = -1;
-                m_stage->release(point.scenePosition());
+                m_stage->release(point.position());
             } else if (point.state() == QEventPoint::Updated) {
-                m_stage->move(point.scenePosition());
+                m_stage->move(point.position());
             }
         }
     }
