@@ -1,7 +1,145 @@
+#include "Main.h"
+#include "net/Connect.h"
+#include "net/Setup.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/QtHttpClient.h"
+#include "platform/ScreenRecorder.h"
+#include "platform/Storage.h"
+
+#include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTextStream>
+#include <QTimer>
+
+#include <memory>
+
+// Registers the app's QML types, which live in its static library.
+extern void qml_register_types_Vantora();
+
+namespace {
+
+struct Options
+{
+    QString settings;
+    QString storage;
+    QSize size{540, 960};
+    QString screenshots;
+    int quitAfterMs = 0;
+};
+
+std::optional<Options> parse(const QGuiApplication& app, QString* error)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Vantora shuttle booking app"));
+    parser.addHelpOption();
+    const QCommandLineOption settings(QStringLiteral("settings"),
+                                      QStringLiteral("The deployment settings file (JSON)."),
+                                      QStringLiteral("FILE"));
+    const QCommandLineOption storage(QStringLiteral("storage"),
+                                     QStringLiteral("The app's storage directory."),
+                                     QStringLiteral("DIR"));
+    const QCommandLineOption size(QStringLiteral("size"),
+                                  QStringLiteral("The display size in pixels."),
+                                  QStringLiteral("WxH"));
+    const QCommandLineOption screenshots(
+        QStringLiteral("screenshots"),
+        QStringLiteral("Save a picture of every screen and popup shown into DIR."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption quitAfter(QStringLiteral("quit-after"),
+                                       QStringLiteral("End the app after SECONDS."),
+                                       QStringLiteral("SECONDS"));
+    parser.addOptions({settings, storage, size, screenshots, quitAfter});
+    parser.process(app);
+
+    Options options;
+    options.settings = parser.value(settings);
+    options.storage = parser.value(storage);
+    options.screenshots = parser.value(screenshots);
+    if (options.settings.isEmpty()) {
+        *error = QStringLiteral("--settings FILE is required");
+        return std::nullopt;
+    }
+    if (parser.isSet(size)) {
+        const QStringList parts = parser.value(size).split(QLatin1Char('x'));
+        const int w = parts.value(0).toInt(), h = parts.value(1).toInt();
+        if (parts.size() != 2 || w < 120 || h < 120 || w > 8000 || h > 8000) {
+            *error = QStringLiteral("--size must be WIDTHxHEIGHT in pixels, such as 540x960");
+            return std::nullopt;
+        }
+        options.size = QSize(w, h);
+    }
+    if (parser.isSet(quitAfter))
+        options.quitAfterMs = int(parser.value(quitAfter).toDouble() * 1000);
+    return options;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    // One display pixel per root unit: the app does its own scaling.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QGuiApplication app(argc, argv);
-    return 0;
+    QGuiApplication::setApplicationName(QStringLiteral("vantora"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Vantora"));
+    QTextStream err(stderr);
+
+    QString error;
+    const auto options = parse(app, &error);
+    if (!options) {
+        err << "vantora: " << error << Qt::endl;
+        return 2;
+    }
+    const auto setup = net::Setup::load(options->settings, &error);
+    if (!setup) {
+        err << "vantora: " << options->settings << ": " << error << Qt::endl;
+        return 2;
+    }
+
+    platform::RealClock clock;
+    platform::QtHttpClient http;
+    platform::QtHttpClient tokenHttp;
+    platform::DesktopDevice device;
+    platform::Storage storage(options->storage);
+    platform::Platform phone{clock, http, tokenHttp, device, storage};
+    net::Connect::attach(*setup, http, tokenHttp);
+
+    Main root(phone);
+    QQmlApplicationEngine engine;
+    engine.setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(&root)},
+                                 {QStringLiteral("width"), options->size.width()},
+                                 {QStringLiteral("height"), options->size.height()}});
+    qml_register_types_Vantora();
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Vantora/src/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+
+    std::unique_ptr<platform::ScreenRecorder> recorder;
+    if (!options->screenshots.isEmpty() && window) {
+        recorder = std::make_unique<platform::ScreenRecorder>(*window, options->screenshots);
+        QObject::connect(&root, &Main::screenChanged, recorder.get(),
+                         [&] { recorder->record(root.label()); });
+        QObject::connect(root.mainPopup(), &mobile::popup::MainPopup::stateChanged,
+                         recorder.get(), [&] {
+                             if (root.mainPopup()->isVisible())
+                                 recorder->record(root.label() + QLatin1Char('-') +
+                                                  root.mainPopup()->state());
+                         });
+    }
+    if (options->quitAfterMs > 0)
+        QTimer::singleShot(options->quitAfterMs, &app, [&] {
+            if (recorder)
+                recorder->recordNow(QStringLiteral("last-") + root.label());
+            QGuiApplication::quit();
+        });
+
+    root.start(options->size.width(), options->size.height());
+    const int code = QGuiApplication::exec();
+    net::Connect::detach();
+    return code;
 }
