@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "mobile/popup/Outcome.h"
+#include "movieclips/MainMenu.h"
 #include "movieclips/MainSplashScreen.h"
 #include "net/Connect.h"
 #include "platform/Clock.h"
@@ -89,6 +90,8 @@ movieclips::Screen* Main::createScreen(const QString& label)
 {
     if (label == QLatin1String("splashScreen"))
         return new movieclips::MainSplashScreen(*this, this);
+    if (label == QLatin1String("mainMenu"))
+        return new movieclips::MainMenu(*this, this);
     return nullptr;
 }
 
