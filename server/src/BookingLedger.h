@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Database;
+
+// The booking rules that several operations share. Functions named *InTransaction expect
+// the caller to hold a write transaction.
+class BookingLedger
+{
+public:
+    enum Status { Pending = 1, Paid = 2, Cancelled = 3, Rescheduled = 4, Refunded = 5 };
+
+    static constexpr const char* kCompanyCode = "10081";
+    static constexpr int kAtmMethod = 2;
+    static constexpr std::int64_t kChangeCutoff = 2 * 3600;   // no change this close to leaving
+    static constexpr std::int64_t kFreeChangeBefore = 24 * 3600;
+    static constexpr std::int64_t kRescheduleFeePerSeat = 25000;
+    static constexpr int kRefundChargePercent = 10;
+
+    struct PaymentToken
+    {
+        std::string token;
+        std::string companyCode;
+    };
+
+    // Pending bookings past their deadline are cancelled and their seats freed.
+    static void expireOverdue(Database& db, std::int64_t now);
+    static void expireOverdueInTransaction(Database& db, std::int64_t now);
+
+    // Cancels a pending booking; a pending reschedule gives the old booking back.
+    static void cancelPendingInTransaction(Database& db, std::int64_t bookingId);
+    static void takeSeatsInTransaction(Database& db, std::int64_t manifestId,
+                                       const std::vector<int>& seats, std::int64_t bookingId);
+    static PaymentToken openPaymentInTransaction(Database& db, std::int64_t bookingId,
+                                                 std::int64_t methodId, std::int64_t amount,
+                                                 std::int64_t now);
+    // Marks the payment with this token paid; false when it cannot be paid any more.
+    static bool payInTransaction(Database& db, const std::string& token, std::int64_t now);
+
+    static bool canChange(int status, std::int64_t departAt, std::int64_t now)
+    {
+        return status == Paid && departAt - now >= kChangeCutoff;
+    }
+    static int listedStatus(int status) { return status == Refunded ? Cancelled : status; }
+};

@@ -1,0 +1,192 @@
+#include "BookingRoutes.h"
+
+#include "Api.h"
+#include "BookingLedger.h"
+#include "CivilTime.h"
+#include "Database.h"
+#include "Manifest.h"
+#include "OwnBooking.h"
+#include "PayMethods.h"
+#include "Promo.h"
+#include "Refusal.h"
+#include "TextRules.h"
+#include "Transaction.h"
+
+#include <algorithm>
+
+using nlohmann::json;
+
+namespace {
+
+constexpr std::int64_t kMaxUnpaidBookings = 5;
+
+// How the booking is paid: later (0), now with a method, or not at all (free).
+struct Payment
+{
+    bool later = false;
+    std::int64_t method = 0; // 0: none
+};
+
+Payment paymentFields(Database& db, const Call& call)
+{
+    const std::string method = call.text("paymentMethod", 6, true);
+    const std::string payNow = call.text("payNow", 2, true);
+    if (method == "0" && payNow == "0")
+        return {true, 0};
+    if (method.empty() && payNow.empty())
+        return {false, 0};
+    if (TextRules::isDigits(method) && payNow == "1" && method.size() < 6) {
+        const std::int64_t id = std::stoll(method);
+        if (PayMethods::exists(db, id))
+            return {false, id};
+    }
+    throw Refusal("Please choose a payment method.");
+}
+
+void checkUnpaidLimit(Database& db, std::int64_t customer)
+{
+    auto st = db.prepare("SELECT COUNT(*) FROM booking WHERE customer_id = ? AND status = 1");
+    st.bindAll(customer).step();
+    if (st.integer(0) >= kMaxUnpaidBookings)
+        throw Refusal("Please pay or cancel your unpaid bookings first.");
+}
+
+json book(Call& call)
+{
+    call.requireOwnPhone(call.text("phone", 20));
+    auto db = call.context().pool.acquire();
+    const Customer customer = call.customer(*db);
+    const auto manifest = Manifest::byId(*db, call.id("manifestId"));
+    if (!manifest)
+        throw Refusal("Please choose a departure time.");
+    if (!manifest->bookable(call.now()))
+        throw Refusal("This departure can no longer be booked.");
+    if (call.text("shelterDepartureId", 8) != manifest->fromShelter)
+        throw Refusal("This departure does not leave from the chosen location.");
+    const std::vector<int> seats = manifest->parseSeats(call.text("seat", 16));
+    const Payment payment = paymentFields(*db, call);
+    const std::int64_t fare = manifest->price * static_cast<std::int64_t>(seats.size());
+    const std::string typedPromo = call.optionalText("promoCode", 32);
+    Promo promo;
+    if (!typedPromo.empty()) {
+        promo = Promo::apply(*db, typedPromo, fare, call.now());
+        if (promo.state != Promo::State::Valid)
+            throw Refusal("This promo code cannot be used.");
+    }
+    const std::int64_t due = fare - promo.discount;
+    if (payment.later && !manifest->payLater && due > 0)
+        throw Refusal("Pay later is not offered on this route. Please choose a way to pay now.");
+    if (!payment.later && payment.method == 0 && due > 0)
+        throw Refusal("Please choose a payment method.");
+
+    const std::int64_t now = call.now();
+    const bool free = due == 0;
+    const std::int64_t deadline =
+        std::min(now + call.context().options.paymentTtl, manifest->departAt);
+    Transaction tx(*db);
+    BookingLedger::expireOverdueInTransaction(*db, now);
+    if (!free)
+        checkUnpaidLimit(*db, customer.id);
+    db->prepare("INSERT INTO booking (customer_id, manifest_id, shelter_id, quantity, status, "
+                "fare, discount, amount_due, promo_code, pay_method, deadline, created_at) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+        .bindAll(customer.id, manifest->id, manifest->fromShelter,
+                 static_cast<int>(seats.size()), free ? 2 : 1, fare, promo.discount, due,
+                 typedPromo.empty() ? std::optional<std::string>() : promo.code,
+                 payment.method ? std::optional<std::int64_t>(payment.method) : std::nullopt,
+                 free ? std::optional<std::int64_t>() : deadline, now)
+        .run();
+    const std::int64_t bookingId = db->lastInsertId();
+    BookingLedger::takeSeatsInTransaction(*db, manifest->id, seats, bookingId);
+    json reply = {{"bookingId", bookingId}, {"totalPayment", due}};
+    if (!free) {
+        reply["paymentDeadline"] = CivilTime::localDateTime(deadline);
+        if (payment.method != 0) {
+            const auto token =
+                BookingLedger::openPaymentInTransaction(*db, bookingId, payment.method, due, now);
+            reply["token"] = token.token;
+            if (!token.companyCode.empty())
+                reply["companyCode"] = token.companyCode;
+        }
+    }
+    tx.commit();
+    return reply;
+}
+
+json list(Call& call)
+{
+    call.requireOwnPhone(call.text("phone", 20));
+    auto db = call.context().pool.acquire();
+    const Customer customer = call.customer(*db);
+    const std::int64_t now = call.now();
+    BookingLedger::expireOverdue(*db, now);
+    auto st = db->prepare(
+        "SELECT b.id, b.status, m.depart_at, sf.name, sd.name, b.quantity, "
+        "b.amount_paid - b.fees FROM booking b "
+        "JOIN manifest m ON m.id = b.manifest_id JOIN route r ON r.id = m.route_id "
+        "JOIN shelter sf ON sf.id = b.shelter_id JOIN shelter sd ON sd.id = r.to_shelter "
+        "WHERE b.customer_id = ? ORDER BY m.depart_at DESC, b.id DESC");
+    st.bindAll(customer.id);
+    json status = json::array(), time = json::array(), from = json::array(),
+         to = json::array(), quantity = json::array(), ids = json::array(),
+         reschedule = json::array(), refund = json::array();
+    while (st.step()) {
+        const int state = static_cast<int>(st.integer(1));
+        const bool change = BookingLedger::canChange(state, st.integer(2), now);
+        ids.push_back(st.integer(0));
+        status.push_back(BookingLedger::listedStatus(state));
+        time.push_back(CivilTime::localDateTime(st.integer(2)));
+        from.push_back(st.text(3));
+        to.push_back(st.text(4));
+        quantity.push_back(st.integer(5));
+        reschedule.push_back(change ? 1 : 0);
+        refund.push_back(change && st.integer(6) > 0 ? 1 : 0);
+    }
+    auto pay = db->prepare("SELECT p.booking_id, p.company_code, p.token FROM payment p "
+                           "JOIN booking b ON b.id = p.booking_id WHERE b.customer_id = ? AND "
+                           "p.state = 'open' AND p.company_code <> '' ORDER BY p.id");
+    pay.bindAll(customer.id);
+    json payments = json::array();
+    while (pay.step())
+        payments.push_back({{"bookingId", pay.integer(0)},
+                            {"companyCode", pay.text(1)},
+                            {"paymentToken", pay.text(2)}});
+    return {{"bookingStatus", status},   {"bookingTime", time},
+            {"shelterDepartureName", from}, {"shelterDestinationName", to},
+            {"bookingQuantity", quantity}, {"bookingId", ids},
+            {"canReschedule", reschedule}, {"canRefund", refund},
+            {"payment", payments}};
+}
+
+json cancel(Call& call)
+{
+    auto db = call.context().pool.acquire();
+    const Customer customer = call.customer(*db);
+    const std::int64_t bookingId = call.id("bookingId");
+    Transaction tx(*db);
+    BookingLedger::expireOverdueInTransaction(*db, call.now());
+    const OwnBooking booking = OwnBooking::find(*db, bookingId, customer.id);
+    switch (booking.status) {
+    case BookingLedger::Pending:
+        BookingLedger::cancelPendingInTransaction(*db, booking.id);
+        tx.commit();
+        return {{"bookingId", booking.id}, {"bookingStatus", BookingLedger::Cancelled}};
+    case BookingLedger::Paid:
+        throw Refusal("A paid booking cannot be cancelled. Please ask for a refund.");
+    case BookingLedger::Rescheduled:
+        throw Refusal("This booking was moved to another trip.");
+    default:
+        throw Refusal("This booking is already cancelled.");
+    }
+}
+
+} // namespace
+
+void BookingRoutes::install(Api& api)
+{
+    using A = Api::Access;
+    using S = Api::Shape;
+    api.post("/mobile/manifest/book", A::Bearer, S::ErrorMessage, book);
+    api.post("/mobile/customer/booking", A::Bearer, S::ErrorMessage, list);
+    api.post("/mobile/manifest/cancel", A::Bearer, S::ErrorMessage, cancel);
+}

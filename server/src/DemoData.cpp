@@ -1,0 +1,124 @@
+#include "DemoData.h"
+
+#include "CivilTime.h"
+#include "Database.h"
+#include "Transaction.h"
+
+#include <array>
+#include <string_view>
+
+namespace {
+
+struct RouteRow
+{
+    int id;
+    std::string_view from;
+    std::string_view to;
+    std::string_view description;
+    int vehicleClass;
+    bool payLater;
+};
+
+constexpr std::array kRoutes = {
+    RouteRow{1, "SH", "DU", "Bandara Soetta - Dipati Ukur", 3, false},
+    RouteRow{2, "DU", "SH", "Dipati Ukur - Bandara Soetta", 3, true},
+    RouteRow{3, "BL", "PS", "Blok M - Pasteur", 2, true},
+    RouteRow{4, "PS", "BL", "Pasteur - Blok M", 2, true},
+    RouteRow{5, "KG", "DU", "Kelapa Gading - Dipati Ukur", 1, true},
+    RouteRow{6, "DU", "KG", "Dipati Ukur - Kelapa Gading", 1, true},
+    RouteRow{7, "SH", "PS", "Bandara Soetta - Pasteur", 2, true},
+};
+
+constexpr std::array kDepartureMinutes = {5 * 60, 7 * 60 + 30, 10 * 60, 13 * 60,
+                                          16 * 60, 19 * 60 + 30};
+
+std::int64_t fareOf(int vehicleClass, std::int64_t day)
+{
+    // Weekends (Saturday and Sunday) cost a little more. Day 0 was a Thursday.
+    const bool weekend = ((day % 7) + 7) % 7 == 2 || ((day % 7) + 7) % 7 == 3;
+    const std::int64_t base = vehicleClass == 1 ? 150000 : vehicleClass == 2 ? 120000 : 165000;
+    return base + (weekend ? 15000 : 0);
+}
+
+} // namespace
+
+void DemoData::loadIfEmpty(Database& db, std::int64_t now)
+{
+    auto count = db.prepare("SELECT COUNT(*) FROM city");
+    count.step();
+    if (count.integer(0) == 0) {
+        Transaction tx(db);
+        loadReferenceData(db, now);
+        tx.commit();
+    }
+    ensureDepartures(db, now);
+}
+
+void DemoData::loadReferenceData(Database& db, std::int64_t now)
+{
+    db.exec(R"sql(
+INSERT INTO city (id, name) VALUES (1, 'Jakarta'), (2, 'Bandung'), (3, 'Tangerang');
+INSERT INTO shelter (id, city_id, name) VALUES
+    ('BL', 1, 'Blok M'), ('KG', 1, 'Kelapa Gading'),
+    ('DU', 2, 'Dipati Ukur'), ('PS', 2, 'Pasteur'),
+    ('SH', 3, 'Bandara Soekarno-Hatta');
+INSERT INTO vehicle_class (id, name, seats) VALUES
+    (1, 'Toyota Hiace', 8), (2, 'Mercedes Sprinter', 12), (3, 'Mercedes Sprinter Bus', 40);
+INSERT INTO pay_method (id, name, description, image) VALUES
+    (1, 'Credit Card', 'Visa, Mastercard or JCB, paid on a secure page.', 'card.png'),
+    (2, 'ATM Transfer', 'Transfer to a virtual account from any ATM or mobile banking.', 'atm.png'),
+    (3, 'GoPay', 'Pay with your GoPay wallet.', 'gopay.png');
+INSERT INTO bank (id, code, name) VALUES
+    (1, '014', 'Bank Central Asia (BCA)'), (2, '008', 'Bank Mandiri'),
+    (3, '009', 'Bank Negara Indonesia (BNI)'), (4, '002', 'Bank Rakyat Indonesia (BRI)');
+INSERT INTO refund_method (id, name, description) VALUES
+    (1, 'Bank Transfer', 'The refund is sent to your bank account within 7 working days.'),
+    (2, 'GoPay', 'The refund is sent to your GoPay wallet within 3 working days.');
+INSERT INTO refund_reason (id, name, description) VALUES
+    (1, 'Change of plans', 'I no longer need to travel.'),
+    (2, 'Schedule conflict', 'The departure time no longer suits me.'),
+    (3, 'Illness', 'I or a fellow passenger am unwell.'),
+    (4, 'Other', 'Another reason.');
+INSERT INTO banner (id, file) VALUES (1, 'banner1.jpg'), (2, 'banner2.jpg');
+)sql");
+    auto route = db.prepare("INSERT INTO route (id, from_shelter, to_shelter, description, "
+                            "vehicle_class, pay_later) VALUES (?, ?, ?, ?, ?, ?)");
+    for (const auto& r : kRoutes) {
+        route.bindAll(r.id, r.from, r.to, r.description, r.vehicleClass, r.payLater ? 1 : 0);
+        route.run();
+        route.reset();
+    }
+    const std::int64_t year = 365 * CivilTime::kDay;
+    auto promo = db.prepare(
+        "INSERT INTO promo (code, percent, valid_until, description) VALUES (?, ?, ?, ?)");
+    promo.bindAll("GRATIS", 100, now + year, "A free trip").run();
+    promo.reset();
+    promo.bindAll("HEMAT20", 20, now + year, "20% off").run();
+    promo.reset();
+    promo.bindAll("LEBARAN", 15, now - 30 * CivilTime::kDay, "Holiday offer, ended").run();
+    auto customer = db.prepare(
+        "INSERT INTO customer (phone, name, email, address, created_at) VALUES (?, ?, ?, '', ?)");
+    customer.bindAll("081200000001", "Dewi Lestari", "dewi@vantora.example", now).run();
+}
+
+void DemoData::ensureDepartures(Database& db, std::int64_t now)
+{
+    Transaction tx(db);
+    const std::int64_t today = CivilTime::localDay(now);
+    auto st = db.prepare("INSERT OR IGNORE INTO manifest "
+                         "(route_id, day, minute, depart_at, price, open) "
+                         "VALUES (?, ?, ?, ?, ?, ?)");
+    for (std::int64_t day = today; day < today + kDaysAhead; ++day) {
+        for (const auto& r : kRoutes) {
+            for (size_t slot = 0; slot < kDepartureMinutes.size(); ++slot) {
+                const int minute = kDepartureMinutes[slot];
+                // A few departures a day are closed, in a pattern that shifts day by day.
+                const bool open = (day + r.id + static_cast<std::int64_t>(slot)) % 5 != 0;
+                st.reset().bindAll(r.id, day, minute, CivilTime::epochOf(day, minute),
+                           fareOf(r.vehicleClass, day), open ? 1 : 0);
+                st.run();
+            }
+        }
+    }
+    tx.commit();
+}

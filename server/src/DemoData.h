@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+class Database;
+
+// The demo operator: cities, locations, routes, a rolling fortnight of departures and
+// the reference lists. Loaded once into an empty database; departures are topped up on
+// every start so a kept database never runs out of trips.
+class DemoData
+{
+public:
+    static constexpr int kDaysAhead = 14;
+    static void loadIfEmpty(Database& db, std::int64_t now);
+    static void ensureDepartures(Database& db, std::int64_t now);
+
+private:
+    static void loadReferenceData(Database& db, std::int64_t now);
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Command line of vantora-server.
+struct Options
+{
+    std::string host = "127.0.0.1";
+    int port = 8787;
+    std::string dbPath;
+    std::string settingsPath;
+    std::string staticDir; // default: "static" beside the executable
+    bool dev = false;
+    std::int64_t tokenTtl = 24 * 3600;
+    std::int64_t paymentTtl = 60 * 60;
+    std::int64_t smsTtl = 5 * 60;
+    int threads = 16;
+
+    // nullopt with a message in `error` when the command line is not usable.
+    static std::optional<Options> parse(int argc, char** argv, std::string& error);
+    static std::string usage();
+};

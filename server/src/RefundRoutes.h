@@ -1,0 +1,10 @@
+#pragma once
+
+class Api;
+
+// Refund methods, banks, reasons and the refund request.
+class RefundRoutes
+{
+public:
+    static void install(Api& api);
+};

@@ -1,0 +1,56 @@
+#include "RequestLog.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+
+namespace {
+
+// Each request runs start to finish on one worker thread.
+thread_local std::chrono::steady_clock::time_point requestStart;
+
+std::mutex& outputMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+} // namespace
+
+void RequestLog::start()
+{
+    requestStart = std::chrono::steady_clock::now();
+}
+
+std::string RequestLog::redactedPath(const std::string& path)
+{
+    for (const char* prefix : {"/receipt/payment/", "/dev/sms/"}) {
+        const std::string p = prefix;
+        if (path.rfind(p, 0) == 0) {
+            const bool pay = path.size() > 4 && path.compare(path.size() - 4, 4, "/pay") == 0;
+            return p + "*" + (pay && p == "/receipt/payment/" ? "/pay" : "");
+        }
+    }
+    if (path.size() > 200)
+        return path.substr(0, 200) + "...";
+    return path;
+}
+
+void RequestLog::write(const httplib::Request& req, const httplib::Response& res)
+{
+    const auto elapsed = std::chrono::steady_clock::now() - requestStart;
+    const double ms = std::chrono::duration<double, std::milli>(elapsed).count();
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    std::string method = req.method.substr(0, 10);
+    std::lock_guard lock(outputMutex());
+    std::printf("%s %s %s %d %.1fms\n", stamp, method.c_str(), redactedPath(req.path).c_str(),
+                res.status, ms);
+    std::fflush(stdout);
+}

@@ -1,0 +1,159 @@
+#include "RescheduleRoutes.h"
+
+#include "Api.h"
+#include "BookingLedger.h"
+#include "CivilTime.h"
+#include "Database.h"
+#include "Manifest.h"
+#include "OwnBooking.h"
+#include "PayMethods.h"
+#include "Refusal.h"
+#include "TextRules.h"
+#include "Transaction.h"
+
+#include <algorithm>
+
+using nlohmann::json;
+
+namespace {
+
+std::string seatText(std::vector<int> seats)
+{
+    std::sort(seats.begin(), seats.end());
+    std::string text;
+    for (const int seat : seats)
+        text += (text.empty() ? "" : ",") + std::to_string(seat);
+    return text;
+}
+
+json success(std::int64_t bookingId, std::int64_t due, std::int64_t fee)
+{
+    json reply = {{"errorCode", "0"},
+                  {"errorMessage", "Success"},
+                  {"booking", {{"bookingId", bookingId}}},
+                  {"payment", nullptr}};
+    if (due > 0) {
+        reply["payment"] = {{"insufficientPayment", due}};
+        if (fee > 0)
+            reply["payment"]["rescheduleFee"] = fee;
+    }
+    return reply;
+}
+
+// The paid booking that a reschedule starts from. A reschedule still waiting for its
+// payment is given up, and the booking it came from is used instead.
+OwnBooking origin(Database& db, const OwnBooking& booking, std::int64_t customer)
+{
+    if (booking.status == BookingLedger::Pending && booking.rescheduledFrom) {
+        BookingLedger::cancelPendingInTransaction(db, booking.id);
+        return OwnBooking::find(db, *booking.rescheduledFrom, customer);
+    }
+    return booking;
+}
+
+json reschedule(Call& call)
+{
+    auto db = call.context().pool.acquire();
+    const Customer customer = call.customer(*db);
+    const std::int64_t now = call.now();
+    const std::int64_t bookingId = call.id("bookingId");
+    const auto target = Manifest::byId(*db, call.id("manifestId"));
+    if (!target)
+        throw Refusal("Please choose a departure time.");
+    if (call.text("shelterDepartureId", 8) != target->fromShelter)
+        throw Refusal("This departure does not leave from the chosen location.");
+    const std::vector<int> seats = target->parseSeats(call.text("seat", 16));
+
+    Transaction tx(*db);
+    BookingLedger::expireOverdueInTransaction(*db, now);
+    const OwnBooking booking = OwnBooking::find(*db, bookingId, customer.id);
+    // Asked again for the same trip while its payment is open: the same answer again.
+    if (booking.status == BookingLedger::Pending && booking.rescheduledFrom &&
+        booking.manifestId == target->id && booking.seats == seatText(seats)) {
+        const OwnBooking old = OwnBooking::find(*db, *booking.rescheduledFrom, customer.id);
+        tx.commit();
+        return success(booking.id, booking.amountDue, booking.fees - old.fees);
+    }
+    const OwnBooking from = origin(*db, booking, customer.id);
+    if (!BookingLedger::canChange(from.status, from.departAt, now))
+        throw Refusal("This booking can no longer be rescheduled.");
+    if (static_cast<int>(seats.size()) != from.quantity)
+        throw Refusal("Please choose " + std::to_string(from.quantity) + " seat(s).");
+    if (target->id == from.manifestId)
+        throw Refusal("Please choose another departure.");
+    if (!target->bookable(now))
+        throw Refusal("This departure can no longer be booked.");
+
+    const std::int64_t fare = target->price * from.quantity;
+    const std::int64_t credit = from.amountPaid - from.fees;
+    const std::int64_t shortfall = std::max<std::int64_t>(0, fare - credit);
+    const std::int64_t fee = from.departAt - now < BookingLedger::kFreeChangeBefore
+                                 ? BookingLedger::kRescheduleFeePerSeat * from.quantity
+                                 : 0;
+    const std::int64_t due = shortfall + fee;
+    const std::int64_t deadline =
+        std::min(now + call.context().options.paymentTtl, target->departAt);
+    db->prepare("INSERT INTO booking (customer_id, manifest_id, shelter_id, quantity, status, "
+                "fare, amount_due, amount_paid, fees, deadline, rescheduled_from, created_at) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+        .bindAll(customer.id, target->id, target->fromShelter, from.quantity,
+                 due > 0 ? 1 : 2, fare, due, from.amountPaid, from.fees + fee,
+                 due > 0 ? std::optional<std::int64_t>(deadline) : std::nullopt, from.id, now)
+        .run();
+    const std::int64_t newId = db->lastInsertId();
+    db->prepare("UPDATE booking SET status = 4 WHERE id = ?").bindAll(from.id).run();
+    // With nothing to pay the old seats go now; otherwise they wait for the payment.
+    if (due == 0)
+        db->prepare("DELETE FROM seat_hold WHERE booking_id = ?").bindAll(from.id).run();
+    BookingLedger::takeSeatsInTransaction(*db, target->id, seats, newId);
+    tx.commit();
+    return success(newId, due, fee);
+}
+
+json payReschedule(Call& call)
+{
+    auto db = call.context().pool.acquire();
+    const Customer customer = call.customer(*db);
+    const std::int64_t bookingId = call.id("bookingId");
+    const std::string methodText = call.text("paymentMethod", 6);
+    if (!TextRules::isDigits(methodText))
+        throw Refusal("Please choose a payment method.");
+    const std::int64_t method = std::stoll(methodText);
+    if (method != 0 && !PayMethods::exists(*db, method))
+        throw Refusal("Please choose a payment method.");
+    Transaction tx(*db);
+    BookingLedger::expireOverdueInTransaction(*db, call.now());
+    const OwnBooking booking = OwnBooking::find(*db, bookingId, customer.id);
+    if (booking.status != BookingLedger::Pending || !booking.rescheduledFrom)
+        throw Refusal("Nothing is left to pay for this booking.");
+    const auto token = BookingLedger::openPaymentInTransaction(*db, booking.id, method,
+                                                               booking.amountDue, call.now());
+    tx.commit();
+    return {{"errorCode", "0"},
+            {"errorMessage", "Success"},
+            {"payment",
+             {{"token", token.token},
+              {"companyCode", token.companyCode},
+              {"amount", booking.amountDue}}}};
+}
+
+json methods(Call& call)
+{
+    auto db = call.context().pool.acquire();
+    const Customer customer = call.customer(*db);
+    const OwnBooking booking = OwnBooking::find(*db, call.id("bookingId"), customer.id);
+    if (booking.status != BookingLedger::Paid && booking.status != BookingLedger::Rescheduled)
+        throw Refusal("This booking has nothing to pay.");
+    return PayMethods::list(*db, call.origin());
+}
+
+} // namespace
+
+void RescheduleRoutes::install(Api& api)
+{
+    using A = Api::Access;
+    using S = Api::Shape;
+    api.post("/mobile/manifest/reschedule", A::Bearer, S::ErrorCode, reschedule);
+    api.post("/mobile/manifest/reschedule/payment", A::Bearer, S::ErrorCode, payReschedule);
+    api.post("/mobile/reschedule/payment/method", A::Bearer, S::ErrorMessage, methods);
+}

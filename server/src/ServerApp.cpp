@@ -1,0 +1,107 @@
+#include "ServerApp.h"
+
+#include "AccountRoutes.h"
+#include "Api.h"
+#include "BookingRoutes.h"
+#include "DemoData.h"
+#include "DevRoutes.h"
+#include "ReceiptRoutes.h"
+#include "RefundRoutes.h"
+#include "RequestLog.h"
+#include "RescheduleRoutes.h"
+#include "Schema.h"
+#include "TripRoutes.h"
+
+#include <httplib.h>
+
+#include <iostream>
+
+ServerApp::ServerApp(Options options, Settings settings)
+    : options_(std::move(options)), settings_(std::move(settings)), pool_(options_.dbPath),
+      mailbox_(options_.dev ? std::make_unique<DevMailbox>() : nullptr),
+      context_{options_, settings_, pool_, clock_, mailbox_.get()},
+      server_(std::make_unique<httplib::Server>())
+{
+    auto db = pool_.acquire();
+    Schema::migrate(*db);
+    DemoData::loadIfEmpty(*db, clock_.now());
+    installLimits();
+    installRoutes();
+}
+
+ServerApp::~ServerApp() = default;
+
+void ServerApp::installLimits()
+{
+    const int threads = options_.threads;
+    // httplib takes ownership of the queue it is handed.
+    server_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    server_->set_payload_max_length(kMaxBody);
+    server_->set_read_timeout(10, 0);
+    server_->set_write_timeout(10, 0);
+    server_->set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+        RequestLog::start();
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    server_->set_logger(RequestLog::write);
+    // Answers that the HTTP layer makes itself (unknown path, too large) get a JSON body too.
+    server_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        if (!res.body.empty())
+            return;
+        const char* message = res.status == 404   ? "There is nothing at this address."
+                              : res.status == 413 ? "The request is too large."
+                              : res.status == 414 ? "The address is too long."
+                              : res.status == 405 ? "This method is not allowed here."
+                                                  : "The request could not be handled.";
+        Api::sendMessage(res, res.status, message);
+    });
+    server_->set_exception_handler(
+        [](const httplib::Request& req, httplib::Response& res, std::exception_ptr ep) {
+            try {
+                if (ep)
+                    std::rethrow_exception(ep);
+            } catch (const std::exception& e) {
+                std::cerr << "error on " << RequestLog::redactedPath(req.path) << ": "
+                          << e.what() << std::endl;
+            } catch (...) {
+            }
+            Api::sendMessage(res, 500, "The server could not complete the request.");
+        });
+}
+
+void ServerApp::installRoutes()
+{
+    Api api(*server_, context_);
+    AccountRoutes::install(api);
+    TripRoutes::install(api);
+    BookingRoutes::install(api);
+    RescheduleRoutes::install(api);
+    RefundRoutes::install(api);
+    ReceiptRoutes::install(*server_, context_);
+    if (options_.dev)
+        DevRoutes::install(*server_, context_);
+    if (!server_->set_mount_point("/static", options_.staticDir))
+        std::cerr << "warning: no static files at " << options_.staticDir << std::endl;
+}
+
+int ServerApp::run()
+{
+    int port = options_.port;
+    if (port == 0) {
+        port = server_->bind_to_any_port(options_.host);
+    } else if (!server_->bind_to_port(options_.host, port)) {
+        port = -1;
+    }
+    if (port <= 0) {
+        std::cerr << "cannot listen on " << options_.host << ":" << options_.port << std::endl;
+        return 1;
+    }
+    options_.port = port;
+    std::cout << "listening on http://" << options_.host << ":" << port << std::endl;
+    return server_->listen_after_bind() ? 0 : 1;
+}
+
+void ServerApp::stop()
+{
+    server_->stop();
+}

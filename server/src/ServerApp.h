@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Clock.h"
+#include "ConnectionPool.h"
+#include "DevMailbox.h"
+#include "Options.h"
+#include "ServerContext.h"
+#include "Settings.h"
+
+#include <memory>
+
+namespace httplib {
+class Server;
+}
+
+// The whole server: database, operations, static files and the HTTP limits.
+class ServerApp
+{
+public:
+    static constexpr size_t kMaxBody = 64 * 1024;
+
+    ServerApp(Options options, Settings settings);
+    ~ServerApp();
+    ServerApp(const ServerApp&) = delete;
+    ServerApp& operator=(const ServerApp&) = delete;
+
+    // Binds, prints the address on the first line of output and serves until stop().
+    int run();
+    void stop();
+
+private:
+    void installRoutes();
+    void installLimits();
+
+    Options options_;
+    Settings settings_;
+    ConnectionPool pool_;
+    Clock clock_;
+    std::unique_ptr<DevMailbox> mailbox_;
+    ServerContext context_;
+    std::unique_ptr<httplib::Server> server_;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class Database;
+
+// Bearer tokens: random, handed out once, kept only as SHA-256 digests.
+class TokenStore
+{
+public:
+    static std::string issue(Database& db, const std::string& phone, std::int64_t now,
+                             std::int64_t ttl);
+    // The phone number the token was granted for, while it is valid.
+    static std::optional<std::string> resolve(Database& db, const std::string& token,
+                                              std::int64_t now);
+};
