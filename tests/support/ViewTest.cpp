@@ -38,10 +38,10 @@ QQuickItem* findItem(QQuickItem* item, const QString& objectName)
 
 void registerAppQmlModule(QQmlEngine& engine)
 {
-    // Referencing the registration function links its object file out of the
-    // static library; that file registers the module when it is first imported.
-    volatile auto keep = &qml_register_types_Vantora;
-    Q_UNUSED(keep);
+    // The library is static and has no plugin: nothing would link the
+    // generated registration unless it is called. Calling it more than once is
+    // harmless.
+    qml_register_types_Vantora();
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
 }
 

@@ -39,8 +39,9 @@ public:
     void allowWarning(const QRegularExpression& pattern);
 
     // Loads the one view of this ViewTest.
-    // A file of the module ("platform/Foo.qml" is qrc:/qt/qml/Vantora/platform/Foo.qml),
-    // or any URL. Fails the test and returns false when the view does not load.
+    // A file of the module by its path under app/ ("src/Main.qml" is
+    // qrc:/qt/qml/Vantora/src/Main.qml), or any URL. Fails the test and returns false when the view
+    // does not load.
     bool loadModuleFile(const QString& pathInModule);
     bool load(const QUrl& url);
     // QML text that may `import QtQuick` and `import Vantora`.
