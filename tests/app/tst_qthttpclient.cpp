@@ -1,0 +1,164 @@
+#include "net/Connect.h"
+#include "platform/QtHttpClient.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+namespace {
+
+// A tiny HTTP/1.1 server on a free loopback port that answers by path and
+// records what it received.
+class LocalServer : public QObject
+{
+public:
+    LocalServer()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection())
+                serve(socket);
+        });
+        QVERIFY(m_server.listen(QHostAddress::LocalHost, 0));
+    }
+    quint16 port() const { return m_server.serverPort(); }
+    QList<QByteArray> received;
+
+private:
+    void serve(QTcpSocket* socket)
+    {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            m_buffers[socket] += socket->readAll();
+            const QByteArray& data = m_buffers[socket];
+            const qsizetype end = data.indexOf("\r\n\r\n");
+            if (end < 0)
+                return;
+            const qsizetype lengthAt = data.toLower().indexOf("content-length:");
+            const int length = lengthAt < 0 ? 0
+                : data.mid(lengthAt + 15, data.indexOf("\r\n", lengthAt) - lengthAt - 15).trimmed().toInt();
+            if (data.size() < end + 4 + length)
+                return;
+            received << data;
+            const QByteArray path = data.split(' ').value(1);
+            socket->write(answerFor(path));
+            socket->disconnectFromHost();
+            m_buffers.remove(socket);
+        });
+    }
+    static QByteArray answer(int status, const QByteArray& type, const QByteArray& body,
+                             const QByteArray& extra = {})
+    {
+        return "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: " + type +
+               "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + extra +
+               "Connection: close\r\n\r\n" + body;
+    }
+    QByteArray answerFor(const QByteArray& path) const
+    {
+        if (path.startsWith("/html500"))
+            return answer(500, "text/html", "<html><body>Internal</body></html>");
+        if (path.startsWith("/json401"))
+            return answer(401, "application/json", R"({"message":"Token expired"})");
+        if (path.startsWith("/text200"))
+            return answer(200, "text/plain", "OK");
+        if (path.startsWith("/redirect"))
+            return answer(302, "text/plain", "",
+                          "Location: http://127.0.0.1:" + QByteArray::number(port()) +
+                              "/text200\r\n");
+        return answer(404, "application/json", R"({"message":"unknown"})");
+    }
+
+    QTcpServer m_server;
+    QHash<QTcpSocket*, QByteArray> m_buffers;
+};
+
+struct Result
+{
+    bool done = false;
+    net::Reply reply;
+    QString status;
+};
+
+} // namespace
+
+// The real client against a real server on loopback.
+class TestQtHttpClient : public QObject
+{
+    Q_OBJECT
+private slots:
+    void answersAreNormalised_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("reply");
+        QTest::newRow("500 html") << "/html500" << "500" << "(no reply)";
+        QTest::newRow("401 json") << "/json401" << "401" << R"({"message":"Token expired"})";
+        QTest::newRow("200 text") << "/text200" << "200" << R"({"message":"OK","status":"fail"})";
+        QTest::newRow("302 not followed") << "/redirect" << "302" << "(no reply)";
+    }
+
+    void answersAreNormalised()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, status);
+        QFETCH(QString, reply);
+        LocalServer server;
+        platform::QtHttpClient http(5000);
+        platform::QtHttpClient tokenHttp(5000);
+        net::Connect::attach({QStringLiteral("http://127.0.0.1:%1").arg(server.port()), "1", "2",
+                              "3", {}, {}},
+                             http, tokenHttp);
+        net::Connect::storeToken(QStringLiteral("tok"), QStringLiteral("Bearer"));
+        Result result;
+        net::RequestChannel channel(http, net::RequestChannel::Logging::Silent);
+        channel.send(net::Connect::channelRequest(path, {}, {}, true),
+                     [&](const net::Reply& r, const QString& s) {
+                         result = {true, r, s};
+                     });
+        QTRY_VERIFY_WITH_TIMEOUT(result.done, 10000);
+        QCOMPARE(result.status, status);
+        QCOMPARE(result.reply.toDebugText(), reply);
+        QCOMPARE(server.received.size(), 1); // a redirect is never followed
+        QVERIFY(server.received[0].contains("Authorization: Bearer tok"));
+        QVERIFY(server.received[0].endsWith("\r\n\r\n{}"));
+        net::Connect::detach();
+    }
+
+    void refusedPortGivesStatusZero()
+    {
+        quint16 closedPort;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            closedPort = probe.serverPort();
+        }
+        platform::QtHttpClient http(5000);
+        platform::HttpRequest request;
+        request.url = QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(closedPort));
+        bool done = false;
+        platform::HttpResponse response{-1, {}};
+        http.send(request, [&](const platform::HttpResponse& r) {
+            response = r;
+            done = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        QCOMPARE(response.status, 0);
+    }
+
+    void abandonedRequestNeverCallsBack()
+    {
+        LocalServer server;
+        platform::QtHttpClient http(5000);
+        platform::HttpRequest request;
+        request.url = QUrl(QStringLiteral("http://127.0.0.1:%1/text200").arg(server.port()));
+        int calls = 0;
+        const auto id = http.send(request, [&](const platform::HttpResponse&) { ++calls; });
+        http.abandon(id);
+        bool second = false;
+        http.send(request, [&](const platform::HttpResponse&) { second = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(second, 10000);
+        QCOMPARE(calls, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQtHttpClient)
+#include "tst_qthttpclient.moc"
