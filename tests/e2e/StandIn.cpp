@@ -1,0 +1,72 @@
+#include "StandIn.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace testing {
+
+namespace {
+
+const char* settingsJson = R"({
+  "HOST_NAME": "http://127.0.0.1",
+  "clientId": "314159265",
+  "clientSecret": "e2etestsecret0000000",
+  "servicePhoneNumber": "620000000009"
+})";
+
+} // namespace
+
+StandIn::StandIn(const QStringList& extraArguments)
+{
+    QFile settings(m_dir.filePath(QStringLiteral("settings.json")));
+    if (!settings.open(QIODevice::WriteOnly))
+        return;
+    settings.write(settingsJson);
+    settings.close();
+
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    m_process.start(QStringLiteral(VANTORA_SERVER_PATH),
+                    QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1:0"),
+                                QStringLiteral("--db"), m_dir.filePath(QStringLiteral("db.sqlite")),
+                                QStringLiteral("--settings"), settings.fileName(),
+                                QStringLiteral("--dev")} +
+                        extraArguments);
+    const QDeadlineTimer deadline(15000);
+    QByteArray firstLine;
+    while (!deadline.hasExpired() && m_process.state() != QProcess::NotRunning) {
+        if (m_process.canReadLine()) {
+            firstLine = m_process.readLine();
+            break;
+        }
+        m_process.waitForReadyRead(100);
+    }
+    const auto match = QRegularExpression(QStringLiteral("(\\d+)\\s*$")).match(QString::fromUtf8(firstLine));
+    if (match.hasMatch())
+        m_port = quint16(match.captured(1).toUInt());
+}
+
+StandIn::~StandIn()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(5000)) {
+        m_process.kill();
+        m_process.waitForFinished(2000);
+    }
+}
+
+net::Setup StandIn::setup() const
+{
+    return {QStringLiteral("http://127.0.0.1:%1").arg(m_port), QStringLiteral("314159265"),
+            QStringLiteral("e2etestsecret0000000"), QStringLiteral("620000000009"), {}, {}};
+}
+
+QString StandIn::log() const
+{
+    auto& process = const_cast<QProcess&>(m_process);
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+} // namespace testing

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "net/Setup.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace testing {
+
+// The stand-in server on a free loopback port with a fresh demo database,
+// stopped when the object goes.
+class StandIn
+{
+public:
+    explicit StandIn(const QStringList& extraArguments = {});
+    ~StandIn();
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+
+    bool isRunning() const { return m_port != 0; }
+    // The app's settings for this server.
+    net::Setup setup() const;
+    QString log() const;
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    quint16 m_port = 0;
+};
+
+} // namespace testing
