@@ -1,23 +1,13 @@
-#include "Main.h"
-#include "net/Connect.h"
-#include "net/Setup.h"
-#include "platform/Clock.h"
-#include "platform/Device.h"
-#include "platform/QtHttpClient.h"
+#include "App.h"
 #include "platform/ScreenRecorder.h"
-#include "platform/Storage.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QTimer>
 
 #include <memory>
-
-// Registers the app's QML types, which live in its static library.
-extern void qml_register_types_Vantora();
 
 namespace {
 
@@ -82,13 +72,13 @@ int main(int argc, char** argv)
 {
     // One display pixel per root unit: the app does its own scaling.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    QGuiApplication app(argc, argv);
+    QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("vantora"));
     QGuiApplication::setOrganizationName(QStringLiteral("Vantora"));
     QTextStream err(stderr);
 
     QString error;
-    const auto options = parse(app, &error);
+    const auto options = parse(application, &error);
     if (!options) {
         err << "vantora: " << error << Qt::endl;
         return 2;
@@ -99,25 +89,11 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    platform::RealClock clock;
-    platform::QtHttpClient http;
-    platform::QtHttpClient tokenHttp;
-    platform::DesktopDevice device;
-    platform::Storage storage(options->storage);
-    platform::Platform phone{clock, http, tokenHttp, device, storage};
-    net::Connect::attach(*setup, http, tokenHttp);
-
-    Main root(phone);
-    QQmlApplicationEngine engine;
-    engine.setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(&root)},
-                                 {QStringLiteral("width"), options->size.width()},
-                                 {QStringLiteral("height"), options->size.height()}});
-    qml_register_types_Vantora();
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Vantora/src/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    App app(*setup, options->storage, options->size);
+    if (!app.load())
         return 1;
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    Main& root = app.root();
+    QQuickWindow* window = app.window();
 
     std::unique_ptr<platform::ScreenRecorder> recorder;
     if (!options->screenshots.isEmpty() && window) {
@@ -132,14 +108,12 @@ int main(int argc, char** argv)
                          });
     }
     if (options->quitAfterMs > 0)
-        QTimer::singleShot(options->quitAfterMs, &app, [&] {
+        QTimer::singleShot(options->quitAfterMs, &application, [&] {
             if (recorder)
                 recorder->recordNow(QStringLiteral("last-") + root.label());
             QGuiApplication::quit();
         });
 
-    root.start(options->size.width(), options->size.height());
-    const int code = QGuiApplication::exec();
-    net::Connect::detach();
-    return code;
+    app.start();
+    return QGuiApplication::exec();
 }

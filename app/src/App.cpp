@@ -1,0 +1,39 @@
+#include "App.h"
+
+#include "net/Connect.h"
+
+#include <QQuickWindow>
+
+// Registers the app's QML types, which live in its static library.
+extern void qml_register_types_Vantora();
+
+App::App(const net::Setup& setup, const QString& storageDir, QSize displaySize)
+    : m_size(displaySize), m_storage(storageDir),
+      m_platform{m_clock, m_http, m_tokenHttp, m_device, m_storage}, m_root(m_platform)
+{
+    net::Connect::attach(setup, m_http, m_tokenHttp);
+}
+
+App::~App()
+{
+    net::Connect::detach();
+}
+
+bool App::load()
+{
+    qml_register_types_Vantora();
+    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_engine.setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(&m_root)},
+                                   {QStringLiteral("width"), m_size.width()},
+                                   {QStringLiteral("height"), m_size.height()}});
+    m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Vantora/src/Main.qml")));
+    if (m_engine.rootObjects().isEmpty())
+        return false;
+    m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
+    return m_window != nullptr;
+}
+
+void App::start()
+{
+    m_root.start(m_size.width(), m_size.height());
+}

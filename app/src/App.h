@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Main.h"
+#include "net/Setup.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/Platform.h"
+#include "platform/QtHttpClient.h"
+#include "platform/Storage.h"
+
+#include <QQmlApplicationEngine>
+#include <QSize>
+
+class QQuickWindow;
+
+// The app as a phone runs it: the real runtime, the root and its window.
+class App
+{
+public:
+    App(const net::Setup& setup, const QString& storageDir, QSize displaySize);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Loads the window; false when the views failed to load.
+    bool load();
+    // Start-up of the root: shows the splash.
+    void start();
+
+    Main& root() { return m_root; }
+    QQuickWindow* window() const { return m_window; }
+
+private:
+    QSize m_size;
+    platform::RealClock m_clock;
+    platform::QtHttpClient m_http;
+    platform::QtHttpClient m_tokenHttp;
+    platform::DesktopDevice m_device;
+    platform::Storage m_storage;
+    platform::Platform m_platform;
+    Main m_root;
+    QQmlApplicationEngine m_engine;
+    QQuickWindow* m_window = nullptr;
+};
