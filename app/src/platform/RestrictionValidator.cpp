@@ -26,8 +26,10 @@ bool RestrictionValidator::admits(const QString& pattern, QChar c)
     const qsizetype n = pattern.size();
     for (qsizetype i = 0; i < n;) {
         if (i + 2 < n && pattern[i + 1] == u'-') {
-            const auto [low, high] = std::minmax(pattern[i].unicode(), pattern[i + 2].unicode());
-            if (c.unicode() >= low && c.unicode() <= high)
+            // Copies: std::minmax would hand back references to the temporaries.
+            const char16_t a = pattern[i].unicode();
+            const char16_t b = pattern[i + 2].unicode();
+            if (c.unicode() >= std::min(a, b) && c.unicode() <= std::max(a, b))
                 return true;
             i += 3;
         } else {
