@@ -10,6 +10,9 @@
 
 #include <map>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace {
 
 struct RouteInfo
@@ -76,6 +79,8 @@ ServerProcess::ServerProcess(const QStringList& extraArgs)
                    .dump()
                    .c_str());
     file.close();
+    // The server must not outlive a test that crashes.
+    process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process_.setStandardOutputFile(dir_.filePath("server.log"));
     process_.setStandardErrorFile(dir_.filePath("server.err"));
     process_.start(VANTORA_SERVER_PATH, QStringList{"--listen", "127.0.0.1:0", "--db", dbPath(),
