@@ -1,8 +1,7 @@
 import QtQuick
 import Vantora
 
-// The root window: the one top-level screen of the label, the popup host
-// above it, and the stage that sees every press.
+// The root window, filled by the shell.
 Window {
     id: window
     required property MainController main
@@ -10,21 +9,8 @@ Window {
     color: Theme.background
     title: "Vantora"
 
-    StageInput {
+    Shell {
         anchors.fill: parent
-        stage: window.main.stage
-    }
-
-    Loader {
-        anchors.fill: parent
-        active: window.main.label === "splashScreen"
-        sourceComponent: MainSplashScreen {
-            controller: window.main.screen
-        }
-    }
-
-    MainPopup {
-        anchors.fill: parent
-        popup: window.main.mainPopup
+        main: window.main
     }
 }

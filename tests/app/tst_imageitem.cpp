@@ -2,6 +2,7 @@
 #include "platform/ImageItem.h"
 
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -58,6 +59,11 @@ private slots:
             << "PreserveAspectFit" << wide << QPoint(60, 5) << QColor(Qt::white);
         QTest::newRow("fit shows the middle")
             << "PreserveAspectFit" << wide << QPoint(60, 30) << QColor(Qt::red);
+        // A radius of 20 cuts the corners, not the edges between them.
+        QTest::newRow("rounded corner is cut")
+            << "Stretch; radius: 20" << wide << QPoint(2, 2) << QColor(Qt::white);
+        QTest::newRow("rounded edge is kept")
+            << "Stretch; radius: 20" << wide << QPoint(2, 30) << QColor(Qt::green);
     }
 
     void paintsTheImageScaledByFillMode()
@@ -81,6 +87,25 @@ private slots:
         QVERIFY(view);
         QCOMPARE(view->item("picture")->property("smooth").toBool(), true);
         QCOMPARE(view->grab().pixelColor(60, 30), QColor(Qt::white));
+    }
+
+    void thePlaceholderShowsUntilAnImageComes()
+    {
+        QTemporaryDir dir;
+        QImage green(8, 8, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        const QString file = dir.filePath("placeholder.png");
+        QVERIFY(green.save(file));
+        const auto view =
+            load(QString("placeholder: \"%1\"").arg(QUrl::fromLocalFile(file).toString()));
+        QVERIFY(view);
+        QVERIFY(near(view->grab().pixelColor(60, 30), Qt::green));
+        QImage blue = green;
+        blue.fill(Qt::blue);
+        show(*view, blue);
+        QVERIFY(near(view->grab().pixelColor(60, 30), Qt::blue));
+        show(*view, QImage());
+        QVERIFY(near(view->grab().pixelColor(60, 30), Qt::green));
     }
 
     void aNewImageIsShown()

@@ -19,13 +19,26 @@ Item {
     Item {
         objectName: "logoMc"
         width: 300
-        height: 150
+        height: 240
         x: splash.controller.logoCenterX - width / 2
         y: splash.controller.logoCenterY - height / 2
         scale: splash.controller.logoScale
 
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 104; height: 104; radius: 30
+            color: "white"
+            Image {
+                anchors.centerIn: parent
+                width: 80; height: 80
+                source: "qrc:/qt/qml/Vantora/assets/logo-mark.png"
+                sourceSize: Qt.size(160, 160)
+                smooth: true
+            }
+        }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
+            y: 124
             text: "VANTORA"
             color: "white"
             font.family: Theme.fontFamily
@@ -35,7 +48,7 @@ Item {
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 78
+            y: 200
             text: "intercity shuttle"
             color: "#CFE0FF"
             font.family: Theme.fontFamily

@@ -1,6 +1,8 @@
 #include "platform/ImageItem.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QQmlFile>
 
 namespace platform {
 
@@ -27,13 +29,44 @@ void ImageItem::setFillMode(FillMode mode)
     update();
 }
 
+void ImageItem::setRadius(double radius)
+{
+    if (radius == m_radius)
+        return;
+    m_radius = radius;
+    emit radiusChanged();
+    update();
+}
+
+void ImageItem::setPlaceholder(const QUrl& placeholder)
+{
+    if (placeholder == m_placeholder)
+        return;
+    m_placeholder = placeholder;
+    m_placeholderImage = QImage(QQmlFile::urlToLocalFileOrQrc(placeholder));
+    emit placeholderChanged();
+    update();
+}
+
+const QImage& ImageItem::shown() const
+{
+    return m_image.isNull() ? m_placeholderImage : m_image;
+}
+
 void ImageItem::paint(QPainter* painter)
 {
-    if (m_image.isNull() || width() <= 0 || height() <= 0)
+    const QImage& image = shown();
+    if (image.isNull() || width() <= 0 || height() <= 0)
         return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth());
+    if (m_radius > 0) {
+        QPainterPath rounded;
+        rounded.addRoundedRect(QRectF(0, 0, width(), height()), m_radius, m_radius);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setClipPath(rounded);
+    }
     const QRectF target = targetRect();
-    painter->drawImage(target, m_image, sourceRect(target.size()));
+    painter->drawImage(target, image, sourceRect(target.size()));
 }
 
 QRectF ImageItem::targetRect() const
@@ -41,7 +74,7 @@ QRectF ImageItem::targetRect() const
     const QRectF bounds(0, 0, width(), height());
     if (m_fillMode != PreserveAspectFit)
         return bounds;
-    QSizeF fitted = QSizeF(m_image.size()).scaled(bounds.size(), Qt::KeepAspectRatio);
+    QSizeF fitted = QSizeF(shown().size()).scaled(bounds.size(), Qt::KeepAspectRatio);
     QRectF target(QPointF(), fitted);
     target.moveCenter(bounds.center());
     return target;
@@ -49,7 +82,7 @@ QRectF ImageItem::targetRect() const
 
 QRectF ImageItem::sourceRect(const QSizeF& target) const
 {
-    const QRectF whole(QPointF(), QSizeF(m_image.size()));
+    const QRectF whole(QPointF(), QSizeF(shown().size()));
     if (m_fillMode != PreserveAspectCrop)
         return whole;
     // The largest part of the image with the item's proportions, centred.

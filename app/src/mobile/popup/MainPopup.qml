@@ -51,14 +51,46 @@ Item {
             active: host.popup.state === "loaderCar"
             sourceComponent: Rectangle {
                 objectName: "loaderCarMc"
-                width: 220; height: 120; radius: Theme.radius
+                width: 240; height: 150; radius: Theme.radiusLarge
                 color: Theme.surface
+
+                // A shuttle driving back and forth along a dashed road.
+                Item {
+                    id: road
+                    x: 28; y: 34
+                    width: parent.width - 56; height: 56
+                    Row {
+                        anchors.bottom: parent.bottom
+                        spacing: 8
+                        Repeater {
+                            model: 10
+                            Rectangle { width: 10; height: 4; radius: 2; color: Theme.line }
+                        }
+                    }
+                    Rectangle {
+                        id: shuttle
+                        width: 48; height: 48; radius: 16
+                        color: Theme.primary
+                        Image {
+                            anchors.centerIn: parent
+                            width: 30; height: 30
+                            source: "qrc:/qt/qml/Vantora/assets/icon-bus.png"
+                            sourceSize: Qt.size(60, 60)
+                        }
+                        SequentialAnimation on x {
+                            loops: Animation.Infinite
+                            NumberAnimation { from: 0; to: road.width - 48; duration: 900; easing.type: Easing.InOutQuad }
+                            NumberAnimation { from: road.width - 48; to: 0; duration: 900; easing.type: Easing.InOutQuad }
+                        }
+                    }
+                }
                 Text {
-                    anchors.centerIn: parent
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 106
                     text: "Loading..."
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
-                    color: Theme.ink
+                    font.pixelSize: Theme.fontSmall
+                    color: Theme.inkSoft
                 }
             }
         }

@@ -1,0 +1,35 @@
+import QtQuick
+import Vantora
+
+// Everything the root shows: the one top-level screen of the label, the popup
+// host above it, and the stage that sees every press.
+Item {
+    id: shell
+    required property MainController main
+
+    StageInput {
+        anchors.fill: parent
+        stage: shell.main.stage
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: shell.main.label === "splashScreen"
+        sourceComponent: MainSplashScreen {
+            controller: shell.main.screen
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: shell.main.label === "mainMenu"
+        sourceComponent: MainMenu {
+            controller: shell.main.screen
+        }
+    }
+
+    MainPopup {
+        anchors.fill: parent
+        popup: shell.main.mainPopup
+    }
+}

@@ -1,0 +1,269 @@
+import QtQuick
+import Vantora
+
+// Home: the greeting, the banner carousel with its page dots, and the
+// section buttons on a sheet at the bottom edge.
+Item {
+    id: menu
+    required property MainMenuController controller
+    readonly property string assets: "qrc:/qt/qml/Vantora/assets/"
+
+    Item {
+        id: page
+        width: 480
+        height: menu.controller.visibleHeight
+        scale: menu.controller.screenScale
+        transformOrigin: Item.TopLeft
+
+        Rectangle {
+            objectName: "bgMc"
+            anchors.fill: parent
+            color: Theme.background
+        }
+
+        // The blue head of the screen fading into the background.
+        Rectangle {
+            objectName: "maskMc"
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.primaryDark }
+                GradientStop { position: 0.22; color: Theme.primary }
+                GradientStop { position: 0.42; color: "#000B5FFF" }
+            }
+        }
+
+        Row {
+            objectName: "logoMc"
+            x: 24; y: 22
+            spacing: 10
+            Rectangle {
+                width: 40; height: 40; radius: 12
+                color: "white"
+                Image {
+                    anchors.centerIn: parent
+                    width: 32; height: 32
+                    source: menu.assets + "logo-mark.png"
+                    sourceSize: Qt.size(64, 64)
+                    smooth: true
+                }
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "VANTORA"
+                color: "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: 20
+                font.bold: true
+                font.letterSpacing: 3
+            }
+        }
+
+        Text {
+            objectName: "textWelcome"
+            x: 24; y: 84
+            width: 432
+            text: menu.controller.textWelcome
+            color: "white"
+            elide: Text.ElideRight
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontHeadline
+            font.bold: true
+        }
+
+        // The window onto the strip: one 480-unit page at a time.
+        Item {
+            id: carousel
+            y: 140
+            width: 480
+            height: Math.max(200, bottomMenu.y - 36 - y)
+            clip: true
+
+            Item {
+                objectName: "imageViewMc"
+                x: menu.controller.stripX
+                width: 960
+                height: parent.height
+
+                PressArea {
+                    anchors.fill: parent
+                    name: "imageViewMc"
+                    controller: menu.controller
+                }
+
+                BannerPage {
+                    objectName: "image1"
+                    x: 0
+                    width: 480; height: parent.height
+                    image: menu.controller.image1
+                    placeholder: menu.assets + "banner-placeholder-1.jpg"
+                }
+                BannerPage {
+                    objectName: "image2"
+                    x: menu.controller.image2X
+                    width: 480; height: parent.height
+                    image: menu.controller.image2
+                    placeholder: menu.assets + "banner-placeholder-2.jpg"
+                }
+            }
+        }
+
+        Row {
+            objectName: "indexImageViewMc"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: carousel.y + carousel.height + 14
+            spacing: 8
+            Repeater {
+                model: 2
+                Rectangle {
+                    required property int index
+                    readonly property bool current: menu.controller.indicatorState === index + 1
+                    width: current ? 26 : 8
+                    height: 8
+                    radius: 4
+                    color: current ? Theme.primary : "#C3CBDA"
+                    Behavior on width { NumberAnimation { duration: 180 } }
+                }
+            }
+        }
+
+        Rectangle {
+            id: bottomMenu
+            objectName: "bottomMenuMc"
+            width: 480
+            height: 214
+            y: parent.height - height
+            radius: Theme.radiusLarge
+            color: Theme.surface
+            border.color: Theme.line
+
+            // Square off the lower corners: the sheet runs into the edge.
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width; height: Theme.radiusLarge
+                color: Theme.surface
+            }
+
+            Rectangle {
+                id: orderFace
+                x: 24; y: 22
+                width: 432; height: 64
+                radius: Theme.radius
+                color: orderBtn.pressed ? Theme.primaryDark : Theme.primary
+                Image {
+                    x: 18
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 36; height: 36
+                    source: menu.assets + "icon-bus.png"
+                    sourceSize: Qt.size(72, 72)
+                }
+                Text {
+                    x: 68
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Book a trip"
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontTitle
+                    font.bold: true
+                }
+                Text {
+                    anchors.right: parent.right; anchors.rightMargin: 22
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "›"
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 34
+                }
+                Tappable {
+                    id: orderBtn
+                    objectName: "orderBtn"
+                    anchors.fill: parent
+                    name: "orderBtn"
+                    controller: menu.controller
+                }
+            }
+
+            Row {
+                x: 24; y: 104
+                spacing: 0
+                SectionButton {
+                    objectName: "locationBtn"
+                    controller: menu.controller
+                    label: "Locations"
+                    icon: menu.assets + "icon-location.png"
+                    tint: "#1FA971"
+                }
+                SectionButton {
+                    objectName: "profileBtn"
+                    controller: menu.controller
+                    label: "Profile"
+                    icon: menu.assets + "icon-profile.png"
+                    tint: "#7C5CFF"
+                }
+                SectionButton {
+                    objectName: "aboutBtn"
+                    controller: menu.controller
+                    label: "About"
+                    icon: menu.assets + "icon-about.png"
+                    tint: "#FF8A1F"
+                }
+                SectionButton {
+                    objectName: "contactUsBtn"
+                    controller: menu.controller
+                    label: "Contact us"
+                    icon: menu.assets + "icon-contact.png"
+                    tint: "#E5484D"
+                }
+            }
+        }
+    }
+
+    component BannerPage: Item {
+        property alias image: picture.image
+        property alias placeholder: picture.placeholder
+
+        ImageItem {
+            id: picture
+            x: 24
+            width: 432; height: parent.height
+            fillMode: ImageItem.PreserveAspectCrop
+            radius: Theme.radiusLarge
+        }
+    }
+
+    component SectionButton: Item {
+        id: button
+        required property QtObject controller
+        property string label
+        property url icon
+        property color tint
+        width: 108
+        height: 96
+
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 56; height: 56; radius: 18
+            color: button.tint
+            scale: tap.pressed ? 0.92 : 1
+            Image {
+                anchors.centerIn: parent
+                width: 30; height: 30
+                source: button.icon
+                sourceSize: Qt.size(60, 60)
+            }
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 66
+            text: button.label
+            color: Theme.ink
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+        }
+        Tappable {
+            id: tap
+            anchors.fill: parent
+            name: button.objectName
+            controller: button.controller
+        }
+    }
+}
