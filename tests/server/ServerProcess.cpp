@@ -83,10 +83,10 @@ ServerProcess::ServerProcess(const QStringList& extraArgs)
     process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process_.setStandardOutputFile(dir_.filePath("server.log"));
     process_.setStandardErrorFile(dir_.filePath("server.err"));
-    process_.start(VANTORA_SERVER_PATH, QStringList{"--listen", "127.0.0.1:0", "--db", dbPath(),
-                                                    "--settings", settings, "--dev",
-                                                    "--threads", "8"} +
-                                            extraArgs);
+    process_.start(VANTORA_SERVER_PATH,
+                   QStringList{"--listen", "127.0.0.1:0", "--db", dbPath(), "--settings", settings,
+                               "--dev", "--threads", "8"} +
+                       extraArgs);
     if (!process_.waitForStarted(5000))
         return;
     QElapsedTimer timer;
@@ -130,7 +130,8 @@ ServerProcess::Reply ServerProcess::post(const std::string& path, const Query& q
     httplib::Headers headers;
     if (!token.empty())
         headers.emplace("Authorization", "bearer " + token);
-    return toReply(client_->Post(withQuery(path, query).c_str(), headers, body, contentType.c_str()));
+    return toReply(
+        client_->Post(withQuery(path, query).c_str(), headers, body, contentType.c_str()));
 }
 
 ServerProcess::Reply ServerProcess::get(const std::string& path)
@@ -141,10 +142,10 @@ ServerProcess::Reply ServerProcess::get(const std::string& path)
 ServerProcess::Reply ServerProcess::tokenRequest(const std::string& phone,
                                                  const std::string& clientSecret)
 {
-    const std::string form = "phone=" + encode(phone) + "&grant_type=password&phone_number=" +
-                             kServicePhone +
-                             "&accept=application%2Fx-www-form-urlencoded&client_id=" +
-                             kClientId + "&client_secret=" + encode(clientSecret);
+    const std::string form = "phone=" + encode(phone) +
+                             "&grant_type=password&phone_number=" + kServicePhone +
+                             "&accept=application%2Fx-www-form-urlencoded&client_id=" + kClientId +
+                             "&client_secret=" + encode(clientSecret);
     return post("/oauth/token", {}, form, "", "application/x-www-form-urlencoded");
 }
 
@@ -187,6 +188,12 @@ void ServerProcess::advanceClock(long long seconds)
     post("/dev/clock/advance", {{"seconds", std::to_string(seconds)}});
 }
 
+long long ServerProcess::serverNow()
+{
+    const Reply reply = post("/dev/clock/advance", {{"seconds", "0"}});
+    return reply.isJson() ? reply.json.value("now", 0LL) : 0;
+}
+
 std::string ServerProcess::snapshot() const
 {
     sqlite3* db = nullptr;
@@ -194,8 +201,8 @@ std::string ServerProcess::snapshot() const
     std::string out;
     std::vector<std::string> tables;
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name",
-                       -1, &st, nullptr);
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1,
+                       &st, nullptr);
     while (sqlite3_step(st) == SQLITE_ROW)
         tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
@@ -244,8 +251,44 @@ std::vector<nlohmann::json> ServerProcess::departures(const std::string& token, 
 long long ServerProcess::departure(const std::string& token, int route, int daysAhead, int index)
 {
     const auto open = departures(token, route, daysAhead);
-    return static_cast<int>(open.size()) > index ? open[static_cast<size_t>(index)]["id"].get<long long>()
-                                                 : 0;
+    return static_cast<int>(open.size()) > index
+               ? open[static_cast<size_t>(index)]["id"].get<long long>()
+               : 0;
+}
+
+namespace {
+
+// One text column of the first row of a read-only query with one integer parameter.
+std::string readOne(const QString& dbPath, const char* sql, long long value)
+{
+    std::string out;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(dbPath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    sqlite3_bind_int64(st, 1, value);
+    if (sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0))
+        out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+} // namespace
+
+std::string ServerProcess::shelterOf(long long manifest) const
+{
+    return readOne(dbPath(),
+                   "SELECT r.from_shelter FROM manifest m JOIN route r ON r.id = m.route_id "
+                   "WHERE m.id = ?",
+                   manifest);
+}
+
+long long ServerProcess::departAt(long long manifest) const
+{
+    const std::string at =
+        readOne(dbPath(), "SELECT depart_at FROM manifest WHERE id = ?", manifest);
+    return at.empty() ? 0 : std::stoll(at);
 }
 
 ServerProcess::Reply ServerProcess::book(const std::string& token, const std::string& phone,
@@ -253,19 +296,7 @@ ServerProcess::Reply ServerProcess::book(const std::string& token, const std::st
                                          const std::string& method, const std::string& promo)
 {
     // The location comes from the manifest's route, as the app would have picked it.
-    std::string shelter;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(dbPath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT r.from_shelter FROM manifest m JOIN route r ON r.id = m.route_id "
-                       "WHERE m.id = ?",
-                       -1, &st, nullptr);
-    sqlite3_bind_int64(st, 1, manifest);
-    if (sqlite3_step(st) == SQLITE_ROW)
-        shelter = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-    sqlite3_finalize(st);
-    sqlite3_close(db);
+    const std::string shelter = shelterOf(manifest);
     const std::string payNow = method == "0" ? "0" : method.empty() ? "" : "1";
     return post("/mobile/manifest/book",
                 {{"phone", phone},

@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-
 // A reply value as text for comparisons: strings as they are, anything else as JSON.
 inline QString text(const nlohmann::json& value)
 {
@@ -52,8 +51,7 @@ public:
     QString logText() const;
 
     Reply post(const std::string& path, const Query& query = {}, const std::string& body = "{}",
-               const std::string& token = "",
-               const std::string& contentType = "application/json");
+               const std::string& token = "", const std::string& contentType = "application/json");
     Reply get(const std::string& path);
 
     // Token request as the app makes it, for any phone.
@@ -64,6 +62,8 @@ public:
     // Verifies, registers and signs in a new customer; returns the token.
     std::string newCustomer(const std::string& phone, const std::string& name = "Budi Santoso");
     void advanceClock(long long seconds);
+    // The server's clock, advanced or not, in seconds since the epoch.
+    long long serverNow();
 
     // Every row of every table, as text: equal snapshots mean nothing was written.
     std::string snapshot() const;
@@ -74,6 +74,9 @@ public:
     std::vector<nlohmann::json> departures(const std::string& token, int route, int daysAhead);
     // The first open departure of a route that day.
     long long departure(const std::string& token, int route, int daysAhead, int index = 0);
+    // The departure location and the departure time of a manifest, read from the database.
+    std::string shelterOf(long long manifest) const;
+    long long departAt(long long manifest) const;
     Reply book(const std::string& token, const std::string& phone, long long manifest,
                const std::string& seats, const std::string& method = "0",
                const std::string& promo = "");
