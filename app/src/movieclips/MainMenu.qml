@@ -190,28 +190,24 @@ Item {
                     controller: menu.controller
                     label: "Locations"
                     icon: menu.assets + "icon-location.png"
-                    tint: "#1FA971"
                 }
                 SectionButton {
                     objectName: "profileBtn"
                     controller: menu.controller
                     label: "Profile"
                     icon: menu.assets + "icon-profile.png"
-                    tint: "#7C5CFF"
                 }
                 SectionButton {
                     objectName: "aboutBtn"
                     controller: menu.controller
                     label: "About"
                     icon: menu.assets + "icon-about.png"
-                    tint: "#FF8A1F"
                 }
                 SectionButton {
                     objectName: "contactUsBtn"
                     controller: menu.controller
                     label: "Contact us"
                     icon: menu.assets + "icon-contact.png"
-                    tint: "#E5484D"
                 }
             }
         }
@@ -235,14 +231,13 @@ Item {
         required property QtObject controller
         property string label
         property url icon
-        property color tint
         width: 108
         height: 96
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 56; height: 56; radius: 18
-            color: button.tint
+            color: tap.pressed ? "#D6E4FF" : "#EAF1FF"
             scale: tap.pressed ? 0.92 : 1
             Image {
                 anchors.centerIn: parent
