@@ -15,10 +15,10 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::int64_t kVerifiedFor = 60 * 60;     // a passed SMS check counts this long
-constexpr std::int64_t kResendAfter = 60;          // one code a minute per number
-constexpr std::int64_t kCodesPerHour = 5;          // and at most five an hour
-constexpr std::int64_t kAttemptsPerCode = 5;       // wrong guesses before a code is spent
+constexpr std::int64_t kVerifiedFor = 60 * 60; // a passed SMS check counts this long
+constexpr std::int64_t kResendAfter = 60;      // one code a minute per number
+constexpr std::int64_t kCodesPerHour = 5;      // and at most five an hour
+constexpr std::int64_t kAttemptsPerCode = 5;   // wrong guesses before a code is spent
 
 bool recentlyVerified(Database& db, const std::string& phone, std::int64_t now)
 {
@@ -148,15 +148,18 @@ json registerCustomer(Call& call)
     if (!recentlyVerified(*db, phone, call.now()))
         throw Refusal("Please verify this phone number by SMS first.");
     const auto owner = Customer::byPhone(*db, phone);
-    std::int64_t id = 0;
+    std::int64_t id = owner ? owner->id : 0;
     if (!customerIdText.empty()) {
-        id = call.id("customerId");
-        if (!Customer::byId(*db, id))
+        const auto named = Customer::byId(*db, call.id("customerId"));
+        if (!named)
             throw Refusal("No customer has this id.");
-        if (owner && owner->id != id)
+        if (owner && owner->id != named->id)
             throw Refusal("This phone number belongs to another customer.");
-    } else if (owner) {
-        id = owner->id;
+        // Moving a record to a new number takes more than knowing its id: the request must
+        // also be signed in as the record's current number. Without that the verified
+        // number gets a record of its own and the named one stays as it was.
+        if (named->phone == phone || call.optionalBearerPhone(*db) == named->phone)
+            id = named->id;
     }
     if (id != 0) {
         db->prepare("UPDATE customer SET phone = ?, name = ?, email = ?, address = ? WHERE id = ?")

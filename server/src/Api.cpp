@@ -10,22 +10,9 @@
 
 namespace {
 
-std::string bearerToken(const httplib::Request& req)
-{
-    const std::string header = req.get_header_value("Authorization");
-    constexpr std::string_view scheme = "bearer ";
-    if (header.size() <= scheme.size())
-        return {};
-    for (size_t i = 0; i < scheme.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(header[i])) != scheme[i])
-            return {};
-    return header.substr(scheme.size());
-}
-
 bool isFormBody(const httplib::Request& req)
 {
-    return req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) ==
-           0;
+    return req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0;
 }
 
 } // namespace
@@ -59,8 +46,7 @@ nlohmann::json Api::refusal(Shape shape, const std::string& message)
     return {{"errorMessage", message}, {"message", message}};
 }
 
-void Api::post(const std::string& path, Access access, Shape shape, Handler handler,
-               Body bodyKind)
+void Api::post(const std::string& path, Access access, Shape shape, Handler handler, Body bodyKind)
 {
     const ServerContext& context = context_;
     server_.Post(path, [&context, access, shape, bodyKind, handler = std::move(handler)](
@@ -68,8 +54,9 @@ void Api::post(const std::string& path, Access access, Shape shape, Handler hand
         nlohmann::json body;
         // A form body would mix its fields with the query's; only the token request uses one.
         if (isFormBody(req) != (bodyKind == Body::Form) && !req.body.empty()) {
-            sendMessage(res, 415, bodyKind == Body::Form ? "Send the fields form-encoded."
-                                                         : "Send the fields as JSON.");
+            sendMessage(res, 415,
+                        bodyKind == Body::Form ? "Send the fields form-encoded."
+                                               : "Send the fields as JSON.");
             return;
         }
         if (!req.body.empty() && bodyKind == Body::Json) {
@@ -83,7 +70,7 @@ void Api::post(const std::string& path, Access access, Shape shape, Handler hand
         try {
             if (access == Access::Bearer) {
                 auto lease = context.pool.acquire();
-                const auto phone = TokenStore::resolve(*lease, bearerToken(req), call.now());
+                const auto phone = TokenStore::resolve(*lease, call.bearerToken(), call.now());
                 if (!phone) {
                     sendMessage(res, 401, "Your session has expired. Please sign in again.");
                     return;

@@ -29,8 +29,7 @@ public:
     };
     using Handler = std::function<nlohmann::json(Call&)>;
 
-    Api(httplib::Server& server, const ServerContext& context)
-        : server_(server), context_(context)
+    Api(httplib::Server& server, const ServerContext& context) : server_(server), context_(context)
     {
     }
 

@@ -66,11 +66,9 @@ void BookingLedger::takeSeatsInTransaction(Database& db, std::int64_t manifestId
     }
 }
 
-BookingLedger::PaymentToken BookingLedger::openPaymentInTransaction(Database& db,
-                                                                    std::int64_t bookingId,
-                                                                    std::int64_t methodId,
-                                                                    std::int64_t amount,
-                                                                    std::int64_t now)
+BookingLedger::PaymentToken
+BookingLedger::openPaymentInTransaction(Database& db, std::int64_t bookingId, std::int64_t methodId,
+                                        std::int64_t amount, std::int64_t now)
 {
     db.prepare("UPDATE payment SET state = 'void' WHERE booking_id = ? AND state = 'open'")
         .bindAll(bookingId)

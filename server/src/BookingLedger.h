@@ -15,7 +15,7 @@ public:
 
     static constexpr const char* kCompanyCode = "10081";
     static constexpr int kAtmMethod = 2;
-    static constexpr std::int64_t kChangeCutoff = 2 * 3600;   // no change this close to leaving
+    static constexpr std::int64_t kChangeCutoff = 2 * 3600; // no change this close to leaving
     static constexpr std::int64_t kFreeChangeBefore = 24 * 3600;
     static constexpr std::int64_t kRescheduleFeePerSeat = 25000;
     static constexpr int kRefundChargePercent = 10;

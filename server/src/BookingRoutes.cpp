@@ -90,8 +90,8 @@ json book(Call& call)
     db->prepare("INSERT INTO booking (customer_id, manifest_id, shelter_id, quantity, status, "
                 "fare, discount, amount_due, promo_code, pay_method, deadline, created_at) "
                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-        .bindAll(customer.id, manifest->id, manifest->fromShelter,
-                 static_cast<int>(seats.size()), free ? 2 : 1, fare, promo.discount, due,
+        .bindAll(customer.id, manifest->id, manifest->fromShelter, static_cast<int>(seats.size()),
+                 free ? 2 : 1, fare, promo.discount, due,
                  typedPromo.empty() ? std::optional<std::string>() : promo.code,
                  payment.method ? std::optional<std::int64_t>(payment.method) : std::nullopt,
                  free ? std::optional<std::int64_t>() : deadline, now)
@@ -127,9 +127,9 @@ json list(Call& call)
         "JOIN shelter sf ON sf.id = b.shelter_id JOIN shelter sd ON sd.id = r.to_shelter "
         "WHERE b.customer_id = ? ORDER BY m.depart_at DESC, b.id DESC");
     st.bindAll(customer.id);
-    json status = json::array(), time = json::array(), from = json::array(),
-         to = json::array(), quantity = json::array(), ids = json::array(),
-         reschedule = json::array(), refund = json::array();
+    json status = json::array(), time = json::array(), from = json::array(), to = json::array(),
+         quantity = json::array(), ids = json::array(), reschedule = json::array(),
+         refund = json::array();
     while (st.step()) {
         const int state = static_cast<int>(st.integer(1));
         const bool change = BookingLedger::canChange(state, st.integer(2), now);
@@ -144,17 +144,18 @@ json list(Call& call)
     }
     auto pay = db->prepare("SELECT p.booking_id, p.company_code, p.token FROM payment p "
                            "JOIN booking b ON b.id = p.booking_id WHERE b.customer_id = ? AND "
-                           "p.state = 'open' AND p.company_code <> '' ORDER BY p.id");
+                           "p.state <> 'void' AND p.company_code <> '' ORDER BY p.id");
     pay.bindAll(customer.id);
+    // Virtual accounts still to pay and those paid; the app shows the last one of a booking.
     json payments = json::array();
     while (pay.step())
         payments.push_back({{"bookingId", pay.integer(0)},
                             {"companyCode", pay.text(1)},
                             {"paymentToken", pay.text(2)}});
-    return {{"bookingStatus", status},   {"bookingTime", time},
+    return {{"bookingStatus", status},      {"bookingTime", time},
             {"shelterDepartureName", from}, {"shelterDestinationName", to},
-            {"bookingQuantity", quantity}, {"bookingId", ids},
-            {"canReschedule", reschedule}, {"canRefund", refund},
+            {"bookingQuantity", quantity},  {"bookingId", ids},
+            {"canReschedule", reschedule},  {"canRefund", refund},
             {"payment", payments}};
 }
 

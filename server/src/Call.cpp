@@ -2,10 +2,12 @@
 
 #include "Refusal.h"
 #include "TextRules.h"
+#include "TokenStore.h"
 
 #include <httplib.h>
 
 #include <algorithm>
+#include <cctype>
 
 Call::Call(const httplib::Request& request, const ServerContext& context, nlohmann::json body)
     : request_(request), context_(context), body_(std::move(body)), now_(context.clock.now())
@@ -16,11 +18,11 @@ std::string Call::origin() const
 {
     // The Host header names how the caller reached us; accept only plain host[:port].
     const std::string host = request_.get_header_value("Host");
-    const bool plain = !host.empty() && host.size() < 256 &&
-                       std::all_of(host.begin(), host.end(), [](char c) {
-                           return std::isalnum(static_cast<unsigned char>(c)) || c == '.' ||
-                                  c == '-' || c == ':' || c == '[' || c == ']';
-                       });
+    const bool plain =
+        !host.empty() && host.size() < 256 && std::all_of(host.begin(), host.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' ||
+                   c == ':' || c == '[' || c == ']';
+        });
     if (plain)
         return "http://" + host;
     return "http://" + context_.options.host + ":" + std::to_string(context_.options.port);
@@ -70,6 +72,26 @@ std::int64_t Call::id(const std::string& name) const
     if (number <= 0)
         throw Refusal("The value of " + name + " is not acceptable.");
     return number;
+}
+
+std::string Call::bearerToken() const
+{
+    const std::string header = request_.get_header_value("Authorization");
+    constexpr std::string_view scheme = "bearer ";
+    if (header.size() <= scheme.size())
+        return {};
+    for (size_t i = 0; i < scheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(header[i])) != scheme[i])
+            return {};
+    return header.substr(scheme.size());
+}
+
+std::optional<std::string> Call::optionalBearerPhone(Database& db) const
+{
+    const std::string token = bearerToken();
+    if (token.empty())
+        return std::nullopt;
+    return TokenStore::resolve(db, token, now_);
 }
 
 void Call::requireOwnPhone(const std::string& phone) const

@@ -32,6 +32,12 @@ public:
     // A positive whole number written in decimal digits.
     std::int64_t id(const std::string& name) const;
 
+    // The token of an "Authorization: Bearer ..." header, or "" when there is none.
+    std::string bearerToken() const;
+    // The phone number a valid bearer token was granted for, on operations that do not
+    // require one.
+    std::optional<std::string> optionalBearerPhone(Database& db) const;
+
     void setPhone(std::string phone) { phone_ = std::move(phone); }
     const std::string& phone() const { return phone_; }
     // The caller may only name their own phone number.

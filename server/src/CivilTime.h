@@ -22,5 +22,5 @@ public:
     static std::int64_t localDay(std::int64_t epochSeconds);
     static std::int64_t epochOf(std::int64_t day, int minuteOfDay);
     static std::string localDateTime(std::int64_t epochSeconds); // "YYYY-MM-DD HH:MM:SS"
-    static std::string clockText(int minuteOfDay);                // "HH:MM:SS"
+    static std::string clockText(int minuteOfDay);               // "HH:MM:SS"
 };

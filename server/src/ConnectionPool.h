@@ -14,8 +14,7 @@ public:
     class Lease
     {
     public:
-        Lease(ConnectionPool& pool, std::unique_ptr<Database> db)
-            : pool_(&pool), db_(std::move(db))
+        Lease(ConnectionPool& pool, std::unique_ptr<Database> db) : pool_(&pool), db_(std::move(db))
         {
         }
         ~Lease();

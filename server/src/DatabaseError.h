@@ -6,8 +6,7 @@
 class DatabaseError : public std::runtime_error
 {
 public:
-    DatabaseError(const std::string& message, int code)
-        : std::runtime_error(message), code_(code)
+    DatabaseError(const std::string& message, int code) : std::runtime_error(message), code_(code)
     {
     }
     int code() const { return code_; }

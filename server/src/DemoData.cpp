@@ -29,8 +29,8 @@ constexpr std::array kRoutes = {
     RouteRow{7, "SH", "PS", "Bandara Soetta - Pasteur", 2, true},
 };
 
-constexpr std::array kDepartureMinutes = {5 * 60, 7 * 60 + 30, 10 * 60, 13 * 60,
-                                          16 * 60, 19 * 60 + 30};
+constexpr std::array kDepartureMinutes = {5 * 60,  7 * 60 + 30, 10 * 60,
+                                          13 * 60, 16 * 60,     19 * 60 + 30};
 
 std::int64_t fareOf(int vehicleClass, std::int64_t day)
 {
@@ -115,7 +115,7 @@ void DemoData::ensureDepartures(Database& db, std::int64_t now)
                 // A few departures a day are closed, in a pattern that shifts day by day.
                 const bool open = (day + r.id + static_cast<std::int64_t>(slot)) % 5 != 0;
                 st.reset().bindAll(r.id, day, minute, CivilTime::epochOf(day, minute),
-                           fareOf(r.vehicleClass, day), open ? 1 : 0);
+                                   fareOf(r.vehicleClass, day), open ? 1 : 0);
                 st.run();
             }
         }

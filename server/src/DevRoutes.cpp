@@ -19,16 +19,15 @@ void DevRoutes::install(httplib::Server& server, const ServerContext& context)
                    }
                    Api::sendJson(res, 200, {{"mobile", phone}, {"code", *code}});
                });
-    server.Post("/dev/clock/advance",
-                [&context](const httplib::Request& req, httplib::Response& res) {
-                    const std::string seconds = req.get_param_value("seconds");
-                    if (!TextRules::isDigits(seconds) || seconds.size() > 9) {
-                        Api::sendMessage(res, 400, "seconds must be a whole number.");
-                        return;
-                    }
-                    context.clock.advance(std::stoll(seconds));
-                    Api::sendJson(res, 200,
-                                  {{"now", context.clock.now()},
-                                   {"offsetSeconds", context.clock.offset()}});
-                });
+    server.Post("/dev/clock/advance", [&context](const httplib::Request& req,
+                                                 httplib::Response& res) {
+        const std::string seconds = req.get_param_value("seconds");
+        if (!TextRules::isDigits(seconds) || seconds.size() > 9) {
+            Api::sendMessage(res, 400, "seconds must be a whole number.");
+            return;
+        }
+        context.clock.advance(std::stoll(seconds));
+        Api::sendJson(res, 200,
+                      {{"now", context.clock.now()}, {"offsetSeconds", context.clock.offset()}});
+    });
 }

@@ -40,10 +40,17 @@ std::optional<Receipt> findReceipt(Database& db, const std::string& token)
     st.bindAll(token);
     if (!st.step())
         return std::nullopt;
-    return Receipt{st.text(0),    st.text(1),    st.integer(2),
-                   st.integer(3), st.text(4),    st.text(5),
-                   static_cast<int>(st.integer(6)), st.integer(7), st.integer(8),
-                   st.integer(9), st.text(10)};
+    return Receipt{st.text(0),
+                   st.text(1),
+                   st.integer(2),
+                   st.integer(3),
+                   st.text(4),
+                   st.text(5),
+                   static_cast<int>(st.integer(6)),
+                   st.integer(7),
+                   st.integer(8),
+                   st.integer(9),
+                   st.text(10)};
 }
 
 std::string escape(const std::string& text)
@@ -51,12 +58,23 @@ std::string escape(const std::string& text)
     std::string out;
     for (const char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out.push_back(c);
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out.push_back(c);
         }
     }
     return out;
@@ -129,27 +147,25 @@ void ReceiptRoutes::install(httplib::Server& server, const ServerContext& contex
                        Api::sendMessage(res, 404, "No payment has this token.");
                        return;
                    }
-                   res.set_content(page(*receipt, context.options.dev,
-                                        context.clock.now()),
+                   res.set_content(page(*receipt, context.options.dev, context.clock.now()),
                                    "text/html; charset=utf-8");
                });
     if (!context.options.dev)
         return;
-    server.Post(R"(/receipt/payment/([0-9a-f]{1,64})/pay)",
-                [&context](const httplib::Request& req, httplib::Response& res) {
-                    const std::string token = req.matches[1];
-                    auto db = context.pool.acquire();
-                    Transaction tx(*db);
-                    BookingLedger::expireOverdueInTransaction(*db, context.clock.now());
-                    const bool paid = BookingLedger::payInTransaction(*db, token,
-                                                                      context.clock.now());
-                    tx.commit();
-                    if (!paid) {
-                        Api::sendMessage(res, 409, "This payment can no longer be paid.");
-                        return;
-                    }
-                    res.status = 303;
-                    res.set_header("Location", "/receipt/payment/" + token);
-                    res.set_content("{\"message\":\"Paid.\"}", "application/json");
-                });
+    server.Post(R"(/receipt/payment/([0-9a-f]{1,64})/pay)", [&context](const httplib::Request& req,
+                                                                       httplib::Response& res) {
+        const std::string token = req.matches[1];
+        auto db = context.pool.acquire();
+        Transaction tx(*db);
+        BookingLedger::expireOverdueInTransaction(*db, context.clock.now());
+        const bool paid = BookingLedger::payInTransaction(*db, token, context.clock.now());
+        tx.commit();
+        if (!paid) {
+            Api::sendMessage(res, 409, "This payment can no longer be paid.");
+            return;
+        }
+        res.status = 303;
+        res.set_header("Location", "/receipt/payment/" + token);
+        res.set_content("{\"message\":\"Paid.\"}", "application/json");
+    });
 }

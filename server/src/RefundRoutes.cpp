@@ -49,9 +49,8 @@ json reasons(Call& call)
     auto st = db->prepare("SELECT id, name, description FROM refund_reason ORDER BY id");
     json list = json::array();
     while (st.step())
-        list.push_back({{"id", st.integer(0)},
-                        {"refundName", st.text(1)},
-                        {"refundDescription", st.text(2)}});
+        list.push_back(
+            {{"id", st.integer(0)}, {"refundName", st.text(1)}, {"refundDescription", st.text(2)}});
     return listReply(list);
 }
 
@@ -113,10 +112,10 @@ json refund(Call& call)
     tx.commit();
     const std::string where = method == kBankMethod ? "your bank account within 7 working days"
                                                     : "your GoPay wallet within 3 working days";
-    return {{"errorCode", "0"},
-            {"errorMessage", "Your refund of " + Money::text(amount) + " will reach " + where +
-                                 "."},
-            {"refundAmount", amount}};
+    return {
+        {"errorCode", "0"},
+        {"errorMessage", "Your refund of " + Money::text(amount) + " will reach " + where + "."},
+        {"refundAmount", amount}};
 }
 
 } // namespace

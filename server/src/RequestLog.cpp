@@ -34,9 +34,12 @@ std::string RequestLog::redactedPath(const std::string& path)
             return p + "*" + (pay && p == "/receipt/payment/" ? "/pay" : "");
         }
     }
-    if (path.size() > 200)
-        return path.substr(0, 200) + "...";
-    return path;
+    // The path arrives decoded: a line break in it must not start a line of its own.
+    std::string clean = path.substr(0, 200);
+    for (char& c : clean)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    return path.size() > 200 ? clean + "..." : clean;
 }
 
 void RequestLog::write(const httplib::Request& req, const httplib::Response& res)

@@ -96,8 +96,8 @@ json reschedule(Call& call)
     db->prepare("INSERT INTO booking (customer_id, manifest_id, shelter_id, quantity, status, "
                 "fare, amount_due, amount_paid, fees, deadline, rescheduled_from, created_at) "
                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-        .bindAll(customer.id, target->id, target->fromShelter, from.quantity,
-                 due > 0 ? 1 : 2, fare, due, from.amountPaid, from.fees + fee,
+        .bindAll(customer.id, target->id, target->fromShelter, from.quantity, due > 0 ? 1 : 2, fare,
+                 due, from.amountPaid, from.fees + fee,
                  due > 0 ? std::optional<std::int64_t>(deadline) : std::nullopt, from.id, now)
         .run();
     const std::int64_t newId = db->lastInsertId();
@@ -119,6 +119,8 @@ json payReschedule(Call& call)
     if (!TextRules::isDigits(methodText))
         throw Refusal("Please choose a payment method.");
     const std::int64_t method = std::stoll(methodText);
+    // "0" is what the app sends when no pay-now method was offered: the receipt page
+    // then takes the payment without a named method.
     if (method != 0 && !PayMethods::exists(*db, method))
         throw Refusal("Please choose a payment method.");
     Transaction tx(*db);

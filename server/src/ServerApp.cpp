@@ -18,8 +18,10 @@
 
 ServerApp::ServerApp(Options options, Settings settings)
     : options_(std::move(options)), settings_(std::move(settings)), pool_(options_.dbPath),
-      mailbox_(options_.dev ? std::make_unique<DevMailbox>() : nullptr),
-      context_{options_, settings_, pool_, clock_, mailbox_.get()},
+      mailbox_(options_.dev ? std::make_unique<DevMailbox>() : nullptr), context_{options_,
+                                                                                  settings_, pool_,
+                                                                                  clock_,
+                                                                                  mailbox_.get()},
       server_(std::make_unique<httplib::Server>())
 {
     auto db = pool_.acquire();
@@ -52,6 +54,7 @@ void ServerApp::installLimits()
                               : res.status == 413 ? "The request is too large."
                               : res.status == 414 ? "The address is too long."
                               : res.status == 405 ? "This method is not allowed here."
+                              : res.status == 400 ? "The request could not be read."
                                                   : "The request could not be handled.";
         Api::sendMessage(res, res.status, message);
     });
@@ -61,8 +64,8 @@ void ServerApp::installLimits()
                 if (ep)
                     std::rethrow_exception(ep);
             } catch (const std::exception& e) {
-                std::cerr << "error on " << RequestLog::redactedPath(req.path) << ": "
-                          << e.what() << std::endl;
+                std::cerr << "error on " << RequestLog::redactedPath(req.path) << ": " << e.what()
+                          << std::endl;
             } catch (...) {
             }
             Api::sendMessage(res, 500, "The server could not complete the request.");

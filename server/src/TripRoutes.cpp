@@ -96,6 +96,8 @@ json routes(Database& db, const std::string& shelter)
 
 json schedule(Database& db, std::int64_t route, std::int64_t day, std::int64_t now)
 {
+    // Overdue holds would make departures look fuller than they are.
+    BookingLedger::expireOverdue(db, now);
     auto st = db.prepare(
         "SELECT m.id, m.minute, m.price, m.open, m.depart_at, r.description, v.seats, "
         "(SELECT COUNT(*) FROM seat_hold h WHERE h.manifest_id = m.id) FROM manifest m "
@@ -121,8 +123,7 @@ json schedule(Database& db, std::int64_t route, std::int64_t day, std::int64_t n
 json seats(Database& db, std::int64_t manifest, std::int64_t now)
 {
     BookingLedger::expireOverdue(db, now);
-    auto st =
-        db.prepare("SELECT seat FROM seat_hold WHERE manifest_id = ? ORDER BY seat");
+    auto st = db.prepare("SELECT seat FROM seat_hold WHERE manifest_id = ? ORDER BY seat");
     st.bindAll(manifest);
     json list = json::array();
     while (st.step())

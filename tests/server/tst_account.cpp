@@ -93,7 +93,8 @@ private slots:
     void codeRequestRefusesBadNumbers()
     {
         QFETCH(QString, mobile);
-        const auto reply = server.post("/mobile/apps/smsRequest", {{"mobile", mobile.toStdString()}});
+        const auto reply =
+            server.post("/mobile/apps/smsRequest", {{"mobile", mobile.toStdString()}});
         QCOMPARE(reply.status, 200);
         QCOMPARE(text(reply.json["statusCode"]), QString("0"));
         QVERIFY(reply.json["statusMessage"].is_string());
@@ -154,12 +155,11 @@ private slots:
 
     void registerNeedsVerifiedNumber()
     {
-        const auto reply = server.post("/mobile/register/customer",
-                                       {{"customerId", ""},
-                                        {"phoneList", "081266660000"},
-                                        {"name", "Nobody"},
-                                        {"email", "n@example.com"},
-                                        {"address", ""}});
+        const auto reply = server.post("/mobile/register/customer", {{"customerId", ""},
+                                                                     {"phoneList", "081266660000"},
+                                                                     {"name", "Nobody"},
+                                                                     {"email", "n@example.com"},
+                                                                     {"address", ""}});
         QCOMPARE(reply.status, 200);
         QVERIFY(reply.json["errorMessage"].is_string());
         QVERIFY(server.snapshot().find("081266660000|Nobody") == std::string::npos);
@@ -171,11 +171,26 @@ private slots:
         QTest::addColumn<QString>("customerId");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("email");
-        QTest::newRow("no name") << "081277770001" << "" << "" << "a@example.com";
-        QTest::newRow("blank name") << "081277770002" << "" << "   " << "a@example.com";
-        QTest::newRow("bad email") << "081277770003" << "" << "Ayu" << "not-an-email";
-        QTest::newRow("unknown customer") << "081277770004" << "9999" << "Ayu" << "a@example.com";
-        QTest::newRow("customer id text") << "081277770005" << "abc" << "Ayu" << "a@example.com";
+        QTest::newRow("no name") << "081277770001"
+                                 << ""
+                                 << ""
+                                 << "a@example.com";
+        QTest::newRow("blank name") << "081277770002"
+                                    << ""
+                                    << "   "
+                                    << "a@example.com";
+        QTest::newRow("bad email") << "081277770003"
+                                   << ""
+                                   << "Ayu"
+                                   << "not-an-email";
+        QTest::newRow("unknown customer") << "081277770004"
+                                          << "9999"
+                                          << "Ayu"
+                                          << "a@example.com";
+        QTest::newRow("customer id text") << "081277770005"
+                                          << "abc"
+                                          << "Ayu"
+                                          << "a@example.com";
     }
     void registerRefusals()
     {
@@ -185,12 +200,12 @@ private slots:
         QFETCH(QString, email);
         QVERIFY(server.verifyPhone(phone.toStdString()));
         const std::string before = server.snapshot();
-        const auto reply = server.post("/mobile/register/customer",
-                                       {{"customerId", customerId.toStdString()},
-                                        {"phoneList", phone.toStdString()},
-                                        {"name", name.toStdString()},
-                                        {"email", email.toStdString()},
-                                        {"address", ""}});
+        const auto reply =
+            server.post("/mobile/register/customer", {{"customerId", customerId.toStdString()},
+                                                      {"phoneList", phone.toStdString()},
+                                                      {"name", name.toStdString()},
+                                                      {"email", email.toStdString()},
+                                                      {"address", ""}});
         QCOMPARE(reply.status, 200);
         QVERIFY(reply.json["errorMessage"].is_string());
         QVERIFY(!reply.json.contains("id"));
@@ -200,20 +215,22 @@ private slots:
     void registerCannotTakeAnotherCustomersNumber()
     {
         QVERIFY(!server.newCustomer("081277770010").empty());
-        const long long other = server.post("/mobile/customer/detail", {{"phone", "081277770010"}},
-                                            "{}", server.tokenFor("081277770010"))
+        const long long other = server
+                                    .post("/mobile/customer/detail", {{"phone", "081277770010"}},
+                                          "{}", server.tokenFor("081277770010"))
                                     .json["id"]
                                     .get<long long>();
         QVERIFY(server.verifyPhone(ServerProcess::kDemoPhone));
-        const auto reply = server.post("/mobile/register/customer",
-                                       {{"customerId", std::to_string(other)},
-                                        {"phoneList", ServerProcess::kDemoPhone},
-                                        {"name", "Thief"},
-                                        {"email", "t@example.com"},
-                                        {"address", ""}});
+        const auto reply =
+            server.post("/mobile/register/customer", {{"customerId", std::to_string(other)},
+                                                      {"phoneList", ServerProcess::kDemoPhone},
+                                                      {"name", "Thief"},
+                                                      {"email", "t@example.com"},
+                                                      {"address", ""}});
         QVERIFY(reply.json["errorMessage"].is_string());
-        const auto demo = server.post("/mobile/customer/detail", {{"phone", ServerProcess::kDemoPhone}},
-                                      "{}", server.tokenFor(ServerProcess::kDemoPhone));
+        const auto demo =
+            server.post("/mobile/customer/detail", {{"phone", ServerProcess::kDemoPhone}}, "{}",
+                        server.tokenFor(ServerProcess::kDemoPhone));
         QCOMPARE(text(demo.json["customerName"]), QString("Dewi Lestari"));
     }
 
@@ -222,12 +239,11 @@ private slots:
         const std::string first = "081288880001";
         const std::string second = "081288880002";
         QVERIFY(server.verifyPhone(first));
-        const auto reg = server.post("/mobile/register/customer",
-                                     {{"customerId", ""},
-                                      {"phoneList", first},
-                                      {"name", "Siti & Co"},
-                                      {"email", "siti@example.com"},
-                                      {"address", ""}});
+        const auto reg = server.post("/mobile/register/customer", {{"customerId", ""},
+                                                                   {"phoneList", first},
+                                                                   {"name", "Siti & Co"},
+                                                                   {"email", "siti@example.com"},
+                                                                   {"address", ""}});
         QVERIFY(reg.json["id"].is_number_integer());
         QCOMPARE(text(reg.json["customerName"]), QString("Siti & Co"));
         QCOMPARE(text(reg.json["customerEmail"]), QString("siti@example.com"));
@@ -240,14 +256,16 @@ private slots:
         QCOMPARE(profile.json["id"].get<long long>(), id);
         QCOMPARE(text(profile.json["customerName"]), QString("Siti & Co"));
 
-        // Re-registration: the new number is verified and the record named by its id moves.
+        // Re-registration signed in as the old number: the new number is verified and the
+        // record named by its id moves.
         QVERIFY(server.verifyPhone(second));
         const auto moved = server.post("/mobile/register/customer",
                                        {{"customerId", std::to_string(id)},
                                         {"phoneList", second},
                                         {"name", "Siti"},
                                         {"email", "siti@example.com"},
-                                        {"address", ""}});
+                                        {"address", ""}},
+                                       "{}", token);
         QCOMPARE(moved.json["id"].get<long long>(), id);
         const std::string newToken = server.tokenFor(second);
         const auto now = server.post("/mobile/customer/detail", {{"phone", second}},
@@ -259,6 +277,62 @@ private slots:
                                      json{{"phone", first}}.dump(), token);
         QCOMPARE(old.status, 500);
         QVERIFY(old.json["message"].is_string());
+    }
+
+    void recordMovesOnlyWhenSignedInAsItsNumber_data()
+    {
+        QTest::addColumn<QString>("signedInAs");
+        QTest::newRow("not signed in") << "";
+        QTest::newRow("signed in as the new number") << "new";
+        QTest::newRow("signed in as a third customer") << "third";
+        QTest::newRow("unknown token") << "junk";
+    }
+    void recordMovesOnlyWhenSignedInAsItsNumber()
+    {
+        QFETCH(QString, signedInAs);
+        static int round = 0;
+        ++round;
+        const std::string victim = "0812855500" + std::to_string(10 + round);
+        const std::string intruder = "0812855600" + std::to_string(10 + round);
+        QVERIFY(!server.newCustomer(victim, "Victim").empty());
+        const std::string victimToken = server.tokenFor(victim);
+        const auto victimRecord =
+            server.post("/mobile/customer/detail", {{"phone", victim}}, "{}", victimToken);
+        const long long victimId = victimRecord.json["id"].get<long long>();
+        const long long booking =
+            server
+                .book(victimToken, victim, server.departure(victimToken, 3, 5),
+                      std::to_string(round))
+                .json["bookingId"]
+                .get<long long>();
+
+        QVERIFY(server.verifyPhone(intruder));
+        std::string token;
+        if (signedInAs == "new")
+            token = server.tokenFor(intruder);
+        else if (signedInAs == "third")
+            token = server.tokenFor(ServerProcess::kDemoPhone);
+        else if (signedInAs == "junk")
+            token = std::string(64, 'f');
+        const auto reply = server.post("/mobile/register/customer",
+                                       {{"customerId", std::to_string(victimId)},
+                                        {"phoneList", intruder},
+                                        {"name", "Intruder"},
+                                        {"email", "i@example.com"},
+                                        {"address", ""}},
+                                       "{}", token);
+        // The verified number is registered, as a record of its own.
+        QVERIFY2(!reply.json.contains("errorMessage"), reply.body.c_str());
+        QVERIFY(reply.json["id"].get<long long>() != victimId);
+        QCOMPARE(text(reply.json["customerName"]), QString("Intruder"));
+        // The named record keeps its number, its name and its bookings.
+        const auto after =
+            server.post("/mobile/customer/detail", {{"phone", victim}}, "{}", victimToken);
+        QCOMPARE(after.json["id"].get<long long>(), victimId);
+        QCOMPARE(text(after.json["customerName"]), QString("Victim"));
+        QCOMPARE(server.statusOf(victimToken, victim, booking), 1);
+        const std::string intruderToken = server.tokenFor(intruder);
+        QCOMPARE(server.bookings(intruderToken, intruder)["bookingId"].size(), size_t(0));
     }
 
     void profileOfUnknownNumberIs500()

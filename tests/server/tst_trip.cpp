@@ -127,12 +127,16 @@ private slots:
     {
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("field");
-        QTest::newRow("no date") << "" << "errorMessage";
-        QTest::newRow("past date") << "date=2020-1-1" << "errorMessage";
-        QTest::newRow("no such day") << "date=2030-2-30" << "errorMessage";
-        QTest::newRow("unknown city") << "shelterCityId=99&date=D" << "errorMessage";
-        QTest::newRow("location of another city")
-            << "shelterCityId=1&shelterDepartureId=SH&date=D" << "errorMessage";
+        QTest::newRow("no date") << ""
+                                 << "errorMessage";
+        QTest::newRow("past date") << "date=2020-1-1"
+                                   << "errorMessage";
+        QTest::newRow("no such day") << "date=2030-2-30"
+                                     << "errorMessage";
+        QTest::newRow("unknown city") << "shelterCityId=99&date=D"
+                                      << "errorMessage";
+        QTest::newRow("location of another city") << "shelterCityId=1&shelterDepartureId=SH&date=D"
+                                                  << "errorMessage";
         QTest::newRow("schedule with wrong class")
             << "shelterCityId=3&shelterDepartureId=SH&routeId=1&vehicleClassId=1&date=D"
             << "errors";
@@ -207,14 +211,13 @@ private slots:
     void paymentOptions()
     {
         const long long manifest = server.departure(token, 3, 2);
-        const auto check = server.post("/mobile/manifest/check",
-                                       {{"phone", phone}, {"manifestId", std::to_string(manifest)}},
-                                       "{}", token);
+        const auto check =
+            server.post("/mobile/manifest/check",
+                        {{"phone", phone}, {"manifestId", std::to_string(manifest)}}, "{}", token);
         QCOMPARE(check.json["showPayNow"].get<int>(), 1);
-        const auto other = server.post("/mobile/manifest/check",
-                                       {{"phone", "081299998888"},
-                                        {"manifestId", std::to_string(manifest)}},
-                                       "{}", token);
+        const auto other = server.post(
+            "/mobile/manifest/check",
+            {{"phone", "081299998888"}, {"manifestId", std::to_string(manifest)}}, "{}", token);
         QVERIFY(other.json["errorMessage"].is_string());
 
         const auto methods = server.post("/mobile/payment/method", {}, "{}", token);
@@ -240,11 +243,20 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("tokenPattern");
         QTest::addColumn<QString>("customerPhone");
-        QTest::newRow("pay later") << "0" << "" << 1 << "" << "081250000001";
-        QTest::newRow("card") << "1" << "" << 1 << "^[0-9a-f]{48}$" << "081250000002";
-        QTest::newRow("atm") << "2" << "" << 1 << "^[0-9]{12}$" << "081250000003";
-        QTest::newRow("free by promo") << "" << "GRATIS" << 2 << "" << "081250000004";
-        QTest::newRow("discounted card") << "1" << "HEMAT20" << 1 << "^[0-9a-f]{48}$"
+        QTest::newRow("pay later") << "0"
+                                   << "" << 1 << ""
+                                   << "081250000001";
+        QTest::newRow("card") << "1"
+                              << "" << 1 << "^[0-9a-f]{48}$"
+                              << "081250000002";
+        QTest::newRow("atm") << "2"
+                             << "" << 1 << "^[0-9]{12}$"
+                             << "081250000003";
+        QTest::newRow("free by promo") << ""
+                                       << "GRATIS" << 2 << ""
+                                       << "081250000004";
+        QTest::newRow("discounted card") << "1"
+                                         << "HEMAT20" << 1 << "^[0-9a-f]{48}$"
                                          << "081250000005";
     }
     void bookingByWayOfPaying()
@@ -259,8 +271,8 @@ private slots:
         QVERIFY(!t.empty());
         const long long manifest = server.departure(t, 4, 3);
         const std::string seat = customer.substr(customer.size() - 1);
-        const auto reply = server.book(t, customer, manifest, seat, method.toStdString(),
-                                       promo.toStdString());
+        const auto reply =
+            server.book(t, customer, manifest, seat, method.toStdString(), promo.toStdString());
         QCOMPARE(reply.status, 200);
         QVERIFY2(!reply.json.contains("errorMessage"), reply.body.c_str());
         const long long id = reply.json["bookingId"].get<long long>();
@@ -288,6 +300,14 @@ private slots:
             QCOMPARE(text(list["payment"][0]["companyCode"]), QString("10081"));
             QCOMPARE(text(list["payment"][0]["paymentToken"]), paymentToken);
             QVERIFY(receipt.body.find("10081" + paymentToken.toStdString()) != std::string::npos);
+            // Once paid, the booking still shows its virtual account.
+            QCOMPARE(server
+                         .post("/receipt/payment/" + paymentToken.toStdString() + "/pay", {}, "",
+                               "", "application/x-www-form-urlencoded")
+                         .status,
+                     303);
+            QCOMPARE(server.statusOf(t, customer, id), 2);
+            QCOMPARE(server.bookings(t, customer)["payment"].size(), size_t(1));
         }
     }
 
@@ -297,15 +317,33 @@ private slots:
         QTest::addColumn<QString>("seats");
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("promo");
-        QTest::newRow("seat zero") << 5 << "0" << "0" << "";
-        QTest::newRow("seat past the vehicle") << 5 << "9" << "0" << "";
-        QTest::newRow("same seat twice") << 5 << "4,4" << "0" << "";
-        QTest::newRow("three seats") << 5 << "1,2,3" << "0" << "";
-        QTest::newRow("empty seat") << 5 << "1," << "0" << "";
-        QTest::newRow("unknown method") << 5 << "1" << "77" << "";
-        QTest::newRow("no method, not free") << 5 << "1" << "" << "";
-        QTest::newRow("expired promo") << 5 << "1" << "1" << "LEBARAN";
-        QTest::newRow("pay later on the airport route") << 1 << "1" << "0" << "";
+        QTest::newRow("seat zero") << 5 << "0"
+                                   << "0"
+                                   << "";
+        QTest::newRow("seat past the vehicle") << 5 << "9"
+                                               << "0"
+                                               << "";
+        QTest::newRow("same seat twice") << 5 << "4,4"
+                                         << "0"
+                                         << "";
+        QTest::newRow("three seats") << 5 << "1,2,3"
+                                     << "0"
+                                     << "";
+        QTest::newRow("empty seat") << 5 << "1,"
+                                    << "0"
+                                    << "";
+        QTest::newRow("unknown method") << 5 << "1"
+                                        << "77"
+                                        << "";
+        QTest::newRow("no method, not free") << 5 << "1"
+                                             << ""
+                                             << "";
+        QTest::newRow("expired promo") << 5 << "1"
+                                       << "1"
+                                       << "LEBARAN";
+        QTest::newRow("pay later on the airport route") << 1 << "1"
+                                                        << "0"
+                                                        << "";
     }
     void bookingRefusals()
     {
@@ -332,9 +370,9 @@ private slots:
         QVERIFY(!list.contains("errorMessage"));
         const size_t n = list["bookingId"].size();
         QVERIFY(n >= 1);
-        for (const char* key : {"bookingStatus", "bookingTime", "shelterDepartureName",
-                                "shelterDestinationName", "bookingQuantity", "canReschedule",
-                                "canRefund"})
+        for (const char* key :
+             {"bookingStatus", "bookingTime", "shelterDepartureName", "shelterDestinationName",
+              "bookingQuantity", "canReschedule", "canRefund"})
             QCOMPARE(list[key].size(), n);
         const QRegularExpression when("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$");
         for (size_t i = 0; i < n; ++i) {
@@ -344,10 +382,10 @@ private slots:
             QVERIFY(list["canReschedule"][i].is_number_integer());
             QVERIFY(when.match(text(list["bookingTime"][i])).hasMatch());
         }
-        const size_t at = static_cast<size_t>(
-            std::find(list["bookingId"].begin(), list["bookingId"].end(),
-                      booked.json["bookingId"]) -
-            list["bookingId"].begin());
+        const size_t at =
+            static_cast<size_t>(std::find(list["bookingId"].begin(), list["bookingId"].end(),
+                                          booked.json["bookingId"]) -
+                                list["bookingId"].begin());
         QCOMPARE(list["bookingQuantity"][at].get<int>(), 2);
         QCOMPARE(text(list["shelterDepartureName"][at]), QString("Dipati Ukur"));
         QCOMPARE(text(list["shelterDestinationName"][at]), QString("Kelapa Gading"));
@@ -366,20 +404,28 @@ private slots:
         QFETCH(bool, payFirst);
         QFETCH(bool, accepted);
         const long long manifest = server.departure(token, 2, 4);
-        const auto booked = server.book(token, phone, manifest, payFirst ? "11" : "12", "1");
+        const auto booked = server.book(token, phone, manifest, payFirst ? "11" : "12", "2");
         const long long id = booked.json["bookingId"].get<long long>();
         if (payFirst)
-            QCOMPARE(server.post("/receipt/payment/" + booked.json["token"].get<std::string>() +
-                                 "/pay", {}, "", "", "application/x-www-form-urlencoded")
-                         .status,
-                     303);
-        const auto reply =
-            server.post("/mobile/manifest/cancel", {{"bookingId", std::to_string(id)}}, "{}", token);
+            QCOMPARE(
+                server
+                    .post("/receipt/payment/" + booked.json["token"].get<std::string>() + "/pay",
+                          {}, "", "", "application/x-www-form-urlencoded")
+                    .status,
+                303);
+        const auto reply = server.post("/mobile/manifest/cancel",
+                                       {{"bookingId", std::to_string(id)}}, "{}", token);
         QCOMPARE(reply.status, 200);
         QCOMPARE(!reply.json.contains("errorMessage"), accepted);
         QCOMPARE(server.statusOf(token, phone, id), accepted ? 3 : 2);
-        const auto again =
-            server.post("/mobile/manifest/cancel", {{"bookingId", std::to_string(id)}}, "{}", token);
+        // A cancelled booking's virtual account can no longer be paid, so it is not listed.
+        const auto records = server.bookings(token, phone)["payment"];
+        const bool listed = std::any_of(records.begin(), records.end(), [&](const json& r) {
+            return r["bookingId"].get<long long>() == id;
+        });
+        QCOMPARE(listed, !accepted);
+        const auto again = server.post("/mobile/manifest/cancel",
+                                       {{"bookingId", std::to_string(id)}}, "{}", token);
         QVERIFY(again.json["errorMessage"].is_string());
         const auto unknown =
             server.post("/mobile/manifest/cancel", {{"bookingId", "987654"}}, "{}", token);
