@@ -18,6 +18,25 @@ std::mutex& outputMutex()
     return mutex;
 }
 
+// The path arrives decoded: blanks, line breaks and other bytes outside printable ASCII
+// are written encoded, so every log line keeps its fields.
+std::string printable(const std::string& text)
+{
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string clean;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte >= 0x7f) {
+            clean += '%';
+            clean += hex[byte >> 4];
+            clean += hex[byte & 15];
+        } else {
+            clean += c;
+        }
+    }
+    return clean;
+}
+
 } // namespace
 
 void RequestLog::start()
@@ -34,26 +53,29 @@ std::string RequestLog::redactedPath(const std::string& path)
             return p + "*" + (pay && p == "/receipt/payment/" ? "/pay" : "");
         }
     }
-    // The path arrives decoded: a line break in it must not start a line of its own.
-    std::string clean = path.substr(0, 200);
-    for (char& c : clean)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            c = '?';
+    const std::string clean = printable(path.substr(0, 200));
     return path.size() > 200 ? clean + "..." : clean;
 }
 
 void RequestLog::write(const httplib::Request& req, const httplib::Response& res)
 {
-    const auto elapsed = std::chrono::steady_clock::now() - requestStart;
-    const double ms = std::chrono::duration<double, std::milli>(elapsed).count();
+    // Requests the HTTP layer refuses before routing were never started: no time for them.
+    char took[32] = "-";
+    if (requestStart != std::chrono::steady_clock::time_point{}) {
+        const auto elapsed = std::chrono::steady_clock::now() - requestStart;
+        std::snprintf(took, sizeof took, "%.1fms",
+                      std::chrono::duration<double, std::milli>(elapsed).count());
+        requestStart = {};
+    }
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    std::string method = req.method.substr(0, 10);
+    // A request the HTTP layer could not read has neither.
+    const std::string method = req.method.empty() ? "-" : printable(req.method.substr(0, 10));
+    const std::string path = req.path.empty() ? "-" : redactedPath(req.path);
     std::lock_guard lock(outputMutex());
-    std::printf("%s %s %s %d %.1fms\n", stamp, method.c_str(), redactedPath(req.path).c_str(),
-                res.status, ms);
+    std::printf("%s %s %s %d %s\n", stamp, method.c_str(), path.c_str(), res.status, took);
     std::fflush(stdout);
 }
