@@ -4,8 +4,26 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
+
+namespace {
+
+void configureOnce()
+{
+    // Before SQLite starts: each connection serves one thread at a time, and without the
+    // memory statistics every allocation no longer passes one process-wide mutex.
+    static std::once_flag once;
+    std::call_once(once, [] {
+        sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    });
+}
+
+} // namespace
+
 Database::Database(const std::string& path)
 {
+    configureOnce();
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         const std::string message = db_ ? sqlite3_errmsg(db_) : "cannot open database";

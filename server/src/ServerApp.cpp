@@ -16,6 +16,8 @@
 
 #include <iostream>
 
+#include <sys/socket.h>
+
 ServerApp::ServerApp(Options options, Settings settings)
     : options_(std::move(options)), settings_(std::move(settings)), pool_(options_.dbPath),
       mailbox_(options_.dev ? std::make_unique<DevMailbox>() : nullptr), context_{options_,
@@ -39,6 +41,14 @@ void ServerApp::installLimits()
     // httplib takes ownership of the queue it is handed.
     server_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     server_->set_payload_max_length(kMaxBody);
+    // Small answers go out at once instead of waiting on the client's delayed ACK.
+    server_->set_tcp_nodelay(true);
+    // The library listens with a backlog of five, which drops connections of a burst of
+    // clients; the socket is remembered here and listened on again with a longer queue.
+    server_->set_socket_options([this](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listenSocket_ = sock;
+    });
     server_->set_read_timeout(10, 0);
     server_->set_write_timeout(10, 0);
     server_->set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
@@ -95,6 +105,8 @@ int ServerApp::run()
     } else if (!server_->bind_to_port(options_.host, port)) {
         port = -1;
     }
+    if (port > 0 && listenSocket_ >= 0 && ::listen(listenSocket_, SOMAXCONN) != 0)
+        port = -1;
     if (port <= 0) {
         std::cerr << "cannot listen on " << options_.host << ":" << options_.port << std::endl;
         return 1;

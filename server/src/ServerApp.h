@@ -39,4 +39,5 @@ private:
     std::unique_ptr<DevMailbox> mailbox_;
     ServerContext context_;
     std::unique_ptr<httplib::Server> server_;
+    int listenSocket_ = -1;
 };

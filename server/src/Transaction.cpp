@@ -2,7 +2,17 @@
 
 #include "Database.h"
 
-Transaction::Transaction(Database& db) : db_(db)
+namespace {
+
+std::mutex& writerMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+} // namespace
+
+Transaction::Transaction(Database& db) : writer_(writerMutex()), db_(db)
 {
     db_.exec("BEGIN IMMEDIATE");
 }
@@ -22,4 +32,5 @@ void Transaction::commit()
 {
     db_.exec("COMMIT");
     open_ = false;
+    writer_.unlock();
 }
