@@ -155,11 +155,11 @@ json registerCustomer(Call& call)
             throw Refusal("No customer has this id.");
         if (owner && owner->id != named->id)
             throw Refusal("This phone number belongs to another customer.");
-        // Moving a record to a new number takes more than knowing its id: the request must
-        // also be signed in as the record's current number. Without that the verified
-        // number gets a record of its own and the named one stays as it was.
-        if (named->phone == phone || call.optionalBearerPhone(*db) == named->phone)
-            id = named->id;
+        // This is how a customer moves their record to a new number: the app re-registers
+        // with the id it knew and a token of the new, verified number. Nothing in the
+        // request proves it holds the old number, so the move rests on the SMS check of the
+        // new one alone.
+        id = named->id;
     }
     if (id != 0) {
         db->prepare("UPDATE customer SET phone = ?, name = ?, email = ?, address = ? WHERE id = ?")

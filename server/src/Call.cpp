@@ -86,14 +86,6 @@ std::string Call::bearerToken() const
     return header.substr(scheme.size());
 }
 
-std::optional<std::string> Call::optionalBearerPhone(Database& db) const
-{
-    const std::string token = bearerToken();
-    if (token.empty())
-        return std::nullopt;
-    return TokenStore::resolve(db, token, now_);
-}
-
 void Call::requireOwnPhone(const std::string& phone) const
 {
     if (phone != phone_)

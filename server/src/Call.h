@@ -34,9 +34,6 @@ public:
 
     // The token of an "Authorization: Bearer ..." header, or "" when there is none.
     std::string bearerToken() const;
-    // The phone number a valid bearer token was granted for, on operations that do not
-    // require one.
-    std::optional<std::string> optionalBearerPhone(Database& db) const;
 
     void setPhone(std::string phone) { phone_ = std::move(phone); }
     const std::string& phone() const { return phone_; }

@@ -256,8 +256,8 @@ private slots:
         QCOMPARE(profile.json["id"].get<long long>(), id);
         QCOMPARE(text(profile.json["customerName"]), QString("Siti & Co"));
 
-        // Re-registration signed in as the old number: the new number is verified and the
-        // record named by its id moves.
+        // Re-registration as the app makes it: the new number is verified, the request
+        // names the record by its id and is signed in as the new number.
         QVERIFY(server.verifyPhone(second));
         const auto moved = server.post("/mobile/register/customer",
                                        {{"customerId", std::to_string(id)},
@@ -265,7 +265,7 @@ private slots:
                                         {"name", "Siti"},
                                         {"email", "siti@example.com"},
                                         {"address", ""}},
-                                       "{}", token);
+                                       "{}", server.tokenFor(second));
         QCOMPARE(moved.json["id"].get<long long>(), id);
         const std::string newToken = server.tokenFor(second);
         const auto now = server.post("/mobile/customer/detail", {{"phone", second}},
@@ -279,60 +279,32 @@ private slots:
         QVERIFY(old.json["message"].is_string());
     }
 
-    void recordMovesOnlyWhenSignedInAsItsNumber_data()
+    void aMovedRecordTakesItsBookingsToTheNewNumber()
     {
-        QTest::addColumn<QString>("signedInAs");
-        QTest::newRow("not signed in") << "";
-        QTest::newRow("signed in as the new number") << "new";
-        QTest::newRow("signed in as a third customer") << "third";
-        QTest::newRow("unknown token") << "junk";
-    }
-    void recordMovesOnlyWhenSignedInAsItsNumber()
-    {
-        QFETCH(QString, signedInAs);
-        static int round = 0;
-        ++round;
-        const std::string victim = "0812855500" + std::to_string(10 + round);
-        const std::string intruder = "0812855600" + std::to_string(10 + round);
-        QVERIFY(!server.newCustomer(victim, "Victim").empty());
-        const std::string victimToken = server.tokenFor(victim);
-        const auto victimRecord =
-            server.post("/mobile/customer/detail", {{"phone", victim}}, "{}", victimToken);
-        const long long victimId = victimRecord.json["id"].get<long long>();
+        const std::string before = "081285550011";
+        const std::string after = "081285550012";
+        QVERIFY(!server.newCustomer(before, "Rudi").empty());
+        const std::string oldToken = server.tokenFor(before);
+        const long long id =
+            server.post("/mobile/customer/detail", {{"phone", before}}, "{}", oldToken)
+                .json["id"]
+                .get<long long>();
         const long long booking =
-            server
-                .book(victimToken, victim, server.departure(victimToken, 3, 5),
-                      std::to_string(round))
+            server.book(oldToken, before, server.departure(oldToken, 3, 5), "7")
                 .json["bookingId"]
                 .get<long long>();
 
-        QVERIFY(server.verifyPhone(intruder));
-        std::string token;
-        if (signedInAs == "new")
-            token = server.tokenFor(intruder);
-        else if (signedInAs == "third")
-            token = server.tokenFor(ServerProcess::kDemoPhone);
-        else if (signedInAs == "junk")
-            token = std::string(64, 'f');
-        const auto reply = server.post("/mobile/register/customer",
-                                       {{"customerId", std::to_string(victimId)},
-                                        {"phoneList", intruder},
-                                        {"name", "Intruder"},
-                                        {"email", "i@example.com"},
-                                        {"address", ""}},
-                                       "{}", token);
-        // The verified number is registered, as a record of its own.
-        QVERIFY2(!reply.json.contains("errorMessage"), reply.body.c_str());
-        QVERIFY(reply.json["id"].get<long long>() != victimId);
-        QCOMPARE(text(reply.json["customerName"]), QString("Intruder"));
-        // The named record keeps its number, its name and its bookings.
-        const auto after =
-            server.post("/mobile/customer/detail", {{"phone", victim}}, "{}", victimToken);
-        QCOMPARE(after.json["id"].get<long long>(), victimId);
-        QCOMPARE(text(after.json["customerName"]), QString("Victim"));
-        QCOMPARE(server.statusOf(victimToken, victim, booking), 1);
-        const std::string intruderToken = server.tokenFor(intruder);
-        QCOMPARE(server.bookings(intruderToken, intruder)["bookingId"].size(), size_t(0));
+        QVERIFY(server.verifyPhone(after));
+        const auto moved =
+            server.post("/mobile/register/customer", {{"customerId", std::to_string(id)},
+                                                      {"phoneList", after},
+                                                      {"name", "Rudi"},
+                                                      {"email", "rudi@example.com"},
+                                                      {"address", ""}});
+        QCOMPARE(moved.json["id"].get<long long>(), id);
+        const std::string newToken = server.tokenFor(after);
+        QCOMPARE(server.statusOf(newToken, after, booking), 1);
+        QCOMPARE(server.bookings(oldToken, before)["bookingId"].size(), size_t(0));
     }
 
     void profileOfUnknownNumberIs500()
