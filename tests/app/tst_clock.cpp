@@ -38,7 +38,8 @@ private slots:
         int runs = 0;
         const auto id = clock.callLater(10, [&] { ++runs; });
         auto* context = new QObject;
-        clock.callLater(10, [&] { ++runs; }, context);
+        clock.callLater(
+            10, [&] { ++runs; }, context);
         clock.cancel(id);
         delete context;
         clock.advance(20);
@@ -52,6 +53,22 @@ private slots:
         connect(&clock, &platform::Clock::ticked, this, [&](qint64 t) { ticks << t; });
         clock.advance(40, 16);
         QCOMPARE(ticks, (QList<qint64>{16, 32, 40}));
+    }
+
+    // The real clock's frames come every 16 ms; a call due now must not wait
+    // for one, nor must a call that a due call makes for now.
+    void realClockRunsADueCallWithoutWaitingForAFrame()
+    {
+        platform::RealClock clock;
+        QStringList runs;
+        clock.callLater(0, [&] {
+            runs << "first";
+            clock.callLater(0, [&] { runs << "second"; });
+        });
+        connect(&clock, &platform::Clock::ticked, this, [&] { runs << "frame"; });
+        for (int i = 0; i < 3 && runs.size() < 2; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(runs, (QStringList{"first", "second"}));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -34,6 +35,10 @@ protected:
     // subclass back with each due time so `now()` reads right inside a call.
     void runDueCalls(qint64 until, const std::function<void(qint64)>& setNow);
     void tick() { emit ticked(now()); }
+    // When the earliest pending call falls due; -1 when none is pending.
+    qint64 nextDue() const;
+    // A call was added; a clock that sleeps between frames wakes for it.
+    virtual void callAdded() {}
 
 private:
     struct Call
@@ -62,7 +67,8 @@ private:
     qint64 m_now = 0;
 };
 
-// Wall-clock time, stepped by a precise timer at display frame rate.
+// Wall-clock time, stepped by a precise timer at display frame rate; a
+// delayed call also runs when it falls due, not at the frame after.
 class RealClock : public Clock
 {
     Q_OBJECT
@@ -71,9 +77,13 @@ public:
     qint64 now() const override;
 
 private:
+    void callAdded() override;
+    void runDue();
+    void armForNextCall();
     void step();
     qint64 m_origin;
     qint64 m_stepping = -1;
+    QTimer* m_callTimer;
 };
 
 } // namespace platform
