@@ -28,27 +28,12 @@ const std::map<int, RouteInfo> kRoutes = {
     {5, {1, "KG", 1}}, {6, {2, "DU", 1}}, {7, {3, "SH", 2}},
 };
 
-std::string encode(const std::string& value)
-{
-    std::string out;
-    static constexpr char hex[] = "0123456789ABCDEF";
-    for (const unsigned char c : value) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        }
-    }
-    return out;
-}
-
 std::string withQuery(const std::string& path, const ServerProcess::Query& query)
 {
     std::string url = path;
     for (size_t i = 0; i < query.size(); ++i)
-        url += (i == 0 ? "?" : "&") + encode(query[i].first) + "=" + encode(query[i].second);
+        url += (i == 0 ? "?" : "&") + percentEncode(query[i].first) + "=" +
+               percentEncode(query[i].second);
     return url;
 }
 
@@ -65,6 +50,22 @@ ServerProcess::Reply toReply(const httplib::Result& result)
 }
 
 } // namespace
+
+std::string percentEncode(const std::string& value)
+{
+    std::string out;
+    static constexpr char hex[] = "0123456789ABCDEF";
+    for (const unsigned char c : value) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(hex[c >> 4]);
+            out.push_back(hex[c & 15]);
+        }
+    }
+    return out;
+}
 
 ServerProcess::ServerProcess(const QStringList& extraArgs)
 {
@@ -142,10 +143,10 @@ ServerProcess::Reply ServerProcess::get(const std::string& path)
 ServerProcess::Reply ServerProcess::tokenRequest(const std::string& phone,
                                                  const std::string& clientSecret)
 {
-    const std::string form = "phone=" + encode(phone) +
+    const std::string form = "phone=" + percentEncode(phone) +
                              "&grant_type=password&phone_number=" + kServicePhone +
                              "&accept=application%2Fx-www-form-urlencoded&client_id=" + kClientId +
-                             "&client_secret=" + encode(clientSecret);
+                             "&client_secret=" + percentEncode(clientSecret);
     return post("/oauth/token", {}, form, "", "application/x-www-form-urlencoded");
 }
 

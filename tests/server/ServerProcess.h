@@ -13,6 +13,9 @@
 #include <utility>
 #include <vector>
 
+// Percent-encodes everything but unreserved characters, as a query value.
+std::string percentEncode(const std::string& value);
+
 // A reply value as text for comparisons: strings as they are, anything else as JSON.
 inline QString text(const nlohmann::json& value)
 {

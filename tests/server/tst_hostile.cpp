@@ -29,28 +29,11 @@ bool saysWhy(const json& reply)
     return errors != reply.end() && errors->is_array() && !errors->empty();
 }
 
-// Percent-encodes everything but unreserved characters.
-std::string enc(const std::string& value)
-{
-    static constexpr char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const unsigned char c : value) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 15]);
-        }
-    }
-    return out;
-}
-
 std::string query(const ServerProcess::Query& pairs)
 {
     std::string out;
     for (const auto& [key, value] : pairs)
-        out += (out.empty() ? "?" : "&") + enc(key) + "=" + enc(value);
+        out += (out.empty() ? "?" : "&") + percentEncode(key) + "=" + percentEncode(value);
     return out;
 }
 
@@ -232,12 +215,14 @@ private slots:
             "/mobile/apps/validate" + query({{"mobile", kPhone}, {"otp", "' OR ''='"}}), "{}",
             "application/json", false);
         row("SQL in the token phone", "POST", "/oauth/token",
-            "phone=" + enc("081200000001' OR '1'='1") + "&grant_type=password&phone_number=" +
-                ServerProcess::kServicePhone + "&client_id=" + ServerProcess::kClientId +
+            "phone=" + percentEncode("081200000001' OR '1'='1") +
+                "&grant_type=password&phone_number=" + ServerProcess::kServicePhone +
+                "&client_id=" + ServerProcess::kClientId +
                 "&client_secret=" + ServerProcess::kClientSecret,
             "application/x-www-form-urlencoded", false);
         row("SQL in the client secret", "POST", "/oauth/token",
-            "phone=" + kPhone + "&grant_type=password&client_secret=" + enc("' OR 1=1 --"),
+            "phone=" + kPhone +
+                "&grant_type=password&client_secret=" + percentEncode("' OR 1=1 --"),
             "application/x-www-form-urlencoded", false);
         row("register an unverified number with SQL", "POST",
             "/mobile/register/customer" + query({{"customerId", ""},
