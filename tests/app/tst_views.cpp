@@ -3,7 +3,6 @@
 #include "ViewTest.h"
 #include "mobile/popup/MainPopup.h"
 #include "movieclips/MainMenu.h"
-#include "net/Connect.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -56,17 +55,11 @@ class TestViews : public QObject
     auto* menu() { return qobject_cast<movieclips::MainMenu*>(main->screen()); }
 
 private slots:
-    void init()
-    {
-        t = std::make_unique<testing::TestPlatform>();
-        net::Connect::attach({QStringLiteral("https://api.test.example"), "1", "2", "3", {}, {}},
-                             t->http, t->tokenHttp);
-    }
+    void init() { t = std::make_unique<testing::TestPlatform>(); }
     void cleanup()
     {
         view.reset();
         main.reset();
-        net::Connect::detach();
         t.reset();
     }
 

@@ -6,7 +6,6 @@ import Vantora
 Item {
     id: menu
     required property MainMenuController controller
-    readonly property string assets: "qrc:/qt/qml/Vantora/assets/"
 
     Item {
         id: page
@@ -42,7 +41,7 @@ Item {
                 Image {
                     anchors.centerIn: parent
                     width: 32; height: 32
-                    source: menu.assets + "logo-mark.png"
+                    source: Theme.assets + "logo-mark.png"
                     sourceSize: Qt.size(64, 64)
                     smooth: true
                 }
@@ -95,14 +94,14 @@ Item {
                     x: 0
                     width: 480; height: parent.height
                     image: menu.controller.image1
-                    placeholder: menu.assets + "banner-placeholder-1.jpg"
+                    placeholder: Theme.assets + "banner-placeholder-1.jpg"
                 }
                 BannerPage {
                     objectName: "image2"
                     x: menu.controller.image2X
                     width: 480; height: parent.height
                     image: menu.controller.image2
-                    placeholder: menu.assets + "banner-placeholder-2.jpg"
+                    placeholder: Theme.assets + "banner-placeholder-2.jpg"
                 }
             }
         }
@@ -153,7 +152,7 @@ Item {
                     x: 18
                     anchors.verticalCenter: parent.verticalCenter
                     width: 36; height: 36
-                    source: menu.assets + "icon-bus.png"
+                    source: Theme.assets + "icon-bus.png"
                     sourceSize: Qt.size(72, 72)
                 }
                 Text {
@@ -189,25 +188,25 @@ Item {
                     objectName: "locationBtn"
                     controller: menu.controller
                     label: "Locations"
-                    icon: menu.assets + "icon-location.png"
+                    icon: Theme.assets + "icon-location.png"
                 }
                 SectionButton {
                     objectName: "profileBtn"
                     controller: menu.controller
                     label: "Profile"
-                    icon: menu.assets + "icon-profile.png"
+                    icon: Theme.assets + "icon-profile.png"
                 }
                 SectionButton {
                     objectName: "aboutBtn"
                     controller: menu.controller
                     label: "About"
-                    icon: menu.assets + "icon-about.png"
+                    icon: Theme.assets + "icon-about.png"
                 }
                 SectionButton {
                     objectName: "contactUsBtn"
                     controller: menu.controller
                     label: "Contact us"
-                    icon: menu.assets + "icon-contact.png"
+                    icon: Theme.assets + "icon-contact.png"
                 }
             }
         }

@@ -31,7 +31,7 @@ Item {
             Image {
                 anchors.centerIn: parent
                 width: 80; height: 80
-                source: "qrc:/qt/qml/Vantora/assets/logo-mark.png"
+                source: Theme.assets + "logo-mark.png"
                 sourceSize: Qt.size(160, 160)
                 smooth: true
             }

@@ -17,11 +17,16 @@ Clock::CallId Clock::callLater(qint64 delayMs, std::function<void()> fn, QObject
     return id;
 }
 
+Clock::Calls::const_iterator Clock::earliest() const
+{
+    return std::min_element(m_calls.begin(), m_calls.end(), [](auto& a, auto& b) {
+        return a.second.due != b.second.due ? a.second.due < b.second.due : a.first < b.first;
+    });
+}
+
 qint64 Clock::nextDue() const
 {
-    const auto next = std::min_element(m_calls.begin(), m_calls.end(), [](auto& a, auto& b) {
-        return a.second.due < b.second.due;
-    });
+    const auto next = earliest();
     return next == m_calls.end() ? -1 : next->second.due;
 }
 
@@ -33,13 +38,10 @@ void Clock::cancel(CallId id)
 void Clock::runDueCalls(qint64 until, const std::function<void(qint64)>& setNow)
 {
     for (;;) {
-        auto next = std::min_element(m_calls.begin(), m_calls.end(), [](auto& a, auto& b) {
-            return a.second.due != b.second.due ? a.second.due < b.second.due : a.first < b.first;
-        });
+        const auto next = earliest();
         if (next == m_calls.end() || next->second.due > until)
             return;
-        Call call = std::move(next->second);
-        m_calls.erase(next);
+        Call call = std::move(m_calls.extract(next).mapped());
         if (call.due > now())
             setNow(call.due);
         if (call.hasContext && !call.context)

@@ -48,7 +48,10 @@ private:
         QPointer<QObject> context;
         bool hasContext;
     };
-    std::map<CallId, Call> m_calls;
+    using Calls = std::map<CallId, Call>;
+    // The call to run next: the earliest due, the first made among equals.
+    Calls::const_iterator earliest() const;
+    Calls m_calls;
     CallId m_nextId = 1;
 };
 

@@ -43,14 +43,18 @@ void ImageItem::setPlaceholder(const QUrl& placeholder)
     if (placeholder == m_placeholder)
         return;
     m_placeholder = placeholder;
-    m_placeholderImage = QImage(QQmlFile::urlToLocalFileOrQrc(placeholder));
+    m_placeholderImage = QImage(); // decoded when first shown: most pages get a banner
     emit placeholderChanged();
     update();
 }
 
 const QImage& ImageItem::shown() const
 {
-    return m_image.isNull() ? m_placeholderImage : m_image;
+    if (!m_image.isNull())
+        return m_image;
+    if (m_placeholderImage.isNull() && !m_placeholder.isEmpty())
+        m_placeholderImage = QImage(QQmlFile::urlToLocalFileOrQrc(m_placeholder));
+    return m_placeholderImage;
 }
 
 void ImageItem::paint(QPainter* painter)

@@ -55,7 +55,7 @@ private:
     FillMode m_fillMode = Stretch;
     double m_radius = 0;
     QUrl m_placeholder;
-    QImage m_placeholderImage;
+    mutable QImage m_placeholderImage;
 };
 
 } // namespace platform

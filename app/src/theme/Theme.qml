@@ -24,4 +24,7 @@ QtObject {
     readonly property int radiusSmall: 8
     readonly property int radius: 14
     readonly property int radiusLarge: 22
+
+    // The app's own pictures, by file name.
+    readonly property string assets: "qrc:/qt/qml/Vantora/assets/"
 }

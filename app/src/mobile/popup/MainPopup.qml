@@ -33,14 +33,13 @@ Item {
                 objectName: "loaderMc"
                 width: 110; height: 110; radius: Theme.radius
                 color: Theme.surface
-                Rectangle {
+                Image {
                     objectName: "mainLoaderMc"
                     anchors.centerIn: parent
-                    width: 54; height: 54; radius: 27
-                    color: "transparent"
-                    border.width: 6
-                    border.color: Theme.primary
-                    Rectangle { width: 14; height: 14; radius: 7; color: Theme.accent; x: 20; y: -4 }
+                    width: 58; height: 58
+                    source: Theme.assets + "spinner.png"
+                    sourceSize: Qt.size(116, 116)
+                    smooth: true
                     RotationAnimation on rotation { from: 0; to: 360; duration: 900; loops: Animation.Infinite }
                 }
             }
@@ -74,7 +73,7 @@ Item {
                         Image {
                             anchors.centerIn: parent
                             width: 30; height: 30
-                            source: "qrc:/qt/qml/Vantora/assets/icon-bus.png"
+                            source: Theme.assets + "icon-bus.png"
                             sourceSize: Qt.size(60, 60)
                         }
                         SequentialAnimation on x {
