@@ -86,6 +86,12 @@ void Main::show(const QString& label)
     emit screenChanged();
 }
 
+QString Main::screenPath() const
+{
+    const QString inner = m_screen ? m_screen->path() : QString();
+    return inner.isEmpty() ? m_label : m_label + QLatin1Char('/') + inner;
+}
+
 movieclips::Screen* Main::createScreen(const QString& label)
 {
     if (label == QLatin1String("splashScreen"))

@@ -56,6 +56,8 @@ public:
     double screenHeight() const { return m_screenHeight; }
     double screenScale() const { return m_screenScale; }
     const QString& label() const { return m_label; }
+    // The label, then the shown screen's own path below it, joined by "/".
+    QString screenPath() const;
     QObject* screen() const { return m_screen; }
     mobile::popup::MainPopup* mainPopup() { return &m_mainPopup; }
     platform::Stage* stage() const { return m_stage; }

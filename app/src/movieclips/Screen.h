@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 namespace movieclips {
 
@@ -13,6 +14,10 @@ class Screen : public QObject
 public:
     using QObject::QObject;
     virtual void destroy() {}
+    // Where inside this screen the customer is, below the root's label: ""
+    // on the screen's first state, else names joined by "/" (a section of
+    // the frame, then the flow screen or page shown in it).
+    virtual QString path() const { return {}; }
 };
 
 } // namespace movieclips
