@@ -1,7 +1,9 @@
 #include "App.h"
+#include "driver/AppDriver.h"
 #include "platform/ScreenRecorder.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTextStream>
@@ -18,6 +20,7 @@ struct Options
     QSize size{540, 960};
     QString screenshots;
     int quitAfterMs = 0;
+    QString drive;
 };
 
 std::optional<Options> parse(const QGuiApplication& app, QString* error)
@@ -41,13 +44,17 @@ std::optional<Options> parse(const QGuiApplication& app, QString* error)
     const QCommandLineOption quitAfter(QStringLiteral("quit-after"),
                                        QStringLiteral("End the app after SECONDS."),
                                        QStringLiteral("SECONDS"));
-    parser.addOptions({settings, storage, size, screenshots, quitAfter});
+    const QCommandLineOption drive(QStringLiteral("drive"),
+                                   QStringLiteral("Play the customer actions of SCRIPT, then end."),
+                                   QStringLiteral("SCRIPT"));
+    parser.addOptions({settings, storage, size, screenshots, quitAfter, drive});
     parser.process(app);
 
     Options options;
     options.settings = parser.value(settings);
     options.storage = parser.value(storage);
     options.screenshots = parser.value(screenshots);
+    options.drive = parser.value(drive);
     if (options.settings.isEmpty()) {
         *error = QStringLiteral("--settings FILE is required");
         return std::nullopt;
@@ -95,17 +102,36 @@ int main(int argc, char** argv)
     Main& root = app.root();
     QQuickWindow* window = app.window();
 
+    std::unique_ptr<driver::AppDriver> drive;
+    if (!options->drive.isEmpty()) {
+        QFile script(options->drive);
+        if (!script.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            err << "drive: " << options->drive << ": " << script.errorString() << Qt::endl;
+            return 2;
+        }
+        drive = std::make_unique<driver::AppDriver>(*window, root, options->screenshots);
+        if (!drive->load(QString::fromUtf8(script.readAll()))) {
+            err << drive->error() << Qt::endl;
+            return 2;
+        }
+        QObject::connect(drive.get(), &driver::AppDriver::finished, &application, [&](int code) {
+            if (code != 0)
+                err << drive->error() << Qt::endl;
+            QCoreApplication::exit(code);
+        });
+    }
+
+    // A drive script takes its own pictures.
     std::unique_ptr<platform::ScreenRecorder> recorder;
-    if (!options->screenshots.isEmpty() && window) {
+    if (!options->screenshots.isEmpty() && window && !drive) {
         recorder = std::make_unique<platform::ScreenRecorder>(*window, options->screenshots);
         QObject::connect(&root, &Main::screenChanged, recorder.get(),
                          [&] { recorder->record(root.label()); });
-        QObject::connect(root.mainPopup(), &mobile::popup::MainPopup::stateChanged,
-                         recorder.get(), [&] {
-                             if (root.mainPopup()->isVisible())
-                                 recorder->record(root.label() + QLatin1Char('-') +
-                                                  root.mainPopup()->state());
-                         });
+        QObject::connect(
+            root.mainPopup(), &mobile::popup::MainPopup::stateChanged, recorder.get(), [&] {
+                if (root.mainPopup()->isVisible())
+                    recorder->record(root.label() + QLatin1Char('-') + root.mainPopup()->state());
+            });
     }
     if (options->quitAfterMs > 0)
         QTimer::singleShot(options->quitAfterMs, &application, [&] {
@@ -115,5 +141,7 @@ int main(int argc, char** argv)
         });
 
     app.start();
+    if (drive)
+        drive->start();
     return QGuiApplication::exec();
 }
