@@ -127,11 +127,12 @@ int main(int argc, char** argv)
         recorder = std::make_unique<platform::ScreenRecorder>(*window, options->screenshots);
         QObject::connect(&root, &Main::screenChanged, recorder.get(),
                          [&] { recorder->record(root.label()); });
-        QObject::connect(
-            root.mainPopup(), &mobile::popup::MainPopup::stateChanged, recorder.get(), [&] {
-                if (root.mainPopup()->isVisible())
-                    recorder->record(root.label() + QLatin1Char('-') + root.mainPopup()->state());
-            });
+        QObject::connect(root.mainPopup(), &mobile::popup::MainPopup::stateChanged,
+                         recorder.get(), [&] {
+                             if (root.mainPopup()->isVisible())
+                                 recorder->record(root.label() + QLatin1Char('-') +
+                                                  root.mainPopup()->state());
+                         });
     }
     if (options->quitAfterMs > 0)
         QTimer::singleShot(options->quitAfterMs, &application, [&] {
