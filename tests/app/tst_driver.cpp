@@ -59,7 +59,7 @@ Item {
         anchors.fill: parent
         visible: popupShown
         Tappable { objectName: "okBtn"; name: "popupOk"; controller: recorder
-                   x: 40; y: 40; width: 100; height: 60 }
+                   x: 40; y: 500; width: 100; height: 60 }
     }
 }
 )";
@@ -80,30 +80,41 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<int>("timeoutMs");
 
-        QTest::newRow("tap") << "tap orderBtn" << int(DriveStep::Tap) << "orderBtn" << "" << 0 << 0;
+        QTest::newRow("tap") << "tap orderBtn" << int(DriveStep::Tap) << "orderBtn"
+                             << "" << 0 << 0;
         QTest::newRow("tap-text keeps blanks inside")
-            << "tap-text   Contact us " << int(DriveStep::TapText) << "" << "Contact us" << 0 << 0;
-        QTest::newRow("type") << "type textName Dewi  Lestari" << int(DriveStep::Type)
-                              << "textName" << "Dewi  Lestari" << 0 << 0;
+            << "tap-text   Contact us " << int(DriveStep::TapText) << ""
+            << "Contact us" << 0 << 0;
+        QTest::newRow("type") << "type textName Dewi  Lestari" << int(DriveStep::Type) << "textName"
+                              << "Dewi  Lestari" << 0 << 0;
         QTest::newRow("drag") << "drag imageViewMc -250 0 300" << int(DriveStep::Drag)
-                              << "imageViewMc" << "" << 300 << 0;
-        QTest::newRow("pick") << "pick 0" << int(DriveStep::Pick) << "" << "" << 0 << 0;
-        QTest::newRow("day") << "day 31" << int(DriveStep::Day) << "" << "" << 31 << 0;
-        QTest::newRow("month") << "month prev" << int(DriveStep::Month) << "prev" << "" << 0 << 0;
+                              << "imageViewMc"
+                              << "" << 300 << 0;
+        QTest::newRow("pick") << "pick 0" << int(DriveStep::Pick) << ""
+                              << "" << 0 << 0;
+        QTest::newRow("day") << "day 31" << int(DriveStep::Day) << ""
+                             << "" << 31 << 0;
+        QTest::newRow("month") << "month prev" << int(DriveStep::Month) << "prev"
+                               << "" << 0 << 0;
         QTest::newRow("wait takes 10 s unless told")
-            << "wait main/other/contactUs" << int(DriveStep::Wait) << "main/other/contactUs" << ""
-            << 0 << 10000;
-        QTest::newRow("wait in seconds") << "wait mainMenu 2.5" << int(DriveStep::Wait)
-                                         << "mainMenu" << "" << 0 << 2500;
-        QTest::newRow("wait-popup") << "wait-popup dialog 3" << int(DriveStep::WaitPopup)
-                                    << "dialog" << "" << 0 << 3000;
-        QTest::newRow("expect an empty text") << "expect textError" << int(DriveStep::Expect)
-                                              << "textError" << "" << 0 << 0;
+            << "wait main/other/contactUs" << int(DriveStep::Wait) << "main/other/contactUs"
+            << "" << 0 << 10000;
+        QTest::newRow("wait in seconds")
+            << "wait mainMenu 2.5" << int(DriveStep::Wait) << "mainMenu"
+            << "" << 0 << 2500;
+        QTest::newRow("wait-popup")
+            << "wait-popup dialog 3" << int(DriveStep::WaitPopup) << "dialog"
+            << "" << 0 << 3000;
+        QTest::newRow("expect an empty text")
+            << "expect textError" << int(DriveStep::Expect) << "textError"
+            << "" << 0 << 0;
         QTest::newRow("expect") << "expect textWelcome Welcome, Dewi" << int(DriveStep::Expect)
-                                << "textWelcome" << "Welcome, Dewi" << 0 << 0;
+                                << "textWelcome"
+                                << "Welcome, Dewi" << 0 << 0;
         QTest::newRow("shot") << "shot main-menu.v2" << int(DriveStep::Shot) << "main-menu.v2"
                               << "" << 0 << 0;
-        QTest::newRow("sleep") << "sleep 250" << int(DriveStep::Sleep) << "" << "" << 250 << 0;
+        QTest::newRow("sleep") << "sleep 250" << int(DriveStep::Sleep) << ""
+                               << "" << 250 << 0;
     }
 
     void scriptsParse()
@@ -132,32 +143,48 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("error");
-        QTest::newRow("unknown action") << "press okBtn" << "unknown action \"press\"";
-        QTest::newRow("tap without a name") << "tap" << "tap wants one control name";
-        QTest::newRow("tap with two names") << "tap okBtn backBtn" << "tap wants one control name";
-        QTest::newRow("tap-text without text") << "tap-text" << "tap-text wants the text to tap";
-        QTest::newRow("type without text") << "type textName" << "type wants NAME TEXT";
-        QTest::newRow("drag short") << "drag imageViewMc -250 0" << "drag wants NAME DX DY MS";
+        QTest::newRow("unknown action") << "press okBtn"
+                                        << "unknown action \"press\"";
+        QTest::newRow("tap without a name") << "tap"
+                                            << "tap wants one control name";
+        QTest::newRow("tap with two names") << "tap okBtn backBtn"
+                                            << "tap wants one control name";
+        QTest::newRow("tap-text without text") << "tap-text"
+                                               << "tap-text wants the text to tap";
+        QTest::newRow("type without text") << "type textName"
+                                           << "type wants NAME TEXT";
+        QTest::newRow("drag short") << "drag imageViewMc -250 0"
+                                    << "drag wants NAME DX DY MS";
         QTest::newRow("drag not a number") << "drag imageViewMc left 0 300"
                                            << "drag wants NAME DX DY MS";
         QTest::newRow("drag negative time") << "drag imageViewMc 10 0 -5"
                                             << "drag wants NAME DX DY MS";
-        QTest::newRow("pick below 0") << "pick -1" << "pick wants a row index from 0";
-        QTest::newRow("day 0") << "day 0" << "day wants a day of the month, 1 to 31";
-        QTest::newRow("day 32") << "day 32" << "day wants a day of the month, 1 to 31";
-        QTest::newRow("month sideways") << "month later" << "month wants next or prev";
-        QTest::newRow("wait without a path") << "wait" << "wait wants PATH [SECONDS]";
-        QTest::newRow("wait no time") << "wait mainMenu 0" << "wait wants PATH [SECONDS]";
-        QTest::newRow("wait forever") << "wait mainMenu inf" << "wait wants PATH [SECONDS]";
-        QTest::newRow("wait-popup unknown")
-            << "wait-popup toast"
-            << "wait-popup: no popup kind \"toast\" (";
-        QTest::newRow("expect without a name") << "expect" << "expect wants NAME and the text";
-        QTest::newRow("shot into a parent") << "shot ../menu" << "shot: \"../menu\" is not a plain";
-        QTest::newRow("shot into a folder") << "shot a/menu" << "shot: \"a/menu\" is not a plain";
+        QTest::newRow("pick below 0") << "pick -1"
+                                      << "pick wants a row index from 0";
+        QTest::newRow("day 0") << "day 0"
+                               << "day wants a day of the month, 1 to 31";
+        QTest::newRow("day 32") << "day 32"
+                                << "day wants a day of the month, 1 to 31";
+        QTest::newRow("month sideways") << "month later"
+                                        << "month wants next or prev";
+        QTest::newRow("wait without a path") << "wait"
+                                             << "wait wants PATH [SECONDS]";
+        QTest::newRow("wait no time") << "wait mainMenu 0"
+                                      << "wait wants PATH [SECONDS]";
+        QTest::newRow("wait forever") << "wait mainMenu inf"
+                                      << "wait wants PATH [SECONDS]";
+        QTest::newRow("wait-popup unknown") << "wait-popup toast"
+                                            << "wait-popup: no popup kind \"toast\" (";
+        QTest::newRow("expect without a name") << "expect"
+                                               << "expect wants NAME and the text";
+        QTest::newRow("shot into a parent") << "shot ../menu"
+                                            << "shot: \"../menu\" is not a plain";
+        QTest::newRow("shot into a folder") << "shot a/menu"
+                                            << "shot: \"a/menu\" is not a plain";
         QTest::newRow("shot with a backslash") << "shot a\\menu"
                                                << "shot: \"a\\menu\" is not a plain";
-        QTest::newRow("sleep in words") << "sleep long" << "sleep wants milliseconds";
+        QTest::newRow("sleep in words") << "sleep long"
+                                        << "sleep wants milliseconds";
     }
 
     void parseErrorsNameTheLine()
@@ -177,8 +204,7 @@ private slots:
         QTest::addColumn<QString>("error");
 
         QTest::newRow("screen control") << false << "tap okBtn" << QStringList{"screenOk"} << "";
-        QTest::newRow("popup layer first")
-            << true << "tap okBtn" << QStringList{"popupOk"} << "";
+        QTest::newRow("popup layer first") << true << "tap okBtn" << QStringList{"popupOk"} << "";
         QTest::newRow("the shown half of a clipped control")
             << false << "tap halfBtn" << QStringList{"halfBtn"} << "";
         QTest::newRow("a caption taps the control under it")
@@ -189,8 +215,8 @@ private slots:
         QTest::newRow("clipped out of view")
             << false << "tap clippedBtn" << QStringList{}
             << "drive: line 1: no visible control named clippedBtn";
-        QTest::newRow("no such text") << false << "\ntap-text NO" << QStringList{}
-                                      << "drive: line 2: no visible text \"NO\"";
+        QTest::newRow("no such text")
+            << false << "\ntap-text NO" << QStringList{} << "drive: line 2: no visible text \"NO\"";
     }
 
     void aTapLandsOnTheTopmostVisibleControl()
@@ -262,7 +288,9 @@ private:
             return QStringLiteral("the script did not finish");
         const int code = finished.first().first().toInt();
         if (code != (drive.error().isEmpty() ? 0 : 1))
-            return QStringLiteral("exit status %1 with the error \"%2\"").arg(code).arg(drive.error());
+            return QStringLiteral("exit status %1 with the error \"%2\"")
+                .arg(code)
+                .arg(drive.error());
         return drive.error();
     }
 };
