@@ -1,6 +1,8 @@
 #include "platform/Clock.h"
 
 #include <QDateTime>
+#include <QMetaMethod>
+#include <QQuickWindow>
 #include <QTimer>
 
 #include <algorithm>
@@ -62,23 +64,87 @@ void ManualClock::advance(qint64 ms, qint64 frameMs)
     } while (m_now < target);
 }
 
+namespace {
+constexpr int FALLBACK_FRAME_MS = 16;
+} // namespace
+
 RealClock::RealClock(QObject* parent)
-    : Clock(parent), m_origin(QDateTime::currentMSecsSinceEpoch()), m_callTimer(new QTimer(this))
+    : Clock(parent), m_origin(QDateTime::currentMSecsSinceEpoch()), m_callTimer(new QTimer(this)),
+      m_frameTimer(new QTimer(this))
 {
     m_callTimer->setTimerType(Qt::PreciseTimer);
     m_callTimer->setSingleShot(true);
     connect(m_callTimer, &QTimer::timeout, this, &RealClock::runDue);
 
-    auto* timer = new QTimer(this);
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(16);
-    connect(timer, &QTimer::timeout, this, &RealClock::step);
-    timer->start();
+    m_frameTimer->setTimerType(Qt::PreciseTimer);
+    m_frameTimer->setInterval(FALLBACK_FRAME_MS);
+    connect(m_frameTimer, &QTimer::timeout, this, &RealClock::withoutFrames);
+}
+
+void RealClock::followFrames(QQuickWindow* window)
+{
+    if (m_window)
+        m_window->disconnect(this);
+    m_window = window;
+    // Emitted on the GUI thread before the scene is synchronised with the
+    // render thread, whichever render loop runs.
+    if (m_window)
+        connect(m_window, &QQuickWindow::afterAnimating, this, &RealClock::frameStarted);
+}
+
+void RealClock::connectNotify(const QMetaMethod& signal)
+{
+    if (signal != QMetaMethod::fromSignal(&Clock::ticked))
+        return;
+    // An animation starts: ask for frames, and keep time moving without them.
+    if (!m_frameTimer->isActive())
+        m_frameTimer->start();
+    if (m_window)
+        m_window->update();
+}
+
+bool RealClock::isAnimating() const
+{
+    static const QMetaMethod ticked = QMetaMethod::fromSignal(&Clock::ticked);
+    return isSignalConnected(ticked);
+}
+
+bool RealClock::showsFrames() const
+{
+    return m_window && m_window->isExposed() && wallNow() - m_lastFrame < FRAME_SILENCE_MS;
+}
+
+void RealClock::frameStarted()
+{
+    m_lastFrame = wallNow();
+    if (!isAnimating())
+        return;
+    step();
+    if (isAnimating())
+        m_window->update(); // the next frame is the next step
+}
+
+void RealClock::withoutFrames()
+{
+    if (!isAnimating()) {
+        m_frameTimer->stop();
+        return;
+    }
+    if (showsFrames())
+        return;
+    step();
+    if (m_window && m_window->isExposed())
+        m_window->update();
+}
+
+qint64 RealClock::wallNow() const
+{
+    return QDateTime::currentMSecsSinceEpoch() - m_origin;
 }
 
 qint64 RealClock::now() const
 {
-    return m_stepping >= 0 ? m_stepping : QDateTime::currentMSecsSinceEpoch() - m_origin;
+    return m_stepping >= 0 ? m_stepping : wallNow();
 }
 
 void RealClock::callAdded()
@@ -99,7 +165,7 @@ void RealClock::armForNextCall()
 
 void RealClock::runDue()
 {
-    const qint64 until = QDateTime::currentMSecsSinceEpoch() - m_origin;
+    const qint64 until = wallNow();
     runDueCalls(until, [this](qint64 t) { m_stepping = t; });
     m_stepping = -1;
     armForNextCall();
