@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QMetaMethod>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -70,11 +71,18 @@ constexpr int FALLBACK_FRAME_MS = 16;
 
 RealClock::RealClock(QObject* parent)
     : Clock(parent), m_origin(QDateTime::currentMSecsSinceEpoch()), m_callTimer(new QTimer(this)),
-      m_frameTimer(new QTimer(this))
+      m_frameTimer(new QTimer(this)), m_pacer(new QTimer(this))
 {
     m_callTimer->setTimerType(Qt::PreciseTimer);
     m_callTimer->setSingleShot(true);
     connect(m_callTimer, &QTimer::timeout, this, &RealClock::runDue);
+
+    m_pacer->setTimerType(Qt::PreciseTimer);
+    m_pacer->setSingleShot(true);
+    connect(m_pacer, &QTimer::timeout, this, [this] {
+        if (m_window)
+            m_window->update();
+    });
 
     m_frameTimer->setTimerType(Qt::PreciseTimer);
     m_frameTimer->setInterval(FALLBACK_FRAME_MS);
@@ -105,8 +113,9 @@ void RealClock::connectNotify(const QMetaMethod& signal)
 
 bool RealClock::isAnimating() const
 {
-    static const QMetaMethod ticked = QMetaMethod::fromSignal(&Clock::ticked);
-    return isSignalConnected(ticked);
+    // Counts live connections only: a tween that ends in a step disconnects
+    // while the signal is still being emitted.
+    return receivers(SIGNAL(ticked(qint64))) > 0;
 }
 
 bool RealClock::showsFrames() const
@@ -116,12 +125,32 @@ bool RealClock::showsFrames() const
 
 void RealClock::frameStarted()
 {
-    m_lastFrame = wallNow();
+    const qint64 now = wallNow();
+    // A display holds frames to its refresh; a window with none behind it
+    // (offscreen, a virtual server) draws as often as it is asked.
+    if (isAnimating() && m_lastFrame >= 0 && now - m_lastFrame < refreshMs() / 2)
+        m_drawsUnpaced = true;
+    m_lastFrame = now;
     if (!isAnimating())
         return;
     step();
     if (isAnimating())
-        m_window->update(); // the next frame is the next step
+        askForFrame(); // the next frame is the next step
+}
+
+void RealClock::askForFrame()
+{
+    if (!m_drawsUnpaced) {
+        m_window->update();
+        return;
+    }
+    m_pacer->start(int(std::max<qint64>(0, refreshMs() - (wallNow() - m_lastFrame))));
+}
+
+qint64 RealClock::refreshMs() const
+{
+    const double rate = m_window && m_window->screen() ? m_window->screen()->refreshRate() : 60;
+    return qRound64(1000.0 / (rate > 1 ? rate : 60));
 }
 
 void RealClock::withoutFrames()

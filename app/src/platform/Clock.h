@@ -97,6 +97,8 @@ private:
     void armForNextCall();
     void step();
     void frameStarted();
+    void askForFrame();
+    qint64 refreshMs() const;
     void withoutFrames();
     bool isAnimating() const;
     bool showsFrames() const;
@@ -106,6 +108,8 @@ private:
     qint64 m_lastFrame = -1;
     QTimer* m_callTimer;
     QTimer* m_frameTimer;
+    QTimer* m_pacer;
+    bool m_drawsUnpaced = false;
     QPointer<QQuickWindow> m_window;
 };
 
