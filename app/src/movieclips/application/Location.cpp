@@ -35,8 +35,10 @@ void Location::tap(const QString& name)
 {
     if (!isListening() || !m_main.isClicked())
         return;
-    if (name == QLatin1String("backBtn")) {
-        gotoState({});
+    // The list's controls act on the list, the back control on a page.
+    if (!m_state.isEmpty()) {
+        if (name == QLatin1String("backBtn"))
+            gotoState({});
         return;
     }
     const auto page = placePages().constFind(name);

@@ -41,15 +41,19 @@ void Other::tap(const QString& name)
 {
     if (!isListening())
         return;
-    if (name == QLatin1String("aboutBtn"))
-        goTo(QStringLiteral("about"));
-    else if (name == QLatin1String("contactUsBtn"))
-        goTo(QStringLiteral("contactUs"));
-    else if (name == QLatin1String("backBtn"))
+    // Each state's own controls act in it.
+    if (m_state.isEmpty()) {
+        if (name == QLatin1String("aboutBtn"))
+            goTo(QStringLiteral("about"));
+        else if (name == QLatin1String("contactUsBtn"))
+            goTo(QStringLiteral("contactUs"));
+        return;
+    }
+    if (name == QLatin1String("backBtn"))
         setState({});
-    else if (name == QLatin1String("callBtn"))
+    else if (m_state == QLatin1String("contactUs") && name == QLatin1String("callBtn"))
         call();
-    else if (name == QLatin1String("emailBtn"))
+    else if (m_state == QLatin1String("contactUs") && name == QLatin1String("emailBtn"))
         email();
 }
 
