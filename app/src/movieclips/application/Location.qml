@@ -95,8 +95,8 @@ Item {
         objectName: "bandungMc"
         visible: section.controller.state === "bandung"
         width: 480
-        topPadding: 24
-        spacing: 12
+        topPadding: 20
+        spacing: 10
 
         SectionHeading {
             title: "Bandung"
@@ -112,11 +112,11 @@ Item {
         }
         InfoBlock {
             heading: "How to get there"
-            body: "Two minutes from the Pasteur toll exit. From Bandung station, about 15 minutes by taxi or ride-hailing; city buses and angkot on Jl. Dr. Djunjunan stop at the door."
+            body: "Two minutes from the Pasteur toll exit, 15 minutes by taxi from Bandung station. City buses and angkot stop at the door."
         }
         InfoBlock {
             heading: "At the pool"
-            body: "Waiting lounge, prayer room, toilets and paid parking."
+            body: "Lounge, prayer room, toilets, paid parking."
         }
     }
 
@@ -124,8 +124,8 @@ Item {
         objectName: "soekarnoHattaMc"
         visible: section.controller.state === "soekarnoHatta"
         width: 480
-        topPadding: 24
-        spacing: 12
+        topPadding: 20
+        spacing: 10
 
         SectionHeading {
             title: "Soekarno-Hatta Airport"
