@@ -3,6 +3,8 @@
 #include "Main.h"
 #include "net/Connect.h"
 #include "platform/Device.h"
+#include "utils/ScrollContent.h"
+#include "utils/ScrollList.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -12,8 +14,20 @@ namespace movieclips::application {
 using platform::Device;
 
 Other::Other(Main& main, double areaHeight, QObject* parent)
-    : Section(main, QStringLiteral("other"), areaHeight, parent)
+    : Section(main, QStringLiteral("other"), areaHeight, parent),
+      m_contentMc(new utils::ScrollContent(main.platform().clock, this))
 {
+}
+
+QRectF Other::pageArea() const
+{
+    return {0, 0, 480, areaHeight() - BOTTOM_MENU_HEIGHT};
+}
+
+void Other::init()
+{
+    Section::init();
+    m_contentMc->setViewport(pageArea());
 }
 
 QString Other::customerServicePhone() const
@@ -28,13 +42,18 @@ QString Other::customerServiceEmail() const
 
 void Other::goTo(const QString& state)
 {
-    if (state == QLatin1String("about") || state == QLatin1String("contactUs"))
-        setState(state);
+    if (state != QLatin1String("about") && state != QLatin1String("contactUs"))
+        return;
+    setState(state);
+    scrollFromTop(*m_contentMc, pageArea());
 }
 
 void Other::show()
 {
     Section::show();
+    // The page keeps its place while the section was hidden; the menu does not scroll.
+    if (!m_state.isEmpty())
+        utils::ScrollList::init(*m_contentMc, pageArea());
 }
 
 void Other::tap(const QString& name)

@@ -1,5 +1,8 @@
 #include "movieclips/application/Section.h"
 
+#include "utils/ScrollContent.h"
+#include "utils/ScrollList.h"
+
 namespace movieclips::application {
 
 Section::Section(Main& main, const QString& name, double areaHeight, QObject* parent)
@@ -27,6 +30,12 @@ void Section::setVisible(bool visible)
 }
 
 void Section::tap(const QString&) {}
+
+void Section::scrollFromTop(utils::ScrollContent& content, const QRectF& viewport)
+{
+    utils::ScrollList::init(content, viewport);
+    content.setY(content.fullyUp());
+}
 
 void Section::destroy()
 {

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include <QRectF>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 class Main;
+
+namespace utils {
+class ScrollContent;
+}
 
 namespace movieclips::application {
 
@@ -46,6 +51,8 @@ signals:
 
 protected:
     bool isListening() const { return m_listening; }
+    // A new page: drag-scrolled in `viewport`, starting fully up.
+    static void scrollFromTop(utils::ScrollContent& content, const QRectF& viewport);
 
     Main& m_main;
 
