@@ -1,5 +1,7 @@
 #include "FrameFixture.h"
 #include "mobile/popup/ConfirmationDialog.h"
+#include "utils/ScrollContent.h"
+#include "utils/ScrollList.h"
 
 #include <QtTest>
 
@@ -51,6 +53,28 @@ private slots:
         f->frame()->menuTopBar()->tap(QStringLiteral("locationBtn"));
         f->frame()->menuTopBar()->tap(QStringLiteral("otherBtn"));
         QCOMPARE(other.state(), QStringLiteral("about"));
+    }
+
+    void aPageScrollsAboveItsBottomBarAndKeepsItsPlace()
+    {
+        Other& other = openPage(QStringLiteral("about"));
+        utils::ScrollContent& page = *other.contentMc();
+        QCOMPARE(utils::ScrollList::active(), &page);
+        QCOMPARE(page.viewport(), QRectF(0, 0, 480, other.areaHeight() - 74));
+        page.setContentHeight(1200);
+        page.setY(-300);
+
+        // Hidden and shown again: the page is where it was, and scrolls.
+        f->frame()->menuTopBar()->tap(QStringLiteral("orderBtn"));
+        utils::ScrollList::destroy();
+        f->frame()->menuTopBar()->tap(QStringLiteral("otherBtn"));
+        QCOMPARE(utils::ScrollList::active(), &page);
+        QCOMPARE(page.y(), -300.0);
+
+        // Another page starts at its top.
+        f->tap(other, QStringLiteral("backBtn"));
+        f->tap(other, QStringLiteral("contactUsBtn"));
+        QCOMPARE(page.offset(), 0.0);
     }
 
     void callDialsTheCustomerServiceNumber()
