@@ -94,8 +94,8 @@ private slots:
     void onlyTheFirstTwoOfThreeAreTried()
     {
         startUpToBanners();
-        t->http.respond(
-            200, bannerList({bannerBase + "a.jpg", bannerBase + "b.jpg", bannerBase + "c.jpg"}));
+        t->http.respond(200, bannerList({bannerBase + "a.jpg", bannerBase + "b.jpg",
+                                         bannerBase + "c.jpg"}));
         QCOMPARE(main->mainPopup()->state(), QStringLiteral("loaderCar"));
         serveBanners([](const QString& url) {
             return qMakePair(200, jpegOf(url.endsWith("a.jpg") ? Qt::red : Qt::blue));
@@ -182,8 +182,7 @@ private slots:
         QTest::newRow("dot dot") << bannerBase + "..";
         QTest::newRow("empty") << bannerBase;
         QTest::newRow("backslash") << bannerBase + "..\\mobile20";
-        QTest::newRow("other host")
-            << QStringLiteral("https://cdn.example/static/image/banner/x.jpg");
+        QTest::newRow("other host") << QStringLiteral("https://cdn.example/static/image/banner/x.jpg");
         QTest::newRow("prefix later in the url")
             << QStringLiteral("https://cdn.example/?u=") + bannerBase + "x.jpg";
     }
@@ -219,7 +218,7 @@ private slots:
         serveBanners([](const QString&) { return qMakePair(200, jpegOf(Qt::blue)); });
         QCOMPARE(main->label(), QStringLiteral("mainMenu"));
         QVERIFY(qRed(main->imageView[0].pixel(1, 1)) > 200); // cached copy, not the new one
-        QCOMPARE(main->imageView[1].size(), QSize(8, 8));    // never cleared
+        QCOMPARE(main->imageView[1].size(), QSize(8, 8));     // never cleared
     }
 };
 

@@ -12,12 +12,9 @@ namespace {
 
 net::Setup testSetup()
 {
-    return {QStringLiteral("https://api.test.example"),
-            QStringLiteral("123456789"),
-            QStringLiteral("abcdefghij0123456789"),
-            QStringLiteral("620000000001"),
-            QString(),
-            QString()};
+    return {QStringLiteral("https://api.test.example"), QStringLiteral("123456789"),
+            QStringLiteral("abcdefghij0123456789"), QStringLiteral("620000000001"),
+            QString(), QString()};
 }
 
 struct Delivery
@@ -70,10 +67,10 @@ private slots:
         QTest::newRow("200 empty list") << 200 << QByteArray("[]") << R"({"status":"[]"})";
         QTest::newRow("200 object") << 200 << QByteArray(R"({"a":1})") << R"({"a":1})";
         QTest::newRow("200 list of rows") << 200 << QByteArray(R"([{"id":2}])") << R"([{"id":2}])";
-        QTest::newRow("200 plain text")
-            << 200 << QByteArray("OK") << R"({"message":"OK","status":"fail"})";
-        QTest::newRow("200 empty body")
-            << 200 << QByteArray() << R"({"message":"","status":"fail"})";
+        QTest::newRow("200 plain text") << 200 << QByteArray("OK")
+                                        << R"({"message":"OK","status":"fail"})";
+        QTest::newRow("200 empty body") << 200 << QByteArray()
+                                        << R"({"message":"","status":"fail"})";
         QTest::newRow("200 escapes take effect")
             << 200 << QByteArray(R"(a\tb\u0041)") << "{\"message\":\"a\\tbA\",\"status\":\"fail\"}";
         QTest::newRow("200 text with a quote") << 200 << QByteArray(R"(say "hi")") << "(none)";
@@ -87,8 +84,7 @@ private slots:
         QTest::newRow("201 object") << 201 << QByteArray(R"({"b":true})") << R"({"b":true})";
         QTest::newRow("401 json message")
             << 401 << QByteArray(R"({"message":"expired"})") << R"({"message":"expired"})";
-        QTest::newRow("500 html") << 500 << QByteArray("<html><body>Oops</body></html>")
-                                  << "(none)";
+        QTest::newRow("500 html") << 500 << QByteArray("<html><body>Oops</body></html>") << "(none)";
         QTest::newRow("404 plain text is never wrapped") << 404 << QByteArray("nope") << "(none)";
         QTest::newRow("503 empty") << 503 << QByteArray() << "(none)";
         QTest::newRow("no answer") << 0 << QByteArray() << "(none)";
@@ -127,8 +123,7 @@ private slots:
         const auto& request = t->http.last();
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.url.toString(QUrl::FullyEncoded),
-                 QStringLiteral(
-                     "https://api.test.example/mobile/customer/detail?phone=0812%203%264%3D5"));
+                 QStringLiteral("https://api.test.example/mobile/customer/detail?phone=0812%203%264%3D5"));
         QCOMPARE(QUrlQuery(request.url).queryItemValue(QStringLiteral("phone"), QUrl::FullyDecoded),
                  QStringLiteral("0812 3&4=5"));
         QCOMPARE(request.headers.size(), 2);
@@ -141,8 +136,7 @@ private slots:
 
     void operationWithoutFieldsSendsEmptyObjectAndNoBearerWhenUnmarked()
     {
-        Connect::requestCodeVerification(QStringLiteral("0811"),
-                                         [](const Reply&, const QString&) {});
+        Connect::requestCodeVerification(QStringLiteral("0811"), [](const Reply&, const QString&) {});
         const auto& request = t->http.last();
         QCOMPARE(request.body, QByteArray("{}"));
         QCOMPARE(request.headers.size(), 1);
@@ -155,8 +149,7 @@ private slots:
                                   QStringLiteral("a@b.co"), QString(),
                                   [](const Reply&, const QString&) {});
         QCOMPARE(t->http.last().url.query(QUrl::FullyEncoded),
-                 QStringLiteral(
-                     "customerId=&phoneList=0811&name=Ani%20%26%20Budi&email=a%40b.co&address="));
+                 QStringLiteral("customerId=&phoneList=0811&name=Ani%20%26%20Budi&email=a%40b.co&address="));
     }
 
     void tokenRequestHasItsOwnConnectionAndFormFields()
@@ -207,17 +200,12 @@ private slots:
         QTest::addColumn<QString>("text");
 
         QTest::newRow("missing") << QByteArray(R"({})") << "errorMessage" << false << "";
-        QTest::newRow("null") << QByteArray(R"({"errorMessage":null})") << "errorMessage" << false
-                              << "";
-        QTest::newRow("number as text")
-            << QByteArray(R"({"statusCode":1})") << "statusCode" << true << "1";
+        QTest::newRow("null") << QByteArray(R"({"errorMessage":null})") << "errorMessage" << false << "";
+        QTest::newRow("number as text") << QByteArray(R"({"statusCode":1})") << "statusCode" << true << "1";
         QTest::newRow("zero") << QByteArray(R"({"errorCode":0})") << "errorCode" << true << "0";
-        QTest::newRow("big id") << QByteArray(R"({"id":123456789012})") << "id" << true
-                                << "123456789012";
-        QTest::newRow("fraction") << QByteArray(R"({"price":1234.5})") << "price" << true
-                                  << "1234.5";
-        QTest::newRow("string") << QByteArray(R"({"statusCode":"1"})") << "statusCode" << true
-                                << "1";
+        QTest::newRow("big id") << QByteArray(R"({"id":123456789012})") << "id" << true << "123456789012";
+        QTest::newRow("fraction") << QByteArray(R"({"price":1234.5})") << "price" << true << "1234.5";
+        QTest::newRow("string") << QByteArray(R"({"statusCode":"1"})") << "statusCode" << true << "1";
     }
 
     void replyFieldsFollowTheReadingRules()

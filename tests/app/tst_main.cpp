@@ -45,12 +45,8 @@ private slots:
     void init()
     {
         t = std::make_unique<testing::TestPlatform>();
-        net::Connect::attach({QStringLiteral("https://api.test.example"),
-                              "123456789",
-                              "abcdefghij0123456789",
-                              "620000000001",
-                              {},
-                              {}},
+        net::Connect::attach({QStringLiteral("https://api.test.example"), "123456789",
+                              "abcdefghij0123456789", "620000000001", {}, {}},
                              t->http, t->tokenHttp);
     }
     void cleanup()
@@ -69,11 +65,7 @@ private slots:
         QTest::newRow("empty file") << true << QByteArray() << "";
         QTest::newRow("a number") << true << QByteArray("08123456789") << "08123456789";
         QTest::newRow("blank kept") << true << QByteArray("0812 ") << "0812 ";
-        QTest::newRow("utf-8") << true
-                               << QByteArray("+62\xc2\xa0"
-                                             "812")
-                               << QString::fromUtf8("+62\xc2\xa0"
-                                                    "812");
+        QTest::newRow("utf-8") << true << QByteArray("+62\xc2\xa0" "812") << QString::fromUtf8("+62\xc2\xa0" "812");
     }
 
     void sessionFileDecidesWhatFollowsTheSplash()
@@ -97,8 +89,8 @@ private slots:
         } else {
             QCOMPARE(main->label(), QStringLiteral("splashScreen"));
             QCOMPARE(t->tokenHttp.count(), 1);
-            QVERIFY(t->tokenHttp.last().body.startsWith("phone=" + QUrl::toPercentEncoding(mobile) +
-                                                        "&"));
+            QVERIFY(t->tokenHttp.last().body.startsWith(
+                "phone=" + QUrl::toPercentEncoding(mobile) + "&"));
             QVERIFY(!main->mainPopup()->isVisible()); // no loader over the splash
         }
     }
@@ -181,17 +173,13 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
         QTest::newRow("refused") << 200 << QByteArray(R"({"errorMessage":"Unknown client"})")
-                                 << "Vantora error(200)"
-                                 << "Unknown client";
+                                 << "Vantora error(200)" << "Unknown client";
         QTest::newRow("unreadable") << 200 << QByteArray("bad \"body\"") << "Vantora error(200)"
-                                    << "Sorry our system has experienced an internal error, we "
-                                       "will fix it as soon possible.";
-        QTest::newRow("no connection")
-            << 0 << QByteArray() << "Connetion lost"
-            << "Please make sure you have an internet connection and try again.";
-        QTest::newRow("401 without refresh")
-            << 401 << QByteArray(R"({"message":"Bad credentials"})") << "Vantora error(401)"
-            << "Bad credentials";
+                                    << "Sorry our system has experienced an internal error, we will fix it as soon possible.";
+        QTest::newRow("no connection") << 0 << QByteArray() << "Connetion lost"
+                                       << "Please make sure you have an internet connection and try again.";
+        QTest::newRow("401 without refresh") << 401 << QByteArray(R"({"message":"Bad credentials"})")
+                                             << "Vantora error(401)" << "Bad credentials";
     }
 
     void failedLoginLeavesTheSplashUnderADialog()
@@ -266,15 +254,12 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
         QTest::newRow("refusal under the error title")
-            << 200 << QByteArray(R"({"errorMessage":"Blocked"})") << "Vantora error(200)"
-            << "Blocked";
+            << 200 << QByteArray(R"({"errorMessage":"Blocked"})") << "Vantora error(200)" << "Blocked";
         QTest::newRow("no readable reply")
             << 200 << QByteArray("line\nbreak") << "Vantora error(200)"
-            << "Sorry our system has experienced an internal error, we will fix it as soon "
-               "possible.";
-        QTest::newRow("401 only closes")
-            << 401 << QByteArray(R"({"message":"expired"})") << "Vantora error(401)"
-            << "expired";
+            << "Sorry our system has experienced an internal error, we will fix it as soon possible.";
+        QTest::newRow("401 only closes") << 401 << QByteArray(R"({"message":"expired"})")
+                                         << "Vantora error(401)" << "expired";
     }
 
     void profileFailures()

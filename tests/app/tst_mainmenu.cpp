@@ -76,8 +76,7 @@ private slots:
         QTest::newRow("swipe left") << 0.0 << 300.0 << 200.0 << -480.0 << 2;
         QTest::newRow("swipe right") << -480.0 << 100.0 << 200.0 << 0.0 << 1;
         QTest::newRow("exactly 75 left stays nearer page") << 0.0 << 300.0 << 225.0 << 0.0 << 1;
-        QTest::newRow("exactly 75 right stays nearer page")
-            << -480.0 << 100.0 << 175.0 << -480.0 << 2;
+        QTest::newRow("exactly 75 right stays nearer page") << -480.0 << 100.0 << 175.0 << -480.0 << 2;
         QTest::newRow("76 left is a swipe") << 0.0 << 300.0 << 224.0 << -480.0 << 2;
         // A drag that comes back: let go by where the strip is.
         QTest::newRow("let go at -240 goes to page two") << -240.0 << 200.0 << 200.0 << -480.0 << 2;
@@ -133,16 +132,11 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("section");
-        QTest::newRow("order") << "orderBtn"
-                               << "order";
-        QTest::newRow("location") << "locationBtn"
-                                  << "location";
-        QTest::newRow("profile") << "profileBtn"
-                                 << "myProfile";
-        QTest::newRow("about") << "aboutBtn"
-                               << "about";
-        QTest::newRow("contact") << "contactUsBtn"
-                                 << "contactUs";
+        QTest::newRow("order") << "orderBtn" << "order";
+        QTest::newRow("location") << "locationBtn" << "location";
+        QTest::newRow("profile") << "profileBtn" << "myProfile";
+        QTest::newRow("about") << "aboutBtn" << "about";
+        QTest::newRow("contact") << "contactUsBtn" << "contactUs";
     }
 
     void sectionButtonsOpenTheFrame()

@@ -9,8 +9,8 @@ using mobile::popup::Outcome;
 
 namespace {
 
-const QString connection =
-    QStringLiteral("Please make sure you have an internet connection and try again.");
+const QString connection = QStringLiteral(
+    "Please make sure you have an internet connection and try again.");
 const QString generic = QStringLiteral(
     "Sorry our system has experienced an internal error, we will fix it as soon possible.");
 
@@ -37,47 +37,41 @@ private slots:
         QTest::addColumn<bool>("okRefreshes");
 
         const QString ok = QStringLiteral("success");
-        QTest::newRow("200 success")
-            << "standard" << 200 << QByteArray(R"({"a":1})") << ok << "" << false;
+        QTest::newRow("200 success") << "standard" << 200 << QByteArray(R"({"a":1})") << ok << "" << false;
         QTest::newRow("200 plain text counts as success")
             << "standard" << 200 << QByteArray("OK") << ok << "" << false;
         QTest::newRow("200 refusal has no header")
-            << "standard" << 200 << QByteArray(R"({"errorMessage":"Seat taken"})") << ""
-            << "Seat taken" << false;
+            << "standard" << 200 << QByteArray(R"({"errorMessage":"Seat taken"})") << "" << "Seat taken" << false;
         QTest::newRow("200 no reply is a server error")
-            << "standard" << 200 << QByteArray("a \"b\"") << "Vantora error(200)" << generic
-            << false;
+            << "standard" << 200 << QByteArray("a \"b\"") << "Vantora error(200)" << generic << false;
         QTest::newRow("0 connection lost")
             << "standard" << 0 << QByteArray() << "Connetion lost" << connection << false;
         QTest::newRow("0 spelled right")
             << "spelled" << 0 << QByteArray() << "Connection lost" << connection << false;
         QTest::newRow("401 with message refreshes")
             << "standard" << 401 << QByteArray(R"({"message":"Token expired"})")
-            << "Vantora error(401)"
-            << "Token expired" << true;
+            << "Vantora error(401)" << "Token expired" << true;
         QTest::newRow("401 without message refreshes")
             << "standard" << 401 << QByteArray() << "Vantora error(401)" << generic << true;
         QTest::newRow("401 without refresh only closes")
             << "noRefresh" << 401 << QByteArray(R"({"message":"Unauthorized"})")
-            << "Vantora error(401)"
-            << "Unauthorized" << false;
+            << "Vantora error(401)" << "Unauthorized" << false;
         QTest::newRow("404 json message")
-            << "standard" << 404 << QByteArray(R"({"message":"Not here"})") << "Vantora error(404)"
-            << "Not here" << false;
-        QTest::newRow("404 null message") << "standard" << 404 << QByteArray(R"({"message":null})")
-                                          << "Vantora error(404)" << generic << false;
+            << "standard" << 404 << QByteArray(R"({"message":"Not here"})")
+            << "Vantora error(404)" << "Not here" << false;
+        QTest::newRow("404 null message")
+            << "standard" << 404 << QByteArray(R"({"message":null})")
+            << "Vantora error(404)" << generic << false;
         QTest::newRow("503 html") << "standard" << 503 << QByteArray("<html>down</html>")
                                   << "Vantora error(503)" << generic << false;
         QTest::newRow("refusal under error title")
             << "errorTitle" << 200 << QByteArray(R"({"errorMessage":"Unknown number"})")
-            << "Vantora error(200)"
-            << "Unknown number" << false;
+            << "Vantora error(200)" << "Unknown number" << false;
         QTest::newRow("statusCode test passes on number")
             << "statusCode" << 200 << QByteArray(R"({"statusCode":1})") << ok << "" << false;
         QTest::newRow("statusCode test refuses with statusMessage")
-            << "statusCode" << 200
-            << QByteArray(R"({"statusCode":"0","statusMessage":"Wait a minute"})") << ""
-            << "Wait a minute" << false;
+            << "statusCode" << 200 << QByteArray(R"({"statusCode":"0","statusMessage":"Wait a minute"})")
+            << "" << "Wait a minute" << false;
         QTest::newRow("refusal without its text shows the generic text")
             << "statusCode" << 200 << QByteArray(R"({"statusCode":0})") << "" << generic << false;
     }

@@ -41,10 +41,8 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("label");
-        QTest::newRow("left") << "leftBtn"
-                              << "YES";
-        QTest::newRow("right") << "rightBtn"
-                               << "NO";
+        QTest::newRow("left") << "leftBtn" << "YES";
+        QTest::newRow("right") << "rightBtn" << "NO";
     }
 
     void alertAnswersWithTheChosenLabel()

@@ -34,12 +34,8 @@ private:
             if (end < 0)
                 return;
             const qsizetype lengthAt = data.toLower().indexOf("content-length:");
-            const int length =
-                lengthAt < 0
-                    ? 0
-                    : data.mid(lengthAt + 15, data.indexOf("\r\n", lengthAt) - lengthAt - 15)
-                          .trimmed()
-                          .toInt();
+            const int length = lengthAt < 0 ? 0
+                : data.mid(lengthAt + 15, data.indexOf("\r\n", lengthAt) - lengthAt - 15).trimmed().toInt();
             if (data.size() < end + 4 + length)
                 return;
             received << data;
@@ -94,18 +90,10 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("reply");
-        QTest::newRow("500 html") << "/html500"
-                                  << "500"
-                                  << "(no reply)";
-        QTest::newRow("401 json") << "/json401"
-                                  << "401"
-                                  << R"({"message":"Token expired"})";
-        QTest::newRow("200 text") << "/text200"
-                                  << "200"
-                                  << R"({"message":"OK","status":"fail"})";
-        QTest::newRow("302 not followed") << "/redirect"
-                                          << "302"
-                                          << "(no reply)";
+        QTest::newRow("500 html") << "/html500" << "500" << "(no reply)";
+        QTest::newRow("401 json") << "/json401" << "401" << R"({"message":"Token expired"})";
+        QTest::newRow("200 text") << "/text200" << "200" << R"({"message":"OK","status":"fail"})";
+        QTest::newRow("302 not followed") << "/redirect" << "302" << "(no reply)";
     }
 
     void answersAreNormalised()
@@ -116,9 +104,9 @@ private slots:
         LocalServer server;
         platform::QtHttpClient http(5000);
         platform::QtHttpClient tokenHttp(5000);
-        net::Connect::attach(
-            {QStringLiteral("http://127.0.0.1:%1").arg(server.port()), "1", "2", "3", {}, {}}, http,
-            tokenHttp);
+        net::Connect::attach({QStringLiteral("http://127.0.0.1:%1").arg(server.port()), "1", "2",
+                              "3", {}, {}},
+                             http, tokenHttp);
         net::Connect::storeToken(QStringLiteral("tok"), QStringLiteral("Bearer"));
         Result result;
         net::RequestChannel channel(http, net::RequestChannel::Logging::Silent);

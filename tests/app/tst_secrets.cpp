@@ -30,9 +30,7 @@ private slots:
         const net::Setup setup{QStringLiteral("https://api.test.example"),
                                QStringLiteral("918273645"),
                                QStringLiteral("s3cr3tvalue0000zzzzz"),
-                               QStringLiteral("629876543210"),
-                               {},
-                               {}};
+                               QStringLiteral("629876543210"), {}, {}};
         net::Connect::attach(setup, t.http, t.tokenHttp);
         QFile session(t.storage.path(QStringLiteral("mobile20")));
         QVERIFY(session.open(QIODevice::WriteOnly));
@@ -56,8 +54,7 @@ private slots:
             t.http.respond(401, R"({"message":"Token first-token-abc expired"})");
             main.mainPopup()->confirmationDialog()->tap(QStringLiteral("okBtn"));
             QCOMPARE(t.tokenHttp.count(), 2);
-            t.tokenHttp.respond(200,
-                                R"({"access_token":"second-token-xyz","token_type":"Bearer"})");
+            t.tokenHttp.respond(200, R"({"access_token":"second-token-xyz","token_type":"Bearer"})");
             net::Connect::imageView([](const net::Reply&, const QString&) {});
             t.http.respond(200, R"({"echo":"second-token-xyz"})");
         }
