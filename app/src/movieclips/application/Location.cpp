@@ -48,7 +48,7 @@ void Location::init()
 void Location::show()
 {
     Section::show();
-    gotoState({});
+    setState({});
     scrollFromTop(*m_contentMc, listArea());
 }
 
@@ -57,9 +57,9 @@ void Location::tap(const QString& name)
     if (!isListening() || !m_main.isClicked())
         return;
     // The list's controls act on the list, the back control on a page.
-    if (!m_state.isEmpty()) {
+    if (!state().isEmpty()) {
         if (name == QLatin1String("backBtn")) {
-            gotoState({});
+            setState({});
             scrollFromTop(*m_contentMc, listArea());
         }
         return;
@@ -67,19 +67,10 @@ void Location::tap(const QString& name)
     const auto page = placePages().constFind(name);
     if (page == placePages().constEnd())
         return;
-    gotoState(*page);
+    setState(*page);
     // The Bandung and Soekarno-Hatta pages fit above their bottom bar.
     if (*page == QLatin1String("jakarta"))
         scrollFromTop(*m_jakartaMc, jakartaArea());
-}
-
-void Location::gotoState(const QString& state)
-{
-    if (state == m_state)
-        return;
-    m_state = state;
-    emit stateChanged();
-    emit pathChanged();
 }
 
 } // namespace movieclips::application

@@ -20,8 +20,6 @@ class Location : public Section
     Q_MOC_INCLUDE("utils/ScrollContent.h")
     QML_NAMED_ELEMENT(LocationController)
     QML_UNCREATABLE("Created by the application frame")
-    // "" for the list of places, else the place page shown.
-    Q_PROPERTY(QString state READ state NOTIFY stateChanged)
     // The list of places, and the Jakarta page.
     Q_PROPERTY(utils::ScrollContent* contentMc READ contentMc CONSTANT)
     Q_PROPERTY(utils::ScrollContent* jakartaMc READ jakartaMc CONSTANT)
@@ -31,25 +29,17 @@ public:
 
     Location(Main& main, double areaHeight, QObject* parent = nullptr);
 
-    const QString& state() const { return m_state; }
     utils::ScrollContent* contentMc() const { return m_contentMc; }
     utils::ScrollContent* jakartaMc() const { return m_jakartaMc; }
     // The list runs down to the bottom edge, the Jakarta page to its bottom bar.
     QRectF listArea() const;
     QRectF jakartaArea() const;
-    QString path() const override { return m_state; }
 
     void init() override;
     void show() override;
     Q_INVOKABLE void tap(const QString& name) override;
 
-signals:
-    void stateChanged();
-
 private:
-    void gotoState(const QString& state);
-
-    QString m_state;
     utils::ScrollContent* m_contentMc;
     utils::ScrollContent* m_jakartaMc;
 };

@@ -52,7 +52,7 @@ void Other::show()
 {
     Section::show();
     // The page keeps its place while the section was hidden; the menu does not scroll.
-    if (!m_state.isEmpty())
+    if (!state().isEmpty())
         utils::ScrollList::init(*m_contentMc, pageArea());
 }
 
@@ -61,7 +61,7 @@ void Other::tap(const QString& name)
     if (!isListening())
         return;
     // Each state's own controls act in it.
-    if (m_state.isEmpty()) {
+    if (state().isEmpty()) {
         if (name == QLatin1String("aboutBtn"))
             goTo(QStringLiteral("about"));
         else if (name == QLatin1String("contactUsBtn"))
@@ -70,19 +70,10 @@ void Other::tap(const QString& name)
     }
     if (name == QLatin1String("backBtn"))
         setState({});
-    else if (m_state == QLatin1String("contactUs") && name == QLatin1String("callBtn"))
+    else if (state() == QLatin1String("contactUs") && name == QLatin1String("callBtn"))
         call();
-    else if (m_state == QLatin1String("contactUs") && name == QLatin1String("emailBtn"))
+    else if (state() == QLatin1String("contactUs") && name == QLatin1String("emailBtn"))
         email();
-}
-
-void Other::setState(const QString& state)
-{
-    if (state == m_state)
-        return;
-    m_state = state;
-    emit stateChanged();
-    emit pathChanged();
 }
 
 void Other::call()

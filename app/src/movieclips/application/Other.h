@@ -20,8 +20,6 @@ class Other : public Section
     Q_MOC_INCLUDE("utils/ScrollContent.h")
     QML_NAMED_ELEMENT(OtherController)
     QML_UNCREATABLE("Created by the application frame")
-    // "" for the menu, else "about" or "contactUs".
-    Q_PROPERTY(QString state READ state NOTIFY stateChanged)
     Q_PROPERTY(QString customerServicePhone READ customerServicePhone CONSTANT)
     Q_PROPERTY(QString customerServiceEmail READ customerServiceEmail CONSTANT)
     // The page shown, about or contact.
@@ -39,10 +37,8 @@ public:
 
     Other(Main& main, double areaHeight, QObject* parent = nullptr);
 
-    const QString& state() const { return m_state; }
     utils::ScrollContent* contentMc() const { return m_contentMc; }
     QRectF pageArea() const;
-    QString path() const override { return m_state; }
     QString customerServicePhone() const;
     QString customerServiceEmail() const;
 
@@ -52,15 +48,10 @@ public:
     void show() override;
     Q_INVOKABLE void tap(const QString& name) override;
 
-signals:
-    void stateChanged();
-
 private:
-    void setState(const QString& state);
     void call();
     void email();
 
-    QString m_state;
     utils::ScrollContent* m_contentMc;
 };
 

@@ -29,6 +29,15 @@ void Section::setVisible(bool visible)
     emit visibleChanged();
 }
 
+void Section::setState(const QString& state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged();
+    emit pathChanged();
+}
+
 void Section::tap(const QString&) {}
 
 void Section::scrollFromTop(utils::ScrollContent& content, const QRectF& viewport)
