@@ -84,7 +84,10 @@ void Main::show(const QString& label)
     }
     m_label = label;
     m_screen = createScreen(label);
+    if (m_screen)
+        connect(m_screen, &movieclips::Screen::pathChanged, this, &Main::screenPathChanged);
     emit screenChanged();
+    emit screenPathChanged();
 }
 
 QString Main::screenPath() const
