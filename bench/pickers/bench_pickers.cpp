@@ -80,13 +80,12 @@ int main(int argc, char** argv)
         {"item list, 60 rows",
          [](auto& host) { host.showItemList("Departure point", "", entries(60), nullptr); }},
         {"calendar", [](auto& host) { host.showCalender("Departure date", "", nullptr); }},
-        {"booking status",
-         [](auto& host) { host.showBookingStatus(2, 0, 3, 1, nullptr); }},
+        {"booking status", [](auto& host) { host.showBookingStatus(2, 0, 3, 1, nullptr); }},
     };
 
     QTextStream out(stdout);
-    out << "tap to frame, " << runs << " openings each, 540x960, "
-        << qgetenv("QT_QPA_PLATFORM") << "/" << qgetenv("QT_QUICK_BACKEND") << '\n';
+    out << "tap to frame, " << runs << " openings each, 540x960, " << qgetenv("QT_QPA_PLATFORM")
+        << "/" << qgetenv("QT_QUICK_BACKEND") << '\n';
     for (const auto& [name, open] : pickers) {
         QList<double> ms;
         for (int i = 0; i < runs; ++i) {
