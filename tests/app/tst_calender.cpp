@@ -295,6 +295,16 @@ private slots:
         QCOMPARE(f.answer.value, value);
     }
 
+    void realClockOpensOnTheSystemsToday()
+    {
+        platform::RealClock clock;
+        MainPopup host(clock);
+        const QDate before = QDate::currentDate();
+        host.showCalender(QString(), QString(), nullptr);
+        const QDate today = host.calender()->today();
+        QVERIFY(today == before || today == QDate::currentDate());
+    }
+
     // Today is the clock's own date, also when it moves on after opening.
     void todayIsReadFromTheClockOnceWhenShown()
     {
