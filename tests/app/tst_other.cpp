@@ -77,12 +77,30 @@ private slots:
         QCOMPARE(page.offset(), 0.0);
     }
 
+    void callDialsTheCustomerServiceNumber_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("as dialled") << "+62215550123"
+                                    << "tel:+62215550123";
+        QTest::newRow("written for reading") << "+62 21 555 0123"
+                                             << "tel:+62215550123";
+        QTest::newRow("local with dashes") << "021-555-0123"
+                                           << "tel:021-555-0123";
+    }
+
     void callDialsTheCustomerServiceNumber()
     {
+        QFETCH(QString, setting);
+        QFETCH(QString, link);
+        net::Connect::attach({QStringLiteral("https://api.test.example"), "client", "secret",
+                              "0800", setting, testing::FrameFixture::SERVICE_EMAIL},
+                             f->t.http, f->t.tokenHttp);
         Other& other = openPage(QStringLiteral("contactUs"));
+        QCOMPARE(other.customerServicePhone(), setting); // shown as written
         other.tap(QStringLiteral("callBtn"));
-        QCOMPARE(f->t.device.openedUrls, QList<QUrl>{QUrl(QStringLiteral("tel:+62215550123"))});
-        QCOMPARE(other.customerServicePhone(), testing::FrameFixture::SERVICE_PHONE);
+        QCOMPARE(f->t.device.openedUrls, QList<QUrl>{QUrl(link)});
+        QCOMPARE(f->t.device.openedUrls.first().scheme(), QStringLiteral("tel"));
         QCOMPARE(popup().state(), QStringLiteral("blank"));
     }
 

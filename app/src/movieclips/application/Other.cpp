@@ -7,6 +7,7 @@
 #include "utils/ScrollList.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace movieclips::application {
@@ -78,7 +79,11 @@ void Other::tap(const QString& name)
 
 void Other::call()
 {
-    m_main.platform().device.openUrl(QUrl(QStringLiteral("tel:") + customerServicePhone()));
+    // The page shows the number as the setting writes it ("+62 21 555 0123");
+    // a tel: link holds no blanks.
+    QString number = customerServicePhone();
+    number.remove(QRegularExpression(QStringLiteral("\\s")));
+    m_main.platform().device.openUrl(QUrl(QStringLiteral("tel:") + number));
 }
 
 void Other::email()
