@@ -50,21 +50,10 @@ QByteArray markupMessage(const QString& origin)
         .toUtf8();
 }
 
-QByteArray pngPicture()
-{
-    QImage image(40, 40, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 LocalHttpServer::Answer answerFor(const LocalHttpServer::Request& request, const QString& origin)
 {
     if (request.path == "/pic.png")
-        return {LocalHttpServer::answer(200, "image/png", pngPicture())};
+        return {LocalHttpServer::answer(200, "image/png", "only its request counts")};
     if (request.path == "/sentinel")
         return {LocalHttpServer::answer(200, "text/plain", "OK")};
     const QByteArray body = "{\"message\":\"" + markupMessage(origin).replace('"', "\\\"") + "\"}";
