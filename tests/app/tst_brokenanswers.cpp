@@ -32,14 +32,10 @@ LocalHttpServer::Answer answerFor(const QByteArray& path)
                 "Transfer-Encoding: chunked\r\n\r\n10\r\n{\"access_token\":"};
     if (path == "/empty-200")
         return {LocalHttpServer::answer(200, "application/json", {})};
-    if (path == "/json401")
-        return {LocalHttpServer::answer(401, "application/json", R"({"message":"Expired"})")};
-    if (path == "/json500")
-        return {LocalHttpServer::answer(500, "application/json", R"({"message":"Broken"})")};
-    if (path == "/json404")
-        return {LocalHttpServer::answer(404, "application/json", R"({"message":"None"})")};
-    if (path == "/json403")
-        return {LocalHttpServer::answer(403, "application/json", R"({"message":"No"})")};
+    if (path.startsWith("/json/")) {
+        const int status = path.mid(6).toInt();
+        return {LocalHttpServer::answer(status, "application/json", R"({"message":"Said so"})")};
+    }
     if (path == "/html503")
         return {LocalHttpServer::answer(503, "text/html", "<html>down</html>")};
     return {LocalHttpServer::answer(200, "application/json", tokenReply)};
@@ -107,21 +103,14 @@ private slots:
         QTest::newRow("200 empty") << "/empty-200"
                                    << "200"
                                    << R"({"message":"","status":"fail"})";
-        QTest::newRow("401 json") << "/json401"
-                                  << "401"
-                                  << R"({"message":"Expired"})";
-        QTest::newRow("403 json") << "/json403"
-                                  << "403"
-                                  << R"({"message":"No"})";
-        QTest::newRow("404 json") << "/json404"
-                                  << "404"
-                                  << R"({"message":"None"})";
-        QTest::newRow("500 json") << "/json500"
-                                  << "500"
-                                  << R"({"message":"Broken"})";
         QTest::newRow("503 html") << "/html503"
                                   << "503"
                                   << "(no reply)";
+        // Qt files these statuses under several error kinds; each is an answer.
+        for (const char* status : {"400", "401", "403", "404", "405", "409", "410", "418", "422",
+                                   "500", "501", "502", "503"})
+            QTest::addRow("%s json", status)
+                << QStringLiteral("/json/%1").arg(status) << status << R"({"message":"Said so"})";
     }
 
     void wholeAnswersKeepTheirStatusAndBody()

@@ -8,15 +8,18 @@ namespace platform {
 
 namespace {
 
-// Qt reports an HTTP error status (401, 500, ...) as a content or server
-// error; every other error means the answer never arrived whole.
+// Errors of the connection itself (refused, closed early, timed out,
+// abandoned, TLS), of a proxy on the way, or a garbled answer. Qt also
+// reports an HTTP error status (400, 401, 500, ...) as an error; that one is
+// a whole answer and keeps its status and body.
 bool brokeOff(QNetworkReply::NetworkError error)
 {
-    const bool statusError =
-        (error >= QNetworkReply::ContentAccessDenied &&
-         error <= QNetworkReply::UnknownContentError) ||
-        (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
-    return error != QNetworkReply::NoError && !statusError;
+    const bool connection = error >= QNetworkReply::ConnectionRefusedError &&
+                            error <= QNetworkReply::UnknownNetworkError;
+    const bool proxy = error >= QNetworkReply::ProxyConnectionRefusedError &&
+                       error <= QNetworkReply::UnknownProxyError &&
+                       error != QNetworkReply::ProxyAuthenticationRequiredError;
+    return connection || proxy || error == QNetworkReply::ProtocolFailure;
 }
 
 HttpResponse responseOf(QNetworkReply& reply)
