@@ -48,10 +48,26 @@ qsizetype stringEnd(const QByteArray& text, qsizetype from)
     return std::min(i + 1, text.size());
 }
 
+// True when `text` holds a run of digits as long as the widest 64-bit
+// integer; only then can a literal be too wide.
+bool hasLongDigitRun(const QByteArray& text)
+{
+    constexpr int widest = 19;
+    int run = 0;
+    for (const char c : text) {
+        run = isDigit(c) ? run + 1 : 0;
+        if (run >= widest)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QByteArray ReplyNormaliser::quoteWideIntegers(const QByteArray& text)
 {
+    if (!hasLongDigitRun(text))
+        return text;
     QByteArray out;
     qsizetype copied = 0;
     // Open containers ('{' or '['); a literal is quoted only where a value
