@@ -27,7 +27,8 @@ struct HttpResponse
     {
     }
 
-    // 0 when no HTTP status arrived (refused, unresolved, dropped, timed out).
+    // 0 when no whole answer arrived (refused, unresolved, dropped, cut off,
+    // timed out), whatever headers came first; the body is then empty.
     int status = 0;
     QByteArray body;
     // As received; names in the server's spelling.
