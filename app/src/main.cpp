@@ -1,5 +1,6 @@
 #include "App.h"
 #include "driver/AppDriver.h"
+#include "platform/Log.h"
 #include "platform/ScreenRecorder.h"
 
 #include <QCommandLineParser>
@@ -21,6 +22,7 @@ struct Options
     QString screenshots;
     int quitAfterMs = 0;
     QString drive;
+    bool debug = false;
 };
 
 std::optional<Options> parse(const QGuiApplication& app, QString* error)
@@ -47,7 +49,11 @@ std::optional<Options> parse(const QGuiApplication& app, QString* error)
     const QCommandLineOption drive(QStringLiteral("drive"),
                                    QStringLiteral("Play the customer actions of SCRIPT, then end."),
                                    QStringLiteral("SCRIPT"));
-    parser.addOptions({settings, storage, size, screenshots, quitAfter, drive});
+    const QCommandLineOption debug(
+        QStringLiteral("debug"),
+        QStringLiteral("Print requests and replies, customer data included, to the debug output "
+                       "(credentials and tokens stay masked)."));
+    parser.addOptions({settings, storage, size, screenshots, quitAfter, debug, drive});
     parser.process(app);
 
     Options options;
@@ -55,6 +61,7 @@ std::optional<Options> parse(const QGuiApplication& app, QString* error)
     options.storage = parser.value(storage);
     options.screenshots = parser.value(screenshots);
     options.drive = parser.value(drive);
+    options.debug = parser.isSet(debug);
     if (options.settings.isEmpty()) {
         *error = QStringLiteral("--settings FILE is required");
         return std::nullopt;
@@ -90,6 +97,8 @@ int main(int argc, char** argv)
         err << "vantora: " << error << Qt::endl;
         return 2;
     }
+    if (options->debug)
+        platform::Log::setDebugOutput(true);
     const auto setup = net::Setup::load(options->settings, &error);
     if (!setup) {
         err << "vantora: " << options->settings << ": " << error << Qt::endl;

@@ -73,6 +73,7 @@ RealClock::RealClock(QObject* parent)
     : Clock(parent), m_origin(QDateTime::currentMSecsSinceEpoch()), m_callTimer(new QTimer(this)),
       m_frameTimer(new QTimer(this)), m_pacer(new QTimer(this))
 {
+    m_epochAtZero = m_origin;
     m_callTimer->setTimerType(Qt::PreciseTimer);
     m_callTimer->setSingleShot(true);
     connect(m_callTimer, &QTimer::timeout, this, &RealClock::runDue);
