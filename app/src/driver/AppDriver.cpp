@@ -29,7 +29,12 @@ QString month(const QString& direction)
     return direction == QLatin1String("next") ? QStringLiteral("nextMonthBtn")
                                               : QStringLiteral("prevMonthBtn");
 }
-const QString dayCellPrefix = QStringLiteral("dateCell_");
+// Only the cells of the shown month carry the day's name; the others
+// are dateCell_N.
+QString day(int day)
+{
+    return QStringLiteral("day%1").arg(day);
+}
 } // namespace picker
 
 constexpr int POLL_MS = 10;
@@ -38,7 +43,7 @@ constexpr int GESTURE_STEP_MS = 16;
 // hidden window) the driver goes on.
 constexpr int FRAME_TIMEOUT_MS = 1000;
 
-bool isText(QQuickItem* item)
+bool isText(const QQuickItem* item)
 {
     return item->inherits("QQuickText") || item->inherits("QQuickTextInput") ||
            item->inherits("QQuickTextEdit");
@@ -152,7 +157,7 @@ void AppDriver::run(const DriveStep& step)
         tap(picker::row(step.number), next);
         break;
     case DriveStep::Day:
-        tapDay(step.number);
+        tap(picker::day(step.number), next);
         break;
     case DriveStep::Month:
         tap(picker::month(step.name), next);
@@ -273,27 +278,6 @@ void AppDriver::tapText(const QString& text)
         tapAt(shownRect(item).center(), [this] { afterFrame([this] { runNext(); }); });
     else
         fail(QStringLiteral("no visible text %1 on %2").arg(quoted(text), where()));
-}
-
-// The calendar's cells stay in place from month to month; the days of the
-// shown month are the cells drawn at full opacity.
-void AppDriver::tapDay(int day)
-{
-    const auto shownDay = [](QQuickItem* cell) {
-        if (!cell->objectName().startsWith(picker::dayCellPrefix) || cell->opacity() < 1)
-            return 0;
-        if (const QVariant number = cell->property("day"); number.isValid())
-            return number.toInt();
-        QList<QQuickItem*> texts;
-        collect(cell, isText, texts);
-        return texts.isEmpty() || texts.first()->opacity() < 1
-                   ? 0
-                   : texts.first()->property("text").toString().toInt();
-    };
-    if (QQuickItem* cell = topmost([&](QQuickItem* item) { return shownDay(item) == day; }))
-        tapAt(shownRect(cell).center(), [this] { afterFrame([this] { runNext(); }); });
-    else
-        fail(QStringLiteral("no day %1 of the shown month on %2").arg(day).arg(where()));
 }
 
 // The press lands on whatever control lies there, as a finger's would.

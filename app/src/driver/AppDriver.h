@@ -61,7 +61,6 @@ private:
 
     void tap(const QString& name, std::function<void()> then);
     void tapText(const QString& text);
-    void tapDay(int day);
     void tapAt(QPointF at, std::function<void()> then);
     void type(const DriveStep& step);
     void drag(const DriveStep& step);
