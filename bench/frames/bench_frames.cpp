@@ -2,8 +2,8 @@
 // scene graph backend of the environment (run it offscreen with
 // QT_QUICK_BACKEND=software, and with QT_QUICK_BACKEND=rhi under Xvfb; see
 // bench/frames/run):
-//   - per frame, the cost of synchronising and rendering the scene and the
-//     interval since the frame before, while a scenario plays;
+//   - per frame, the cost of synchronising, rendering and swapping the scene
+//     and the interval since the frame before, while a scenario plays;
 //   - the same for a bare Qt Quick scene sliding one full-screen picture
 //     (the floor of this machine and backend);
 //   - tap to frame: from the release on a control to the first frame drawn
@@ -69,19 +69,14 @@ public:
             &window, &QQuickWindow::beforeSynchronizing, &window,
             [this] { m_syncStart = Clock::now(); }, Qt::DirectConnection);
         QObject::connect(
-            &window, &QQuickWindow::afterRendering, &window,
-            [this] {
-                const QMutexLocker lock(&m_mutex);
-                if (m_recording)
-                    m_costs << msSince(m_syncStart, Clock::now());
-            },
-            Qt::DirectConnection);
-        QObject::connect(
             &window, &QQuickWindow::frameSwapped, &window,
             [this] {
                 const auto now = Clock::now();
                 const QMutexLocker lock(&m_mutex);
                 // A longer gap is a pause in which nothing moved.
+                // Up to the swap: a GPU (or llvmpipe) does its part there.
+                if (m_recording)
+                    m_costs << msSince(m_syncStart, now);
                 if (m_recording && m_lastSwap && msSince(*m_lastSwap, now) < IDLE_GAP_MS)
                     m_intervals << msSince(*m_lastSwap, now);
                 m_lastSwap = now;
