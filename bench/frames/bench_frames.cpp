@@ -233,11 +233,8 @@ int main(int argc, char** argv)
     for (int round = 0; round < rounds; ++round) {
         for (const Scenario& scenario : scenarios) {
             QTemporaryDir storage;
-            QFile session(QDir(storage.path()).filePath(QStringLiteral("mobile20")));
-            if (!session.open(QIODevice::WriteOnly))
+            if (!testing::StandIn::signInDemoCustomer(storage.path()))
                 return 1;
-            session.write("081200000001");
-            session.close();
 
             App app(server.setup(), storage.path(), QSize(540, 960));
             // First show: from the label switch to the first frame that began

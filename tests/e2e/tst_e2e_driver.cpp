@@ -27,11 +27,8 @@ class TestE2eDriver : public QObject
     Played play(const QString& script)
     {
         QTemporaryDir storage;
-        QFile session(storage.filePath(QStringLiteral("mobile20")));
-        if (!session.open(QIODevice::WriteOnly))
+        if (!testing::StandIn::signInDemoCustomer(storage.path()))
             return {};
-        session.write("081200000001");
-        session.close();
 
         App app(server->setup(), storage.path(), QSize(540, 960));
         if (!app.load())

@@ -163,30 +163,16 @@ void AppDriver::run(const DriveStep& step)
         tap(picker::month(step.name), next);
         break;
     case DriveStep::Wait:
-        waitUntil(
-            step.timeoutMs,
-            [this, path = step.name] {
-                const QStringList loaders = DriveScript::popupStates(QStringLiteral("loader"));
-                return m_root.screenPath() == path &&
-                       !loaders.contains(m_root.mainPopup()->state());
-            },
-            [this, step] {
-                return QStringLiteral("waited %1 s for %2, still %3")
-                    .arg(step.timeoutMs / 1000.0)
-                    .arg(step.name, where());
-            });
+        waitUntil(step, step.name, [this, path = step.name] {
+            const QStringList loaders = DriveScript::popupStates(QStringLiteral("loader"));
+            return m_root.screenPath() == path && !loaders.contains(m_root.mainPopup()->state());
+        });
         break;
     case DriveStep::WaitPopup:
-        waitUntil(
-            step.timeoutMs,
-            [this, states = DriveScript::popupStates(step.name)] {
-                return states.contains(m_root.mainPopup()->state());
-            },
-            [this, step] {
-                return QStringLiteral("waited %1 s for the popup %2, still %3")
-                    .arg(step.timeoutMs / 1000.0)
-                    .arg(step.name, where());
-            });
+        waitUntil(step, QStringLiteral("the popup ") + step.name,
+                  [this, states = DriveScript::popupStates(step.name)] {
+                      return states.contains(m_root.mainPopup()->state());
+                  });
         break;
     case DriveStep::Expect:
         expect(step);
@@ -241,20 +227,22 @@ void AppDriver::later(int ms, std::function<void()> then)
     m_timer.start(ms);
 }
 
-void AppDriver::waitUntil(int timeoutMs, std::function<bool()> reached,
-                          std::function<QString()> missed)
+void AppDriver::waitUntil(const DriveStep& step, const QString& awaited,
+                          std::function<bool()> reached)
 {
     QElapsedTimer waited;
     waited.start();
     m_timer.disconnect();
     m_timer.setSingleShot(false);
-    const auto poll = [this, waited, timeoutMs, reached, missed] {
+    const auto poll = [this, waited, timeoutMs = step.timeoutMs, awaited, reached] {
         if (reached()) {
             m_timer.stop();
             afterFrame([this] { runNext(); });
         } else if (waited.elapsed() >= timeoutMs) {
             m_timer.stop();
-            fail(missed());
+            fail(QStringLiteral("waited %1 s for %2, still %3")
+                     .arg(timeoutMs / 1000.0)
+                     .arg(awaited, where()));
         }
     };
     connect(&m_timer, &QTimer::timeout, this, poll);
