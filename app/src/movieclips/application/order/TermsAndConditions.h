@@ -1,0 +1,62 @@
+#pragma once
+
+#include "movieclips/Screen.h"
+
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+class Main;
+
+namespace net {
+class Reply;
+}
+
+namespace movieclips::application {
+class Order;
+}
+
+namespace movieclips::application::order {
+
+// The terms of the chosen way of paying, the customer's agreement, and the
+// booking itself.
+class TermsAndConditions : public Screen
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TermsAndConditionsController)
+    QML_UNCREATABLE("Shown by the booking flow")
+    Q_PROPERTY(int contentState READ contentState CONSTANT)
+    Q_PROPERTY(int checkBoxState READ checkBoxState NOTIFY checkBoxChanged)
+public:
+    static inline const QString ATM_TRANSFER = QStringLiteral("2");
+    static inline const QString ATM_COMPANY_CODE = QStringLiteral("10081");
+
+    TermsAndConditions(Main& main, Order& order, QObject* parent = nullptr);
+
+    // The payment page of a booking's token, the token one path segment.
+    static QUrl receiptPage(const QString& hostName, const QString& token);
+
+    // 1 the pay-later terms, 2 the pay-now terms.
+    int contentState() const { return m_contentState; }
+    // 1 not agreed, 2 agreed.
+    int checkBoxState() const { return m_checkBoxState; }
+
+    // `checkBoxBtn`, `nextBtn`, `backBtn`.
+    Q_INVOKABLE void tap(const QString& name);
+    void destroy() override;
+
+signals:
+    void checkBoxChanged();
+
+private:
+    void book();
+    void booked(const net::Reply& reply);
+
+    Main& m_main;
+    Order& m_order;
+    int m_contentState;
+    int m_checkBoxState = 1;
+    bool m_listening = true;
+};
+
+} // namespace movieclips::application::order
