@@ -62,7 +62,7 @@ private slots:
     {
         t = std::make_unique<testing::TestPlatform>();
         // 23 December 2026, 10:30 local time.
-        t->clock.setLocalDateTime(QDateTime(QDate(2026, 12, 23), QTime(10, 30)));
+        t->clock.setDateTime(QDateTime(QDate(2026, 12, 23), QTime(10, 30)));
         net::Connect::attach({QStringLiteral("https://api.test.example"), "1", "2", "3", {}, {}},
                              t->http, t->tokenHttp);
         main = std::make_unique<Main>(t->platform);

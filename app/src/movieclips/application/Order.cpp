@@ -5,6 +5,7 @@
 #include "movieclips/application/order/EnterPassengerData.h"
 #include "movieclips/application/order/OrderSuccess.h"
 #include "movieclips/application/order/PaymentMethod.h"
+#include "movieclips/application/order/Route.h"
 #include "movieclips/application/order/Seat.h"
 #include "movieclips/application/order/TermsAndConditions.h"
 
@@ -27,6 +28,8 @@ Order::Order(Main& main, QObject* parent)
     : QObject(parent), m_main(main),
       m_screens(new ScreenSwitcher(
           [this](const QString& label, QObject* owner) -> Screen* {
+              if (label == QLatin1String("route"))
+                  return new order::Route(m_main, *this, owner);
               if (label == QLatin1String("schedule"))
                   return new order::Schedule(m_main, *this, owner);
               if (label == QLatin1String("seat"))

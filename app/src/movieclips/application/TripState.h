@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 
 namespace movieclips::application {
 
@@ -61,9 +62,10 @@ struct TripState
     QString tempRouteRoute;
     QString tempRouteRouteLabel;
     ItemRows tempRouteDataRoute;
-    // The vehicle class of the remembered route, so that a restored route
-    // still books on its own seat map.
+    // The vehicle classes of the remembered route and of each remembered
+    // route row, so that a restored route still books on its own seat map.
     QString tempRouteClassId;
+    QStringList tempRouteDataClass;
 
     // Schedule memory.
     bool isTempScheduleDataReady = false;

@@ -12,16 +12,6 @@ namespace movieclips::application::order {
 
 using mobile::popup::Outcome;
 
-namespace {
-
-bool promoCheckWentThrough(const net::Reply& reply)
-{
-    return !reply.has(QStringLiteral("errorMessage")) ||
-           reply.text(QStringLiteral("errorMessage")) == QLatin1String("Success");
-}
-
-} // namespace
-
 EnterPassengerData::EnterPassengerData(Main& main, Order& order, QObject* parent)
     : Screen(parent), m_main(main), m_order(order), m_textName(main.userName()),
       m_textPhoneNumber(main.mobile()), m_textRoute(order.tempRouteLabel),
@@ -104,7 +94,7 @@ void EnterPassengerData::checkPromoCode()
         m_order.manifestsId, m_order.tempQty.toInt(), code,
         [this](const net::Reply& reply, const QString& status) {
             Outcome::standard()
-                .successWhen(promoCheckWentThrough)
+                .successWhen(Outcome::noErrorMessageOrSuccess)
                 .apply(*m_main.mainPopup(), reply, status,
                        [this](const net::Reply& accepted) { promoChecked(accepted); });
         });

@@ -35,7 +35,7 @@ QString slotText(const QString& departureTime)
 
 Schedule::Schedule(Main& main, TripFlow& flow, QObject* parent)
     : Screen(parent), m_main(main), m_flow(flow),
-      m_localDate(main.platform().clock.localDateTime()),
+      m_localDate(main.platform().clock.currentDateTime()),
       m_textRoute(flow.trip().tempRouteLabel), m_textDate(flow.trip().tempDateLabel),
       m_slots(new platform::RowModel(
           {QStringLiteral("labelText"), QStringLiteral("price"), QStringLiteral("manifestsId"),
@@ -149,7 +149,7 @@ void Schedule::requestSeats()
                         m_slots->value(m_selected, QStringLiteral("manifestsId")).toString(),
                         [this](const net::Reply& reply, const QString& status) {
                             Outcome::standard()
-                                .successWhen([](const net::Reply&) { return true; })
+                                .every200Succeeds()
                                 .apply(*m_main.mainPopup(), reply, status,
                                        [this](const net::Reply& accepted) {
                                            seatsArrived(accepted);
