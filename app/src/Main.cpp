@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "mobile/popup/Outcome.h"
+#include "movieclips/MainApplication.h"
 #include "movieclips/MainMenu.h"
 #include "movieclips/MainSplashScreen.h"
 #include "net/Connect.h"
@@ -98,6 +99,8 @@ movieclips::Screen* Main::createScreen(const QString& label)
         return new movieclips::MainSplashScreen(*this, this);
     if (label == QLatin1String("mainMenu"))
         return new movieclips::MainMenu(*this, this);
+    if (label == QLatin1String("main"))
+        return new movieclips::MainApplication(*this, this);
     return nullptr;
 }
 

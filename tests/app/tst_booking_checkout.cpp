@@ -95,7 +95,7 @@ private slots:
         main->start(480, 800);
         main->setMobile(QStringLiteral("081200000001"));
         main->setUserName(QStringLiteral("Dewi Lestari"));
-        order = std::make_unique<Order>(*main);
+        order = std::make_unique<Order>(*main, 800);
     }
     void cleanup()
     {

@@ -63,7 +63,7 @@ private slots:
                              t->http, t->tokenHttp);
         main = std::make_unique<Main>(t->platform);
         main->start(480, 800);
-        order = std::make_unique<Order>(*main);
+        order = std::make_unique<Order>(*main, 800);
         order->init();
         order->show();
     }

@@ -1,31 +1,25 @@
 #include "movieclips/application/Order.h"
 
 #include "movieclips/ScreenSwitcher.h"
-#include "movieclips/application/order/Schedule.h"
 #include "movieclips/application/order/EnterPassengerData.h"
 #include "movieclips/application/order/OrderSuccess.h"
 #include "movieclips/application/order/PaymentMethod.h"
 #include "movieclips/application/order/Route.h"
+#include "movieclips/application/order/Schedule.h"
 #include "movieclips/application/order/Seat.h"
 #include "movieclips/application/order/TermsAndConditions.h"
 
 namespace movieclips::application {
 
-namespace {
-
-const QString FIRST_STATE = QStringLiteral("blank");
-
-} // namespace
-
 const QStringList Order::LABELS{
-    QStringLiteral("route"),          QStringLiteral("schedule"),
-    QStringLiteral("seat"),           QStringLiteral("enterPassengerData"),
-    QStringLiteral("paymentMethod"),  QStringLiteral("termsAndConditions"),
+    QStringLiteral("route"),         QStringLiteral("schedule"),
+    QStringLiteral("seat"),          QStringLiteral("enterPassengerData"),
+    QStringLiteral("paymentMethod"), QStringLiteral("termsAndConditions"),
     QStringLiteral("orderSuccess"),
 };
 
-Order::Order(Main& main, QObject* parent)
-    : QObject(parent), m_main(main),
+Order::Order(Main& main, double areaHeight, QObject* parent)
+    : Section(main, QStringLiteral("order"), areaHeight, parent),
       m_screens(new ScreenSwitcher(
           [this](const QString& label, QObject* owner) -> Screen* {
               if (label == QLatin1String("route"))
@@ -44,39 +38,29 @@ Order::Order(Main& main, QObject* parent)
                   return new order::OrderSuccess(m_main, *this, owner);
               return nullptr;
           },
-          FIRST_STATE, this))
+          QStringLiteral("blank"), this))
 {
-    connect(m_screens, &ScreenSwitcher::screenChanged, this, &Order::pathChanged);
+    connect(m_screens, &ScreenSwitcher::screenChanged, this, &Section::pathChanged);
 }
 
 Order::~Order() = default;
 
-void Order::init()
-{
-    hide();
-}
-
 void Order::show()
 {
-    if (!m_visible) {
-        m_visible = true;
-        emit visibleChanged();
-    }
+    Section::show();
     if (m_screens->isOnFirstState())
         switchTo(QStringLiteral("route"));
-}
-
-void Order::hide()
-{
-    if (!m_visible)
-        return;
-    m_visible = false;
-    emit visibleChanged();
 }
 
 QString Order::path() const
 {
     return m_screens->isOnFirstState() ? QString() : m_screens->label();
+}
+
+void Order::destroy()
+{
+    Section::destroy();
+    m_screens->clear();
 }
 
 void Order::switchTo(const QString& label)

@@ -16,6 +16,9 @@ public:
     virtual ~TripFlow() = default;
     virtual Main& main() const = 0;
     virtual TripState& trip() = 0;
+    // The height of the flow's screens in design units: the area they
+    // have below the frame's bars.
+    virtual double screenHeight() const = 0;
     virtual void switchTo(const QString& label) = 0;
 };
 

@@ -26,7 +26,7 @@ Seat::Seat(Main& main, TripFlow& flow, const QString& rememberedQty, QObject* pa
       m_textRoute(flow.trip().tempRouteLabel)
 {
     const QSizeF map = mapSizeOf(m_layout);
-    const double height = main.screenHeight() / main.screenScale() - BOTTOM_SPACE;
+    const double height = flow.screenHeight() - BOTTOM_SPACE;
     m_mapScale = height / map.height();
     if (map.width() * m_mapScale > DESIGN_WIDTH)
         m_mapScale = DESIGN_WIDTH / map.width();

@@ -1,0 +1,29 @@
+import QtQuick
+import Vantora
+
+// The booking section.
+Item {
+    id: section
+    required property OrderController controller
+    // Room for the sub-bar of the profile group, when the section is in it.
+    property real topInset: 0
+    visible: controller.visible
+
+    Rectangle {
+        objectName: "bgMc"
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    Column {
+        y: section.topInset
+        width: 480
+        topPadding: 24
+        spacing: 14
+
+        SectionHeading {
+            title: "Book a trip"
+            subtitle: "Pick a date, a route and your seats."
+        }
+    }
+}

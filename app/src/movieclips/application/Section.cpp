@@ -1,0 +1,36 @@
+#include "movieclips/application/Section.h"
+
+namespace movieclips::application {
+
+Section::Section(Main& main, const QString& name, double areaHeight, QObject* parent)
+    : QObject(parent), m_main(main), m_name(name), m_areaHeight(areaHeight)
+{
+}
+
+void Section::init()
+{
+    setVisible(false);
+    m_listening = true;
+}
+
+void Section::show()
+{
+    setVisible(true);
+}
+
+void Section::setVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    emit visibleChanged();
+}
+
+void Section::tap(const QString&) {}
+
+void Section::destroy()
+{
+    m_listening = false;
+}
+
+} // namespace movieclips::application
