@@ -117,8 +117,8 @@ private slots:
         const QList<QPointF> expected{{0, 0},   {150, 0},   {300, 0}, {0, 75},
                                       {150, 75}, {300, 75}, {0, 150}};
         for (int i = 0; i < 7; ++i) {
-            const QPointF at(s->slots()->value(i, QStringLiteral("x")).toDouble(),
-                             s->slots()->value(i, QStringLiteral("y")).toDouble());
+            const QPointF at(s->slots()->value(i, QStringLiteral("slotX")).toDouble(),
+                             s->slots()->value(i, QStringLiteral("slotY")).toDouble());
             QCOMPARE(at, expected.at(i));
         }
         QCOMPARE(s->contentHeight(), 3 * Schedule::ROW_HEIGHT);
@@ -131,8 +131,8 @@ private slots:
         QCOMPARE(t->http.count(), 0); // nothing chosen
         s->tap(QStringLiteral("timeSchedule0"));
         s->tap(QStringLiteral("timeSchedule1"));
-        QCOMPARE(s->slots()->value(0, QStringLiteral("state")).toInt(), 1);
-        QCOMPARE(s->slots()->value(1, QStringLiteral("state")).toInt(), 2);
+        QCOMPARE(s->slots()->value(0, QStringLiteral("slotState")).toInt(), 1);
+        QCOMPARE(s->slots()->value(1, QStringLiteral("slotState")).toInt(), 2);
 
         s->tap(QStringLiteral("nextBtn"));
         QCOMPARE(main->mainPopup()->state(), QStringLiteral("loader"));
@@ -184,7 +184,7 @@ private slots:
 
         s = showSchedule(list);
         QCOMPARE(s->selectedTimeSchedule(), 1);
-        QCOMPARE(s->slots()->value(1, QStringLiteral("state")).toInt(), 2);
+        QCOMPARE(s->slots()->value(1, QStringLiteral("slotState")).toInt(), 2);
         s->tap(QStringLiteral("backBtn"));
         QCOMPARE(label(), QStringLiteral("route"));
         QVERIFY(!order->isTempScheduleDataReady);

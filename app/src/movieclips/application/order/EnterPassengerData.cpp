@@ -13,7 +13,7 @@ namespace movieclips::application::order {
 using mobile::popup::Outcome;
 
 EnterPassengerData::EnterPassengerData(Main& main, Order& order, QObject* parent)
-    : Screen(parent), m_main(main), m_order(order), m_textName(main.userName()),
+    : FlowScreen(main, order, parent), m_order(order), m_textName(main.userName()),
       m_textPhoneNumber(main.mobile()), m_textRoute(order.tempRouteLabel),
       m_textDate(order.tempDateLabel), m_textTime(order.tempTimeLabel),
       m_textSeat(order.seatsJoinedBy(QLatin1Char('&'))),
@@ -22,6 +22,7 @@ EnterPassengerData::EnterPassengerData(Main& main, Order& order, QObject* parent
       m_textPromoCode(new platform::TextFieldPart(this))
 {
     restorePromoResult();
+    scrollInStandardWindow();
 }
 
 QString EnterPassengerData::moneyText(double amount)
@@ -49,7 +50,7 @@ void EnterPassengerData::restorePromoResult()
 
 void EnterPassengerData::tap(const QString& name)
 {
-    if (!m_listening)
+    if (!isListening())
         return;
     if (name == QLatin1String("addPromoCodeBtn"))
         togglePromoPanel();
@@ -204,7 +205,7 @@ void EnterPassengerData::back()
 
 void EnterPassengerData::destroy()
 {
-    m_listening = false;
+    FlowScreen::destroy();
     m_textPromoCode->disconnect(this);
 }
 

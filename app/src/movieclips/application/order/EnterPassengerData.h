@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movieclips/Screen.h"
+#include "movieclips/application/FlowScreen.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -22,7 +22,7 @@ namespace movieclips::application::order {
 
 // The booking so far, an optional promo code checked by the server, and
 // the question which payment methods this departure offers.
-class EnterPassengerData : public Screen
+class EnterPassengerData : public FlowScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(EnterPassengerDataController)
@@ -44,6 +44,7 @@ class EnterPassengerData : public Screen
     Q_PROPERTY(QString textValidPromoCode READ textValidPromoCode NOTIFY promoChanged)
     Q_PROPERTY(QString textTotalDiscount READ textTotalDiscount NOTIFY promoChanged)
     Q_PROPERTY(QString textTotalPayment READ textTotalPayment NOTIFY promoChanged)
+    Q_PROPERTY(bool free READ isFree NOTIFY promoChanged)
 public:
     static inline const QString NO_COUPON = QStringLiteral("No Coupon code exists!");
 
@@ -94,7 +95,6 @@ private:
     void moveOn(const QString& label);
     void back();
 
-    Main& m_main;
     Order& m_order;
     QString m_textName;
     QString m_textPhoneNumber;
@@ -114,7 +114,6 @@ private:
     QString m_textTotalPayment;
     bool m_isFree = false;
     bool m_acceptedThisVisit = false;
-    bool m_listening = true;
 };
 
 } // namespace movieclips::application::order

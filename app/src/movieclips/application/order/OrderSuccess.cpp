@@ -13,7 +13,7 @@ const QString LEAD = QStringLiteral(": ");
 } // namespace
 
 OrderSuccess::OrderSuccess(Main& main, TripFlow& flow, QObject* parent)
-    : Screen(parent), m_main(main), m_atmTransfer(flow.trip().paymentMethod == QLatin1String("2"))
+    : FlowScreen(main, flow, parent), m_atmTransfer(flow.trip().paymentMethod == QLatin1String("2"))
 {
     const TripState& trip = flow.trip();
     m_textCity = LEAD + trip.tempCityLabel;
@@ -28,6 +28,7 @@ OrderSuccess::OrderSuccess(Main& main, TripFlow& flow, QObject* parent)
         m_textCode = LEAD + trip.ATMCompanyCode;
         m_textNoVa = trip.ATMCompanyCode + trip.ATMToken;
     }
+    scrollInStandardWindow();
 }
 
 QString OrderSuccess::textNext() const
@@ -37,7 +38,7 @@ QString OrderSuccess::textNext() const
 
 void OrderSuccess::tap(const QString& name)
 {
-    if (!m_listening)
+    if (!isListening())
         return;
     if (name == QLatin1String("nextBtn")) {
         if (m_atmTransfer && m_contentState == 1)
@@ -54,11 +55,6 @@ void OrderSuccess::setPage(int state)
 {
     m_contentState = state;
     emit pageChanged();
-}
-
-void OrderSuccess::destroy()
-{
-    m_listening = false;
 }
 
 } // namespace movieclips::application::order

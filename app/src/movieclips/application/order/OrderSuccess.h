@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movieclips/Screen.h"
+#include "movieclips/application/FlowScreen.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -15,7 +15,7 @@ namespace movieclips::application::order {
 
 // The end of a booking: what was booked and, for an ATM transfer, the
 // numbers to pay to and a second page with the steps at the ATM.
-class OrderSuccess : public Screen
+class OrderSuccess : public FlowScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(OrderSuccessController)
@@ -53,7 +53,6 @@ public:
 
     // `nextBtn`, `backBtn`.
     Q_INVOKABLE void tap(const QString& name);
-    void destroy() override;
 
 signals:
     void pageChanged();
@@ -61,7 +60,6 @@ signals:
 private:
     void setPage(int state);
 
-    Main& m_main;
     bool m_atmTransfer;
     int m_contentState = 1;
     QString m_textCity;
@@ -73,7 +71,6 @@ private:
     QString m_textNoBooking;
     QString m_textCode;
     QString m_textNoVa;
-    bool m_listening = true;
 };
 
 } // namespace movieclips::application::order

@@ -12,8 +12,8 @@ const QString PAY_NOW_PREFIX = QStringLiteral("payNowBtn");
 
 } // namespace
 
-PaymentMethod::PaymentMethod(Main&, TripFlow& flow, QObject* parent)
-    : Screen(parent), m_flow(flow),
+PaymentMethod::PaymentMethod(Main& main, TripFlow& flow, QObject* parent)
+    : FlowScreen(main, flow, parent),
       m_payLaterShown(!flow.trip().tempRouteLabel.contains(ROUTE_WITHOUT_PAY_LATER))
 {
     const TripState& trip = flow.trip();
@@ -30,6 +30,9 @@ PaymentMethod::PaymentMethod(Main&, TripFlow& flow, QObject* parent)
     }
     if (m_payLaterShown && remembered && trip.tempPaymentMethod == PAY_LATER)
         choose(nullptr, PAY_LATER);
+    // From just above the list to just above the bottom bar.
+    const double top = LIST_TOP - 10;
+    scrollIn(QRectF(0, top, 480, screenHeight() - 60 - top));
 }
 
 QList<QObject*> PaymentMethod::payNowItems() const
@@ -44,7 +47,7 @@ double PaymentMethod::contentHeight() const
 
 void PaymentMethod::tap(const QString& name)
 {
-    if (!m_listening)
+    if (!isListening())
         return;
     if (name.startsWith(PAY_NOW_PREFIX)) {
         bool ok = false;
@@ -80,11 +83,6 @@ void PaymentMethod::choose(paynow::MethodItem* item, const QString& choice)
         item->setState(2);
     m_choice = choice;
     emit choiceChanged();
-}
-
-void PaymentMethod::destroy()
-{
-    m_listening = false;
 }
 
 } // namespace movieclips::application::order

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movieclips/Screen.h"
+#include "movieclips/application/FlowScreen.h"
 
 #include <QList>
 #include <QObject>
@@ -20,7 +20,7 @@ namespace movieclips::application::order {
 
 // How the booking will be paid: later, or now by one of the methods the
 // server offered for the departure.
-class PaymentMethod : public Screen
+class PaymentMethod : public FlowScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(PaymentMethodController)
@@ -35,6 +35,8 @@ class PaymentMethod : public Screen
 public:
     static constexpr double ITEM_SPACING = 210;
     static constexpr double PAY_LATER_HEIGHT = 150;
+    // Where the list begins, below the screen's heading.
+    static constexpr double LIST_TOP = 100;
     static inline const QString ROUTE_WITHOUT_PAY_LATER =
         QStringLiteral("Bandara Soetta - Dipati Ukur");
     static inline const QString PAY_LATER = QStringLiteral("0");
@@ -54,7 +56,6 @@ public:
 
     // `payNowBtn<N>` for the item of row N, `payLaterBtn`, `nextBtn`, `backBtn`.
     Q_INVOKABLE void tap(const QString& name);
-    void destroy() override;
 
 signals:
     void choiceChanged();
@@ -62,12 +63,10 @@ signals:
 private:
     void choose(paynow::MethodItem* item, const QString& choice);
 
-    TripFlow& m_flow;
     QList<paynow::MethodItem*> m_items;
     bool m_payLaterShown;
     paynow::MethodItem* m_selected = nullptr;
     QString m_choice;
-    bool m_listening = true;
 };
 
 } // namespace movieclips::application::order

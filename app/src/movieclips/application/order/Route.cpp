@@ -45,7 +45,7 @@ Route::Route(Main& main, Order& order, QObject* parent)
 }
 
 Route::Route(Main& main, TripFlow& flow, QString* quantityMemory, QObject* parent)
-    : Screen(parent), m_main(main), m_flow(flow), m_quantityMemory(quantityMemory),
+    : FlowScreen(main, flow, parent), m_quantityMemory(quantityMemory),
       m_alertDate(new InputFieldAlert(main.platform().clock, this)),
       m_alertCity(new InputFieldAlert(main.platform().clock, this)),
       m_alertLocation(new InputFieldAlert(main.platform().clock, this)),
@@ -55,6 +55,7 @@ Route::Route(Main& main, TripFlow& flow, QString* quantityMemory, QObject* paren
     if (!quantityMemory)
         m_textQuantity = flow.trip().tempQty;
     restoreRouteMemory();
+    scrollInStandardWindow();
 }
 
 void Route::restoreRouteMemory()
@@ -90,7 +91,7 @@ void Route::setTextQuantity(const QString& quantity)
 
 void Route::tap(const QString& name)
 {
-    if (!m_listening)
+    if (!isListening())
         return;
     if (name == QLatin1String("dateBtn"))
         openCalendar();
@@ -359,11 +360,6 @@ QString Route::firstErrorText(const QJsonValue& errors)
                 return text;
     }
     return {};
-}
-
-void Route::destroy()
-{
-    m_listening = false;
 }
 
 } // namespace movieclips::application::order

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movieclips/Screen.h"
+#include "movieclips/application/FlowScreen.h"
 #include "movieclips/application/TripState.h"
 
 #include <QString>
@@ -29,7 +29,7 @@ namespace movieclips::application::order {
 // route and the number of passengers, then the route's departures. The
 // reschedule flow's route screen is this screen without the quantity
 // control and with a way back.
-class Route : public Screen
+class Route : public FlowScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(RouteController)
@@ -76,7 +76,6 @@ public:
     // `dateBtn`, `cityBtn`, `locationBtn`, `routeBtn`, `quantityBtn`,
     // `nextBtn`, and `backBtn` where the screen has one.
     Q_INVOKABLE void tap(const QString& name);
-    void destroy() override;
 
     // The first text found in a refusal's `errors`, depth first.
     static QString firstErrorText(const QJsonValue& errors);
@@ -89,7 +88,6 @@ protected:
     // one the quantity is the flow's own and cannot be chosen.
     Route(Main& main, TripFlow& flow, QString* quantityMemory, QObject* parent);
     virtual void back() {}
-    TripFlow& flow() const { return m_flow; }
     void setTextQuantity(const QString& quantity);
 
 private:
@@ -109,8 +107,6 @@ private:
     void writeTrip(const net::Reply& reply);
     void writeRouteMemory();
 
-    Main& m_main;
-    TripFlow& m_flow;
     QString* m_quantityMemory;
     QString m_textDate = SELECT_DATE;
     QString m_textCity = DEPARTURE_CITY;
@@ -131,7 +127,6 @@ private:
     InputFieldAlert* m_alertLocation;
     InputFieldAlert* m_alertRoute;
     InputFieldAlert* m_alertQuantity;
-    bool m_listening = true;
 };
 
 } // namespace movieclips::application::order

@@ -34,16 +34,17 @@ QString slotText(const QString& departureTime)
 } // namespace
 
 Schedule::Schedule(Main& main, TripFlow& flow, QObject* parent)
-    : Screen(parent), m_main(main), m_flow(flow),
+    : FlowScreen(main, flow, parent),
       m_localDate(main.platform().clock.currentDateTime()),
       m_textRoute(flow.trip().tempRouteLabel), m_textDate(flow.trip().tempDateLabel),
       m_slots(new platform::RowModel(
           {QStringLiteral("labelText"), QStringLiteral("price"), QStringLiteral("manifestsId"),
-           QStringLiteral("state"), QStringLiteral("closed"), QStringLiteral("x"),
-           QStringLiteral("y"), QStringLiteral("name")},
+           QStringLiteral("slotState"), QStringLiteral("closed"), QStringLiteral("slotX"),
+           QStringLiteral("slotY"), QStringLiteral("name")},
           this))
 {
     fillSlots();
+    scrollInStandardWindow();
 }
 
 QString Schedule::dateValue(const QDate& date)
@@ -90,10 +91,10 @@ void Schedule::fillSlots()
              slotText(net::Reply::textOf(departure.value(u"departureTime")))},
             {QStringLiteral("price"), net::Reply::textOf(departure.value(u"price"))},
             {QStringLiteral("manifestsId"), id},
-            {QStringLiteral("state"), chosenBefore ? 2 : 1},
+            {QStringLiteral("slotState"), chosenBefore ? 2 : 1},
             {QStringLiteral("closed"), isClosed(departure)},
-            {QStringLiteral("x"), column * COLUMN_WIDTH},
-            {QStringLiteral("y"), row * ROW_HEIGHT},
+            {QStringLiteral("slotX"), column * COLUMN_WIDTH},
+            {QStringLiteral("slotY"), row * ROW_HEIGHT},
             {QStringLiteral("name"), SLOT_PREFIX + QString::number(rows.size())},
         });
         if (++column == COLUMNS) {
@@ -112,7 +113,7 @@ double Schedule::contentHeight() const
 
 void Schedule::tap(const QString& name)
 {
-    if (!m_listening)
+    if (!isListening())
         return;
     if (name.startsWith(SLOT_PREFIX)) {
         bool ok = false;
@@ -132,8 +133,8 @@ void Schedule::choose(int row)
     if (row < 0 || row >= m_slots->count() || m_slots->value(row, QStringLiteral("closed")).toBool())
         return;
     if (m_selected >= 0)
-        m_slots->setValue(m_selected, QStringLiteral("state"), 1);
-    m_slots->setValue(row, QStringLiteral("state"), 2);
+        m_slots->setValue(m_selected, QStringLiteral("slotState"), 1);
+    m_slots->setValue(row, QStringLiteral("slotState"), 2);
     m_selected = row;
     emit selectionChanged();
 }
@@ -169,11 +170,6 @@ void Schedule::seatsArrived(const net::Reply& reply)
     trip.isTempScheduleDataReady = true;
     trip.tempScheduleManifestsId = trip.manifestsId;
     m_flow.switchTo(QStringLiteral("seat"));
-}
-
-void Schedule::destroy()
-{
-    m_listening = false;
 }
 
 } // namespace movieclips::application::order

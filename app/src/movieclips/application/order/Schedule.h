@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movieclips/Screen.h"
+#include "movieclips/application/FlowScreen.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -25,7 +25,7 @@ namespace movieclips::application::order {
 // The departures of the chosen route and date as a grid of time slots; the
 // customer picks an open one and its taken seats are fetched. The
 // reschedule flow's schedule screen is this screen on its own state.
-class Schedule : public Screen
+class Schedule : public FlowScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ScheduleController)
@@ -52,7 +52,6 @@ public:
 
     // `timeSchedule<N>` for the slot of row N, `nextBtn`, `backBtn`.
     Q_INVOKABLE void tap(const QString& name);
-    void destroy() override;
 
     // The calendar's value form of a date: no leading zeros.
     static QString dateValue(const QDate& date);
@@ -70,14 +69,11 @@ private:
     void requestSeats();
     void seatsArrived(const net::Reply& reply);
 
-    Main& m_main;
-    TripFlow& m_flow;
     const QDateTime m_localDate;
     QString m_textRoute;
     QString m_textDate;
     platform::RowModel* m_slots;
     int m_selected = -1;
-    bool m_listening = true;
 };
 
 } // namespace movieclips::application::order

@@ -20,9 +20,12 @@ constexpr int FIRST_PAGE_SEATS = 20;
 } // namespace
 
 Seat::Seat(Main& main, TripFlow& flow, const QString& rememberedQty, QObject* parent)
-    : Screen(parent), m_main(main), m_flow(flow), m_layout(layoutFor(flow.trip().classId)),
+    : FlowScreen(main, flow, parent), m_layout(layoutFor(flow.trip().classId)),
       m_seatCount(seatCountOf(m_layout)),
-      m_seats(new platform::RowModel({QStringLiteral("number"), QStringLiteral("state")}, this)),
+      m_seats(new platform::RowModel({QStringLiteral("number"), QStringLiteral("seatState"),
+                                      QStringLiteral("column"), QStringLiteral("row"),
+                                      QStringLiteral("planRow"), QStringLiteral("page")},
+                                     this)),
       m_textRoute(flow.trip().tempRouteLabel)
 {
     const QSizeF map = mapSizeOf(m_layout);
@@ -51,15 +54,29 @@ int Seat::seatCountOf(const QString& layout)
     return 12;
 }
 
+// The drawn vehicles, row by row from the front: "D" the driver, "S" the
+// next seat, "_" the aisle or an empty place. The coach's second page of
+// seats lies under the first.
+QStringList Seat::floorPlanOf(const QString& layout)
+{
+    if (layout == TOYOTA_HIACE_8)
+        return {QStringLiteral("D_SS"), QStringLiteral("SS_S"), QStringLiteral("SS_S")};
+    if (layout == SPRINTER_40) {
+        const QString row = QStringLiteral("SS_SS");
+        return {QStringLiteral("D____"), row, row, row, row, row, row, row, row, row, row};
+    }
+    return {QStringLiteral("D_SS"), QStringLiteral("SS_S"), QStringLiteral("SS_S"),
+            QStringLiteral("SSSS")};
+}
+
+int Seat::rowsOnAPage(const QString& layout)
+{
+    return layout == SPRINTER_40 ? 6 : int(floorPlanOf(layout).size());
+}
+
 QSizeF Seat::mapSizeOf(const QString& layout)
 {
-    // The drawn vehicles: a van, a minibus, and a coach whose second page of
-    // seats lies under the first.
-    if (layout == TOYOTA_HIACE_8)
-        return {360, 560};
-    if (layout == SPRINTER_40)
-        return {360, 760};
-    return {360, 680};
+    return {MAP_WIDTH, MAP_HEADER + rowsOnAPage(layout) * CELL + MAP_FOOTER};
 }
 
 void Seat::fill(const QString& rememberedQty)
@@ -73,9 +90,23 @@ void Seat::fill(const QString& rememberedQty)
         taken.insert(net::Reply::textOf(entry.toObject().value(u"seatNumber")).toInt());
 
     QList<QVariantMap> rows;
-    for (int n = 1; n <= m_seatCount; ++n)
-        rows.append({{QStringLiteral("number"), n},
-                     {QStringLiteral("state"), taken.contains(n) ? Taken : Free}});
+    const QStringList plan = floorPlanOf(m_layout);
+    const int rowsPerPage = rowsOnAPage(m_layout);
+    for (int planRow = 0; planRow < plan.size(); ++planRow) {
+        for (int column = 0; column < plan.at(planRow).size(); ++column) {
+            if (plan.at(planRow).at(column) != QLatin1Char('S'))
+                continue;
+            const int n = int(rows.size()) + 1;
+            // Seats of the second page sit where the first page's do.
+            const int page = planRow < rowsPerPage ? 1 : 2;
+            rows.append({{QStringLiteral("number"), n},
+                         {QStringLiteral("seatState"), taken.contains(n) ? Taken : Free},
+                         {QStringLiteral("column"), column},
+                         {QStringLiteral("row"), page == 1 ? planRow : planRow - rowsPerPage + 1},
+                         {QStringLiteral("planRow"), planRow},
+                         {QStringLiteral("page"), page}});
+        }
+    }
     m_seats->setRows(std::move(rows));
 
     dropMemoryOfAnotherSeatCount();
@@ -109,14 +140,14 @@ void Seat::dropMemoryOfAnotherSeatCount()
 
 int Seat::seatState(int number) const
 {
-    return m_seats->value(number - 1, QStringLiteral("state")).toInt();
+    return m_seats->value(number - 1, QStringLiteral("seatState")).toInt();
 }
 
 void Seat::setSeatState(int number, int state)
 {
     if (number < 1 || number > m_seatCount)
         return;
-    m_seats->setValue(number - 1, QStringLiteral("state"), state);
+    m_seats->setValue(number - 1, QStringLiteral("seatState"), state);
     if (state == Chosen)
         m_chosen = number;
     else if (m_chosen == number)
@@ -132,7 +163,7 @@ void Seat::setStep(const QString& text)
 
 void Seat::tap(const QString& name)
 {
-    if (!m_listening)
+    if (!isListening())
         return;
     if (name == QLatin1String("nextBtn")) {
         next();
@@ -206,11 +237,6 @@ void Seat::back()
     trip.tempSeatP1.clear();
     trip.tempSeatP2.clear();
     m_flow.switchTo(QStringLiteral("schedule"));
-}
-
-void Seat::destroy()
-{
-    m_listening = false;
 }
 
 } // namespace movieclips::application::order

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "movieclips/Screen.h"
+#include "movieclips/application/FlowScreen.h"
 
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 class Main;
@@ -21,7 +22,7 @@ namespace movieclips::application::order {
 // The vehicle's seat map: one seat per passenger, chosen in one step or, for
 // two passengers, in two. The reschedule flow's seat screen is this screen
 // on its own state, deciding a return visit by its own seat count.
-class Seat : public Screen
+class Seat : public FlowScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SeatController)
@@ -36,12 +37,20 @@ class Seat : public Screen
     Q_PROPERTY(double mapWidth READ mapWidth CONSTANT)
     Q_PROPERTY(double mapHeight READ mapHeight CONSTANT)
     Q_PROPERTY(QString chosenSeat READ chosenSeat NOTIFY stepChanged)
+    Q_PROPERTY(QStringList floorPlan READ floorPlan CONSTANT)
+    Q_PROPERTY(int rowsPerPage READ rowsPerPage CONSTANT)
 public:
     enum SeatState { Taken = 1, Free = 2, Chosen = 3 };
     static inline const QString FIRST_PASSENGER = QStringLiteral("The First Passenger");
     static inline const QString SECOND_PASSENGER = QStringLiteral("2nd Passenger");
     static constexpr double BOTTOM_SPACE = 70;
     static constexpr double DESIGN_WIDTH = 480;
+    // The drawn map: a header with the route and the passenger step, the
+    // vehicle in cells, and room below it.
+    static constexpr double MAP_WIDTH = 440;
+    static constexpr double MAP_HEADER = 96;
+    static constexpr double CELL = 60;
+    static constexpr double MAP_FOOTER = 40;
 
     // `rememberedQty` is the seat count a remembered choice is restored by:
     // one seat for "1", else two in two steps.
@@ -52,6 +61,9 @@ public:
     static int seatCountOf(const QString& layout);
     // The drawn size of a layout's map, in design units before scaling.
     static QSizeF mapSizeOf(const QString& layout);
+    // The vehicle's floor, row by row from the front.
+    static QStringList floorPlanOf(const QString& layout);
+    static int rowsOnAPage(const QString& layout);
 
     const QString& layout() const { return m_layout; }
     int seatCount() const { return m_seatCount; }
@@ -65,10 +77,11 @@ public:
     // The seat chosen in this step, "" for none.
     QString chosenSeat() const { return m_chosen > 0 ? QString::number(m_chosen) : QString(); }
     int seatState(int number) const;
+    QStringList floorPlan() const { return floorPlanOf(m_layout); }
+    int rowsPerPage() const { return rowsOnAPage(m_layout); }
 
     // `seat<N>`, `nextBtn`, `backBtn`, `seat1to20Btn`, `seat21to40Btn`.
     Q_INVOKABLE void tap(const QString& name);
-    void destroy() override;
 
 signals:
     void stepChanged();
@@ -83,8 +96,6 @@ private:
     void next();
     void back();
 
-    Main& m_main;
-    TripFlow& m_flow;
     QString m_layout;
     int m_seatCount;
     platform::RowModel* m_seats;
@@ -93,7 +104,6 @@ private:
     bool m_firstPageShown = true;
     double m_mapScale = 1;
     int m_chosen = 0;
-    bool m_listening = true;
 };
 
 } // namespace movieclips::application::order

@@ -12,9 +12,10 @@ namespace movieclips::application::order {
 using mobile::popup::Outcome;
 
 TermsAndConditions::TermsAndConditions(Main& main, Order& order, QObject* parent)
-    : Screen(parent), m_main(main), m_order(order),
+    : FlowScreen(main, order, parent), m_order(order),
       m_contentState(order.paymentMethod == QLatin1String("0") ? 1 : 2)
 {
+    scrollInStandardWindow();
 }
 
 QUrl TermsAndConditions::receiptPage(const QString& hostName, const QString& token)
@@ -26,7 +27,7 @@ QUrl TermsAndConditions::receiptPage(const QString& hostName, const QString& tok
 
 void TermsAndConditions::tap(const QString& name)
 {
-    if (!m_listening)
+    if (!isListening())
         return;
     if (name == QLatin1String("checkBoxBtn")) {
         m_checkBoxState = m_checkBoxState == 1 ? 2 : 1;
@@ -66,11 +67,6 @@ void TermsAndConditions::booked(const net::Reply& reply)
     }
     m_main.mainPopup()->destroy();
     m_order.switchTo(QStringLiteral("orderSuccess"));
-}
-
-void TermsAndConditions::destroy()
-{
-    m_listening = false;
 }
 
 } // namespace movieclips::application::order

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "movieclips/Screen.h"
+#include "movieclips/application/FlowScreen.h"
 
 #include <QString>
 #include <QUrl>
@@ -20,7 +20,7 @@ namespace movieclips::application::order {
 
 // The terms of the chosen way of paying, the customer's agreement, and the
 // booking itself.
-class TermsAndConditions : public Screen
+class TermsAndConditions : public FlowScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(TermsAndConditionsController)
@@ -43,7 +43,6 @@ public:
 
     // `checkBoxBtn`, `nextBtn`, `backBtn`.
     Q_INVOKABLE void tap(const QString& name);
-    void destroy() override;
 
 signals:
     void checkBoxChanged();
@@ -52,11 +51,9 @@ private:
     void book();
     void booked(const net::Reply& reply);
 
-    Main& m_main;
     Order& m_order;
     int m_contentState;
     int m_checkBoxState = 1;
-    bool m_listening = true;
 };
 
 } // namespace movieclips::application::order
