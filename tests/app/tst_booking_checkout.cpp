@@ -33,6 +33,11 @@ QJsonArray methods(int count)
     return list;
 }
 
+template <typename T> T* shownIn(const Order& order)
+{
+    return qobject_cast<T*>(order.screens()->screen());
+}
+
 } // namespace
 
 // From the passenger summary to the success screen: promo codes, the
@@ -45,10 +50,6 @@ class TestBookingCheckout : public QObject
     std::unique_ptr<Main> main;
     std::unique_ptr<Order> order;
 
-    template <typename T> T* shown() const
-    {
-        return qobject_cast<T*>(order->screens()->screen());
-    }
     QString label() const { return order->screens()->label(); }
     QString dialogText() const
     {
@@ -75,7 +76,7 @@ class TestBookingCheckout : public QObject
     {
         fillTrip(qty);
         order->switchTo(QStringLiteral("enterPassengerData"));
-        return shown<EnterPassengerData>();
+        return shownIn<EnterPassengerData>(*order);
     }
     void applyPromo(EnterPassengerData* p, const QString& code, const QByteArray& reply)
     {
@@ -195,8 +196,8 @@ private slots:
         QVERIFY(order->isTempPassengerDataReady);
 
         // Back from the terms: the accepted code is shown again, still free.
-        shown<TermsAndConditions>()->tap(QStringLiteral("backBtn"));
-        p = shown<EnterPassengerData>();
+        shownIn<TermsAndConditions>(*order)->tap(QStringLiteral("backBtn"));
+        p = shownIn<EnterPassengerData>(*order);
         QVERIFY(p->isPromoResultShown());
         QVERIFY(!p->isAddPromoCodeShown());
         QCOMPARE(p->textValidPromoCode(), QStringLiteral("GRATIS"));
@@ -228,7 +229,7 @@ private slots:
         QCOMPARE(t->http.count(), requests);
         QCOMPARE(label(), QStringLiteral("paymentMethod"));
         QCOMPARE(main->mainPopup()->state(), QStringLiteral("blank"));
-        QCOMPARE(shown<PaymentMethod>()->payNowItems().size(), items);
+        QCOMPARE(shownIn<PaymentMethod>(*order)->payNowItems().size(), items);
     }
 
     void backToTheSeatsDropsTheCode()
@@ -241,8 +242,8 @@ private slots:
         QCOMPARE(order->promoCode, QString());
         QVERIFY(!order->isTempPassengerDataReady);
         order->switchTo(QStringLiteral("enterPassengerData"));
-        QVERIFY(shown<EnterPassengerData>()->isAddPromoCodeShown());
-        QVERIFY(!shown<EnterPassengerData>()->isPromoResultShown());
+        QVERIFY(shownIn<EnterPassengerData>(*order)->isAddPromoCodeShown());
+        QVERIFY(!shownIn<EnterPassengerData>(*order)->isPromoResultShown());
     }
 
     void methodsAreChosenOneAtATime()
@@ -251,7 +252,7 @@ private slots:
         order->showPayNow = 1;
         order->payNowList = methods(3);
         order->switchTo(QStringLiteral("paymentMethod"));
-        PaymentMethod* m = shown<PaymentMethod>();
+        PaymentMethod* m = shownIn<PaymentMethod>(*order);
         QVERIFY(m->isPayLaterShown());
         QCOMPARE(m->payLaterY(), 3 * PaymentMethod::ITEM_SPACING);
         QCOMPARE(m->item(1)->name(), QStringLiteral("Method 2"));
@@ -268,8 +269,8 @@ private slots:
         QCOMPARE(label(), QStringLiteral("termsAndConditions"));
 
         // Back from the terms shows the choice; Next passes it on at once.
-        shown<TermsAndConditions>()->tap(QStringLiteral("backBtn"));
-        m = shown<PaymentMethod>();
+        shownIn<TermsAndConditions>(*order)->tap(QStringLiteral("backBtn"));
+        m = shownIn<PaymentMethod>(*order);
         QCOMPARE(m->item(1)->state(), 2);
         m->tap(QStringLiteral("nextBtn"));
         QCOMPARE(order->paymentMethod, QStringLiteral("3"));
@@ -280,8 +281,8 @@ private slots:
         fillTrip(QStringLiteral("1"));
         order->showPayNow = 0;
         order->switchTo(QStringLiteral("paymentMethod"));
-        QCOMPARE(shown<PaymentMethod>()->payNowItems().size(), 0);
-        shown<PaymentMethod>()->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(shownIn<PaymentMethod>(*order)->payNowItems().size(), 0);
+        shownIn<PaymentMethod>(*order)->tap(QStringLiteral("nextBtn"));
         QCOMPARE(order->paymentMethod, QStringLiteral("0"));
     }
 
@@ -292,7 +293,7 @@ private slots:
         order->showPayNow = QStringLiteral("1");
         order->payNowList = methods(2);
         order->switchTo(QStringLiteral("paymentMethod"));
-        PaymentMethod* m = shown<PaymentMethod>();
+        PaymentMethod* m = shownIn<PaymentMethod>(*order);
         QVERIFY(!m->isPayLaterShown());
         m->tap(QStringLiteral("payLaterBtn"));
         m->tap(QStringLiteral("nextBtn"));
@@ -322,7 +323,7 @@ private slots:
         fillTrip(QStringLiteral("2"));
         order->paymentMethod = QStringLiteral("0");
         order->switchTo(QStringLiteral("termsAndConditions"));
-        TermsAndConditions* terms = shown<TermsAndConditions>();
+        TermsAndConditions* terms = shownIn<TermsAndConditions>(*order);
         QCOMPARE(terms->contentState(), 1);
         terms->tap(QStringLiteral("nextBtn"));
         QCOMPARE(t->http.count(), 0);
@@ -365,9 +366,9 @@ private slots:
         fillTrip(QStringLiteral("1"));
         order->paymentMethod = method;
         order->switchTo(QStringLiteral("termsAndConditions"));
-        QCOMPARE(shown<TermsAndConditions>()->contentState(), method == "0" ? 1 : 2);
-        shown<TermsAndConditions>()->tap(QStringLiteral("checkBoxBtn"));
-        shown<TermsAndConditions>()->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(shownIn<TermsAndConditions>(*order)->contentState(), method == "0" ? 1 : 2);
+        shownIn<TermsAndConditions>(*order)->tap(QStringLiteral("checkBoxBtn"));
+        shownIn<TermsAndConditions>(*order)->tap(QStringLiteral("nextBtn"));
         t->http.respond(200, reply);
         QCOMPARE(label(), QStringLiteral("orderSuccess"));
         QCOMPARE(main->mainPopup()->state(), QStringLiteral("blank"));
@@ -383,8 +384,8 @@ private slots:
         fillTrip(QStringLiteral("1"));
         order->paymentMethod = QStringLiteral("0");
         order->switchTo(QStringLiteral("termsAndConditions"));
-        shown<TermsAndConditions>()->tap(QStringLiteral("checkBoxBtn"));
-        shown<TermsAndConditions>()->tap(QStringLiteral("nextBtn"));
+        shownIn<TermsAndConditions>(*order)->tap(QStringLiteral("checkBoxBtn"));
+        shownIn<TermsAndConditions>(*order)->tap(QStringLiteral("nextBtn"));
         t->http.respond(200, R"({"errorMessage":"Seat 3 is taken"})");
         QCOMPARE(label(), QStringLiteral("termsAndConditions"));
         QCOMPARE(dialogText(), QStringLiteral("Seat 3 is taken"));
@@ -405,7 +406,7 @@ private slots:
         fillTrip(QStringLiteral("1"));
         order->paymentMethod = method;
         order->switchTo(QStringLiteral("termsAndConditions"));
-        shown<TermsAndConditions>()->tap(QStringLiteral("backBtn"));
+        shownIn<TermsAndConditions>(*order)->tap(QStringLiteral("backBtn"));
         QCOMPARE(label(), to);
     }
 
@@ -415,7 +416,7 @@ private slots:
         order->paymentMethod = QStringLiteral("0");
         order->promoCode = QStringLiteral("HEMAT");
         order->switchTo(QStringLiteral("orderSuccess"));
-        OrderSuccess* s = shown<OrderSuccess>();
+        OrderSuccess* s = shownIn<OrderSuccess>(*order);
         QCOMPARE(s->textSeat(), QStringLiteral(": 3&4"));
         QCOMPARE(s->textPrice(), QStringLiteral(": IDR 300,000")); // before any discount
         QCOMPARE(s->textCity(), QStringLiteral(": Jakarta"));
@@ -431,7 +432,7 @@ private slots:
         order->ATMToken = QStringLiteral("8800123");
         order->ATMCompanyCode = QStringLiteral("10081");
         order->switchTo(QStringLiteral("orderSuccess"));
-        OrderSuccess* s = shown<OrderSuccess>();
+        OrderSuccess* s = shownIn<OrderSuccess>(*order);
         QCOMPARE(s->textNoVa(), QStringLiteral("100818800123"));
         QCOMPARE(s->textNoBooking(), QStringLiteral(": 8800123"));
         QCOMPARE(s->textCode(), QStringLiteral(": 10081"));

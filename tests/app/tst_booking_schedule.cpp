@@ -54,7 +54,7 @@ class TestBookingSchedule : public QObject
     QString label() const { return order->screens()->label(); }
     static bool closed(Schedule* s, int row)
     {
-        return s->slots()->value(row, QStringLiteral("closed")).toBool();
+        return s->timeSchedules()->value(row, QStringLiteral("closed")).toBool();
     }
 
 private slots:
@@ -102,7 +102,7 @@ private slots:
         QFETCH(bool, closed);
         Schedule* s = showSchedule({departure("1", time, status)}, date);
         QCOMPARE(TestBookingSchedule::closed(s, 0), closed);
-        QCOMPARE(s->slots()->value(0, QStringLiteral("labelText")).toString(), time);
+        QCOMPARE(s->timeSchedules()->value(0, QStringLiteral("labelText")).toString(), time);
         s->tap(QStringLiteral("timeSchedule0"));
         QCOMPARE(s->selectedTimeSchedule(), closed ? -1 : 0);
     }
@@ -113,12 +113,12 @@ private slots:
         for (int i = 0; i < 7; ++i)
             seven.append(departure(QString::number(i + 1), QStringLiteral("1%1:00").arg(i + 1)));
         Schedule* s = showSchedule(seven, QStringLiteral("2026-12-24"));
-        QCOMPARE(s->slots()->count(), 7);
+        QCOMPARE(s->timeSchedules()->count(), 7);
         const QList<QPointF> expected{{0, 0},   {150, 0},   {300, 0}, {0, 75},
                                       {150, 75}, {300, 75}, {0, 150}};
         for (int i = 0; i < 7; ++i) {
-            const QPointF at(s->slots()->value(i, QStringLiteral("slotX")).toDouble(),
-                             s->slots()->value(i, QStringLiteral("slotY")).toDouble());
+            const QPointF at(s->timeSchedules()->value(i, QStringLiteral("slotX")).toDouble(),
+                             s->timeSchedules()->value(i, QStringLiteral("slotY")).toDouble());
             QCOMPARE(at, expected.at(i));
         }
         QCOMPARE(s->contentHeight(), 3 * Schedule::ROW_HEIGHT);
@@ -131,8 +131,8 @@ private slots:
         QCOMPARE(t->http.count(), 0); // nothing chosen
         s->tap(QStringLiteral("timeSchedule0"));
         s->tap(QStringLiteral("timeSchedule1"));
-        QCOMPARE(s->slots()->value(0, QStringLiteral("slotState")).toInt(), 1);
-        QCOMPARE(s->slots()->value(1, QStringLiteral("slotState")).toInt(), 2);
+        QCOMPARE(s->timeSchedules()->value(0, QStringLiteral("slotState")).toInt(), 1);
+        QCOMPARE(s->timeSchedules()->value(1, QStringLiteral("slotState")).toInt(), 2);
 
         s->tap(QStringLiteral("nextBtn"));
         QCOMPARE(main->mainPopup()->state(), QStringLiteral("loader"));
@@ -184,7 +184,7 @@ private slots:
 
         s = showSchedule(list);
         QCOMPARE(s->selectedTimeSchedule(), 1);
-        QCOMPARE(s->slots()->value(1, QStringLiteral("slotState")).toInt(), 2);
+        QCOMPARE(s->timeSchedules()->value(1, QStringLiteral("slotState")).toInt(), 2);
         s->tap(QStringLiteral("backBtn"));
         QCOMPARE(label(), QStringLiteral("route"));
         QVERIFY(!order->isTempScheduleDataReady);

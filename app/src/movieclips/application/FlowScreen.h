@@ -1,5 +1,6 @@
 #pragma once
 
+#include "utils/ScrollContent.h"
 #include "movieclips/Screen.h"
 
 #include <QRectF>
@@ -7,9 +8,6 @@
 
 class Main;
 
-namespace utils {
-class ScrollContent;
-}
 
 namespace movieclips::application {
 

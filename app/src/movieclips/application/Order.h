@@ -1,5 +1,6 @@
 #pragma once
 
+#include "movieclips/ScreenSwitcher.h"
 #include "movieclips/application/Section.h"
 #include "movieclips/application/TripFlow.h"
 #include "movieclips/application/TripState.h"
@@ -8,9 +9,6 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-namespace movieclips {
-class ScreenSwitcher;
-}
 
 namespace movieclips::application {
 

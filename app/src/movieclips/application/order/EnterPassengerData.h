@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TextFieldPart.h"
 #include "movieclips/application/FlowScreen.h"
 
 #include <QString>
@@ -9,9 +10,6 @@ class Main;
 
 namespace net {
 class Reply;
-}
-namespace platform {
-class TextFieldPart;
 }
 
 namespace movieclips::application {

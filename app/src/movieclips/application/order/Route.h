@@ -1,5 +1,6 @@
 #pragma once
 
+#include "movieclips/InputFieldAlert.h"
 #include "movieclips/application/FlowScreen.h"
 #include "movieclips/application/TripState.h"
 
@@ -14,9 +15,6 @@ namespace net {
 class Reply;
 }
 
-namespace movieclips {
-class InputFieldAlert;
-}
 
 namespace movieclips::application {
 class Order;

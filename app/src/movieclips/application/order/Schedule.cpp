@@ -37,7 +37,7 @@ Schedule::Schedule(Main& main, TripFlow& flow, QObject* parent)
     : FlowScreen(main, flow, parent),
       m_localDate(main.platform().clock.currentDateTime()),
       m_textRoute(flow.trip().tempRouteLabel), m_textDate(flow.trip().tempDateLabel),
-      m_slots(new platform::RowModel(
+      m_timeSchedules(new platform::RowModel(
           {QStringLiteral("labelText"), QStringLiteral("price"), QStringLiteral("manifestsId"),
            QStringLiteral("slotState"), QStringLiteral("closed"), QStringLiteral("slotX"),
            QStringLiteral("slotY"), QStringLiteral("name")},
@@ -102,12 +102,12 @@ void Schedule::fillSlots()
             ++row;
         }
     }
-    m_slots->setRows(std::move(rows));
+    m_timeSchedules->setRows(std::move(rows));
 }
 
 double Schedule::contentHeight() const
 {
-    const int rows = (m_slots->count() + COLUMNS - 1) / COLUMNS;
+    const int rows = (m_timeSchedules->count() + COLUMNS - 1) / COLUMNS;
     return rows * ROW_HEIGHT;
 }
 
@@ -130,11 +130,11 @@ void Schedule::tap(const QString& name)
 
 void Schedule::choose(int row)
 {
-    if (row < 0 || row >= m_slots->count() || m_slots->value(row, QStringLiteral("closed")).toBool())
+    if (row < 0 || row >= m_timeSchedules->count() || m_timeSchedules->value(row, QStringLiteral("closed")).toBool())
         return;
     if (m_selected >= 0)
-        m_slots->setValue(m_selected, QStringLiteral("slotState"), 1);
-    m_slots->setValue(row, QStringLiteral("slotState"), 2);
+        m_timeSchedules->setValue(m_selected, QStringLiteral("slotState"), 1);
+    m_timeSchedules->setValue(row, QStringLiteral("slotState"), 2);
     m_selected = row;
     emit selectionChanged();
 }
@@ -147,7 +147,7 @@ void Schedule::requestSeats()
     m_main.mainPopup()->showLoader();
     net::Connect::order(QStringLiteral("seats"), trip.originalId, trip.fromId, trip.routeId,
                         trip.classId, trip.date,
-                        m_slots->value(m_selected, QStringLiteral("manifestsId")).toString(),
+                        m_timeSchedules->value(m_selected, QStringLiteral("manifestsId")).toString(),
                         [this](const net::Reply& reply, const QString& status) {
                             Outcome::standard()
                                 .every200Succeeds()
@@ -162,7 +162,7 @@ void Schedule::seatsArrived(const net::Reply& reply)
 {
     m_main.mainPopup()->destroy();
     TripState& trip = m_flow.trip();
-    const QVariantMap chosen = m_slots->get(m_selected);
+    const QVariantMap chosen = m_timeSchedules->get(m_selected);
     trip.tempTimeLabel = chosen.value(QStringLiteral("labelText")).toString();
     trip.price = chosen.value(QStringLiteral("price")).toString();
     trip.manifestsId = chosen.value(QStringLiteral("manifestsId")).toString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/RowModel.h"
 #include "movieclips/application/FlowScreen.h"
 
 #include <QDateTime>
@@ -11,9 +12,6 @@ class Main;
 
 namespace net {
 class Reply;
-}
-namespace platform {
-class RowModel;
 }
 
 namespace movieclips::application {
@@ -32,7 +30,7 @@ class Schedule : public FlowScreen
     QML_UNCREATABLE("Shown by its flow container")
     Q_PROPERTY(QString textRoute READ textRoute CONSTANT)
     Q_PROPERTY(QString textDate READ textDate CONSTANT)
-    Q_PROPERTY(platform::RowModel* slots READ slots CONSTANT)
+    Q_PROPERTY(platform::RowModel* timeSchedules READ timeSchedules CONSTANT)
     Q_PROPERTY(double contentHeight READ contentHeight CONSTANT)
     Q_PROPERTY(int selectedTimeSchedule READ selectedTimeSchedule NOTIFY selectionChanged)
 public:
@@ -45,7 +43,7 @@ public:
 
     const QString& textRoute() const { return m_textRoute; }
     const QString& textDate() const { return m_textDate; }
-    platform::RowModel* slots() const { return m_slots; }
+    platform::RowModel* timeSchedules() const { return m_timeSchedules; }
     double contentHeight() const;
     // The chosen slot's row, -1 for none.
     int selectedTimeSchedule() const { return m_selected; }
@@ -72,7 +70,7 @@ private:
     const QDateTime m_localDate;
     QString m_textRoute;
     QString m_textDate;
-    platform::RowModel* m_slots;
+    platform::RowModel* m_timeSchedules;
     int m_selected = -1;
 };
 

@@ -26,7 +26,7 @@ Item {
             }
 
             AppText {
-                visible: screen.controller.slots.count === 0
+                visible: screen.controller.timeSchedules.count === 0
                 x: 24
                 width: 432
                 wrapMode: Text.Wrap
@@ -42,7 +42,7 @@ Item {
                 height: screen.controller.contentHeight + 20
 
                 Repeater {
-                    model: screen.controller.slots
+                    model: screen.controller.timeSchedules
                     delegate: Item {
                         id: slot
                         required property string labelText

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/RowModel.h"
 #include "movieclips/application/FlowScreen.h"
 
 #include <QSizeF>
@@ -9,9 +10,6 @@
 
 class Main;
 
-namespace platform {
-class RowModel;
-}
 
 namespace movieclips::application {
 class TripFlow;
