@@ -352,7 +352,7 @@ private slots:
             << "5" << QByteArray(R"({"token":"tok-1"})")
             << "https://api.test.example/receipt/payment/tok-1" << "";
         QTest::newRow("a token cannot leave its path segment")
-            << "5" << QByteArray(R"({"token":"../../evil?x=1#y"})")
+            << "5" << QByteArray("{\"token\":\"../../evil?x=1#y\"}")
             << "https://api.test.example/receipt/payment/..%2F..%2Fevil%3Fx%3D1%23y" << "";
         QTest::newRow("pay now without a token opens nothing")
             << "5" << QByteArray("{}") << "" << "";

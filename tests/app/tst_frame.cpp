@@ -72,12 +72,12 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("path");
-        QTest::newRow("order") << "order" << "order" << "orderBtn" << "main/order";
+        QTest::newRow("order") << "order" << "order" << "orderBtn" << "main/order/route";
         QTest::newRow("location") << "location" << "location" << "locationBtn" << "main/location";
         QTest::newRow("myProfile") << "myProfile" << "myProfile" << "profileBtn" << "main/myProfile";
         QTest::newRow("about") << "about" << "other" << "otherBtn" << "main/other/about";
         QTest::newRow("contactUs") << "contactUs" << "other" << "otherBtn" << "main/other/contactUs";
-        QTest::newRow("no choice yet") << "" << "order" << "orderBtn" << "main/order";
+        QTest::newRow("no choice yet") << "" << "order" << "orderBtn" << "main/order/route";
     }
 
     void opensOnTheSectionTheMenuChose()
@@ -108,7 +108,7 @@ private slots:
         QTest::addColumn<bool>("lastTapActs");
 
         QTest::newRow("order while shown") << "order" << QStringList{"orderBtn"} << "order"
-                                           << "order" << false;
+                                           << "order/route" << false;
         QTest::newRow("location while shown")
             << "location" << QStringList{"locationBtn"} << "location" << "location" << false;
         QTest::newRow("other while shown")
@@ -124,7 +124,7 @@ private slots:
         QTest::newRow("profile while profile shown")
             << "myProfile" << QStringList{"profileBtn"} << "myProfile" << "myProfile" << true;
         QTest::newRow("order from location")
-            << "location" << QStringList{"orderBtn"} << "order" << "order" << true;
+            << "location" << QStringList{"orderBtn"} << "order" << "order/route" << true;
         QTest::newRow("other keeps its page")
             << "contactUs" << QStringList{"orderBtn", "otherBtn"} << "other" << "other/contactUs"
             << true;
@@ -137,7 +137,7 @@ private slots:
             << "myProfile" << QStringList{"myOrderBtn", "otherBtn", "profileBtn", "myProfileBtn"}
             << "myProfile" << "myProfile" << true;
         QTest::newRow("not a control") << "order" << QStringList{"vantoraBtn"} << "order"
-                                       << "order" << false;
+                                       << "order/route" << false;
     }
 
     void theBarActsOnlyWhereItShould()
