@@ -7,8 +7,8 @@ Item {
     required property OrderController controller
     // Room for the sub-bar of the profile group, when the section is in it.
     property real topInset: 0
-    readonly property string label: controller.screens.label
-    readonly property QtObject screen: controller.screens.screen
+    // Bound straight to the switcher, so that a loader is never handed a
+    // screen of another label.
     visible: controller.visible
 
     Rectangle {
@@ -18,31 +18,31 @@ Item {
     }
 
     Loader {
-        active: section.label === "route"
-        sourceComponent: Route { controller: section.screen }
+        active: section.controller.screens.label === "route"
+        sourceComponent: Route { controller: section.controller.screens.screen }
     }
     Loader {
-        active: section.label === "schedule"
-        sourceComponent: Schedule { controller: section.screen }
+        active: section.controller.screens.label === "schedule"
+        sourceComponent: Schedule { controller: section.controller.screens.screen }
     }
     Loader {
-        active: section.label === "seat"
-        sourceComponent: Seat { controller: section.screen }
+        active: section.controller.screens.label === "seat"
+        sourceComponent: Seat { controller: section.controller.screens.screen }
     }
     Loader {
-        active: section.label === "enterPassengerData"
-        sourceComponent: EnterPassengerData { controller: section.screen }
+        active: section.controller.screens.label === "enterPassengerData"
+        sourceComponent: EnterPassengerData { controller: section.controller.screens.screen }
     }
     Loader {
-        active: section.label === "paymentMethod"
-        sourceComponent: PaymentMethod { controller: section.screen }
+        active: section.controller.screens.label === "paymentMethod"
+        sourceComponent: PaymentMethod { controller: section.controller.screens.screen }
     }
     Loader {
-        active: section.label === "termsAndConditions"
-        sourceComponent: TermsAndConditions { controller: section.screen }
+        active: section.controller.screens.label === "termsAndConditions"
+        sourceComponent: TermsAndConditions { controller: section.controller.screens.screen }
     }
     Loader {
-        active: section.label === "orderSuccess"
-        sourceComponent: OrderSuccess { controller: section.screen }
+        active: section.controller.screens.label === "orderSuccess"
+        sourceComponent: OrderSuccess { controller: section.controller.screens.screen }
     }
 }

@@ -47,9 +47,9 @@ Item {
             x: 10
             y: 70
             spacing: 16
-            Legend { seatState: 2; caption: "Free" }
-            Legend { seatState: 1; caption: "Taken" }
-            Legend { seatState: 3; caption: "Yours" }
+            Legend { shownState: 2; caption: "Free" }
+            Legend { shownState: 1; caption: "Taken" }
+            Legend { shownState: 3; caption: "Yours" }
         }
 
         // The vehicle body.
@@ -169,20 +169,23 @@ Item {
 
                 Repeater {
                     model: screen.controller.seats
-                    delegate: SeatFace {
+                    delegate: Item {
                         id: mini
                         required property int number
                         required property int seatState
                         required property int column
                         required property int planRow
-                        objectName: "miniSeat" + mini.number
                         x: 6 + mini.column * miniBody.miniCell + 1
                         y: 6 + mini.planRow * miniBody.miniCell + 1
                         width: miniBody.miniCell - 2
                         height: miniBody.miniCell - 2
-                        number: mini.number
-                        seatState: mini.seatState
-                        big: false
+                        SeatFace {
+                            objectName: "miniSeat" + mini.number
+                            anchors.fill: parent
+                            number: mini.number
+                            seatState: mini.seatState
+                            big: false
+                        }
                     }
                 }
             }
@@ -226,18 +229,19 @@ Item {
     }
 
     component Legend: Row {
-        property int seatState
+        id: legend
+        property int shownState
         property string caption
         spacing: 6
         SeatFace {
             width: 18
             height: 18
             number: 0
-            seatState: parent.seatState
+            seatState: legend.shownState
             big: false
         }
         AppText {
-            text: parent.caption
+            text: legend.caption
             color: Theme.inkSoft
             font.pixelSize: 13
         }
