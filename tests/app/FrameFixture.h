@@ -59,7 +59,7 @@ public:
     movieclips::application::MenuTopBar& bar() const { return *frame()->menuTopBar(); }
     // A tap on a section's control by a finger that moved `dy` root units
     // between press and release.
-    template<class Section>
+    template <class Section>
     void tap(Section& section, const QString& name, double dy = 0, double y = 400)
     {
         main->stage()->press(QPointF(240, y));

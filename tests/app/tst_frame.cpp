@@ -56,9 +56,8 @@ class TestFrame : public QObject
         QCOMPARE(f->bar().selectedBar()->x(), buttonX(f->bar().currentButton()));
         if (profileGroup) {
             QCOMPARE(f->bar().menuProfileBar()->y(), 0.0);
-            QCOMPARE(f->bar().menuProfileSelectedBar()->x(), section == "myProfile"
-                                                                  ? MenuTopBar::MY_PROFILE_X
-                                                                  : MenuTopBar::MY_ORDER_X);
+            QCOMPARE(f->bar().menuProfileSelectedBar()->x(),
+                     section == "myProfile" ? MenuTopBar::MY_PROFILE_X : MenuTopBar::MY_ORDER_X);
         }
     }
 
@@ -72,12 +71,30 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("path");
-        QTest::newRow("order") << "order" << "order" << "orderBtn" << "main/order/route";
-        QTest::newRow("location") << "location" << "location" << "locationBtn" << "main/location";
-        QTest::newRow("myProfile") << "myProfile" << "myProfile" << "profileBtn" << "main/myProfile";
-        QTest::newRow("about") << "about" << "other" << "otherBtn" << "main/other/about";
-        QTest::newRow("contactUs") << "contactUs" << "other" << "otherBtn" << "main/other/contactUs";
-        QTest::newRow("no choice yet") << "" << "order" << "orderBtn" << "main/order/route";
+        QTest::newRow("order") << "order"
+                               << "order"
+                               << "orderBtn"
+                               << "main/order/route";
+        QTest::newRow("location") << "location"
+                                  << "location"
+                                  << "locationBtn"
+                                  << "main/location";
+        QTest::newRow("myProfile") << "myProfile"
+                                   << "myProfile"
+                                   << "profileBtn"
+                                   << "main/myProfile";
+        QTest::newRow("about") << "about"
+                               << "other"
+                               << "otherBtn"
+                               << "main/other/about";
+        QTest::newRow("contactUs") << "contactUs"
+                                   << "other"
+                                   << "otherBtn"
+                                   << "main/other/contactUs";
+        QTest::newRow("no choice yet") << ""
+                                       << "order"
+                                       << "orderBtn"
+                                       << "main/order/route";
     }
 
     void opensOnTheSectionTheMenuChose()
@@ -110,32 +127,37 @@ private slots:
         QTest::newRow("order while shown") << "order" << QStringList{"orderBtn"} << "order"
                                            << "order/route" << false;
         QTest::newRow("location while shown")
-            << "location" << QStringList{"locationBtn"} << "location" << "location" << false;
-        QTest::newRow("other while shown")
-            << "about" << QStringList{"otherBtn"} << "other" << "other/about" << false;
+            << "location" << QStringList{"locationBtn"} << "location"
+            << "location" << false;
+        QTest::newRow("other while shown") << "about" << QStringList{"otherBtn"} << "other"
+                                           << "other/about" << false;
         QTest::newRow("my profile while shown")
-            << "myProfile" << QStringList{"myProfileBtn"} << "myProfile" << "myProfile" << false;
-        QTest::newRow("my bookings while shown") << "myProfile"
-                                                 << QStringList{"myOrderBtn", "myOrderBtn"}
-                                                 << "myOrder" << "myOrder" << false;
+            << "myProfile" << QStringList{"myProfileBtn"} << "myProfile"
+            << "myProfile" << false;
+        QTest::newRow("my bookings while shown")
+            << "myProfile" << QStringList{"myOrderBtn", "myOrderBtn"} << "myOrder"
+            << "myOrder" << false;
         QTest::newRow("profile while my bookings shown")
-            << "myProfile" << QStringList{"myOrderBtn", "profileBtn"} << "myOrder" << "myOrder"
-            << true;
+            << "myProfile" << QStringList{"myOrderBtn", "profileBtn"} << "myOrder"
+            << "myOrder" << true;
         QTest::newRow("profile while profile shown")
-            << "myProfile" << QStringList{"profileBtn"} << "myProfile" << "myProfile" << true;
-        QTest::newRow("order from location")
-            << "location" << QStringList{"orderBtn"} << "order" << "order/route" << true;
+            << "myProfile" << QStringList{"profileBtn"} << "myProfile"
+            << "myProfile" << true;
+        QTest::newRow("order from location") << "location" << QStringList{"orderBtn"} << "order"
+                                             << "order/route" << true;
         QTest::newRow("other keeps its page")
-            << "contactUs" << QStringList{"orderBtn", "otherBtn"} << "other" << "other/contactUs"
-            << true;
+            << "contactUs" << QStringList{"orderBtn", "otherBtn"} << "other"
+            << "other/contactUs" << true;
         QTest::newRow("profile remembers my bookings")
             << "myProfile" << QStringList{"myOrderBtn", "locationBtn", "profileBtn"} << "myOrder"
             << "myOrder" << true;
         QTest::newRow("profile from order opens the profile")
-            << "order" << QStringList{"profileBtn"} << "myProfile" << "myProfile" << true;
+            << "order" << QStringList{"profileBtn"} << "myProfile"
+            << "myProfile" << true;
         QTest::newRow("back to my profile in the sub-bar")
             << "myProfile" << QStringList{"myOrderBtn", "otherBtn", "profileBtn", "myProfileBtn"}
-            << "myProfile" << "myProfile" << true;
+            << "myProfile"
+            << "myProfile" << true;
         QTest::newRow("not a control") << "order" << QStringList{"vantoraBtn"} << "order"
                                        << "order/route" << false;
     }
@@ -259,7 +281,7 @@ private slots:
     void theFrameSaysWhereTheCustomerIs()
     {
         MainApplication* frame = f->open(QStringLiteral("order"));
-        QSignalSpy changed(frame, &movieclips::Screen::pathChanged);
+        QSignalSpy changed(f->main.get(), &Main::screenPathChanged);
         f->bar().tap(QStringLiteral("otherBtn"));
         QCOMPARE(f->main->screenPath(), QStringLiteral("main/other"));
         frame->otherMc()->tap(QStringLiteral("contactUsBtn"));
@@ -272,6 +294,9 @@ private slots:
         QCOMPARE(changed.count(), 5);
         f->bar().tap(QStringLiteral("myProfileBtn")); // nothing moved, nothing said
         QCOMPARE(changed.count(), 5);
+        frame->tap(QStringLiteral("vantoraBtn"));
+        QCOMPARE(changed.count(), 6);
+        QCOMPARE(f->main->screenPath(), QStringLiteral("mainMenu"));
     }
 
     void tapsAfterLeavingDoNothing()

@@ -38,7 +38,6 @@ Item {
             MyProfile {
                 anchors.fill: parent
                 controller: frame.controller.myProfileMc
-                topInset: frame.controller.menuTopBar.subBarHeight
             }
             MyOrder {
                 anchors.fill: parent
@@ -97,7 +96,7 @@ Item {
                             anchors.centerIn: parent
                             width: 24; height: 24
                             source: Theme.assets + "logo-mark.png"
-                            sourceSize: Qt.size(48, 48)
+                            sourceSize: Qt.size(96, 96)
                             smooth: true
                         }
                     }

@@ -108,6 +108,7 @@ Item {
             }
         }
         AppText {
+            objectName: button.control + "Label"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 52
             text: button.label
@@ -136,6 +137,7 @@ Item {
         height: subBar.height
 
         AppText {
+            objectName: sub.control + "Label"
             anchors.centerIn: parent
             text: sub.label
             color: sub.current ? Theme.primary : Theme.inkSoft

@@ -5,8 +5,6 @@ import Vantora
 Item {
     id: section
     required property OrderController controller
-    // Room for the sub-bar of the profile group, when the section is in it.
-    property real topInset: 0
     // Bound straight to the switcher, so that a loader is never handed a
     // screen of another label.
     visible: controller.visible

@@ -227,9 +227,10 @@ void Route::request(const QString& method, void (Route::*accepted)(const net::Re
     if (departures) {
         outcome.successWhen(Outcome::noErrors)
             .connectionLostSpelledRight()
-            .refusalText([](const net::Reply& reply) {
+            .onRefusal([this](const net::Reply& reply) {
                 const QString text = firstErrorText(reply.field(QStringLiteral("errors")));
-                return text.isEmpty() ? core::Message::ERROR_HTTP_STATUS_500 : text;
+                m_main.mainPopup()->showConfirmationDialog(
+                    QString(), text.isEmpty() ? core::Message::ERROR_HTTP_STATUS_500 : text);
             });
     } else if (locations) {
         outcome.successWhen(Outcome::anyReply);
