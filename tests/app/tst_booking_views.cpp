@@ -64,6 +64,16 @@ class TestBookingViews : public QObject
         view->saveScreenshot(QStringLiteral("booking-%1-%2")
                                  .arg(QString::fromLatin1(QTest::currentDataTag()), name));
     }
+    // A finger pushes the screen's content up, as far as it goes.
+    void scrollToTheEnd()
+    {
+        const QSize size = view->window().size();
+        for (int i = 0; i < 3; ++i) {
+            view->drag(QPointF(size.width() / 2.0, size.height() * 0.75),
+                       QPointF(size.width() / 2.0, size.height() * 0.3), 12);
+            settle();
+        }
+    }
     void answer(const QByteArray& body)
     {
         QVERIFY(t->http.respond(200, body));
@@ -155,7 +165,9 @@ private slots:
         QCOMPARE(order()->p2SeatId, QStringLiteral("4"));
         shot(QStringLiteral("7-passenger"));
 
+        scrollToTheEnd();
         tap(QStringLiteral("addPromoCodeBtn"));
+        scrollToTheEnd();
         view->tap(QStringLiteral("textPromoCode"));
         for (char key : QByteArray("HEMAT"))
             QTest::keyClick(&view->window(), key);
@@ -174,14 +186,18 @@ private slots:
         shot(QStringLiteral("10-payment"));
         tap(QStringLiteral("nextBtn"));
         QCOMPARE(label(), QStringLiteral("termsAndConditions"));
-        tap(QStringLiteral("checkBoxBtn"));
         shot(QStringLiteral("11-terms"));
+        scrollToTheEnd();
+        tap(QStringLiteral("checkBoxBtn"));
+        shot(QStringLiteral("12-terms-agreed"));
         tap(QStringLiteral("nextBtn"));
         answer(R"({"token":"8800123456"})");
         QCOMPARE(label(), QStringLiteral("orderSuccess"));
-        shot(QStringLiteral("12-success"));
+        shot(QStringLiteral("13-success"));
+        scrollToTheEnd();
+        shot(QStringLiteral("14-success-account"));
         tap(QStringLiteral("nextBtn"));
-        shot(QStringLiteral("13-success-atm"));
+        shot(QStringLiteral("15-success-atm-steps"));
         tap(QStringLiteral("nextBtn"));
         QCOMPARE(main->label(), QStringLiteral("mainMenu"));
     }

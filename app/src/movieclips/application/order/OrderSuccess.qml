@@ -162,7 +162,7 @@ Item {
         AppText {
             id: lineCaption
             y: 6
-            width: 140
+            width: 150
             text: line.caption
             color: Theme.inkSoft
             font.pixelSize: Theme.fontSmall + 1
@@ -170,9 +170,9 @@ Item {
         AppText {
             id: lineValue
             objectName: line.valueName
-            x: 140
+            x: 160
             y: 6
-            width: line.width - 140
+            width: line.width - 160
             text: line.value
             wrapMode: Text.Wrap
             font.pixelSize: Theme.fontBody

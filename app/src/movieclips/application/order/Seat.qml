@@ -203,7 +203,7 @@ Item {
                     anchors.centerIn: parent
                     text: screen.controller.firstPageShown ? "Seats 21–40 ›" : "‹ Seats 1–20"
                     color: Theme.primary
-                    font.pixelSize: 14
+                    font.pixelSize: 12
                     font.bold: true
                 }
                 Tappable {

@@ -31,7 +31,7 @@ Item {
     Row {
         id: title
         anchors.horizontalCenter: parent.horizontalCenter
-        y: item.method.hasImage ? 100 : 54
+        y: item.method.hasImage ? 100 : 66
         spacing: 10
         Rectangle {
             objectName: "radioBtn"
