@@ -1,5 +1,5 @@
+#include "BookingFixture.h"
 #include "Main.h"
-#include "TestPlatform.h"
 #include "mobile/popup/MainPopup.h"
 #include "movieclips/ScreenSwitcher.h"
 #include "movieclips/application/Order.h"
@@ -34,48 +34,30 @@ QJsonObject departure(const QString& id, const QString& time, const QJsonValue& 
 class TestBookingSchedule : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<testing::TestPlatform> t;
-    std::unique_ptr<Main> main;
-    std::unique_ptr<Order> order;
+    std::unique_ptr<testing::BookingFixture> f;
 
     Schedule* showSchedule(const QJsonArray& departures, const QString& date = "2026-12-23")
     {
-        order->tempSchedule = departures;
-        order->date = date;
-        order->originalId = QStringLiteral("1");
-        order->fromId = QStringLiteral("DU");
-        order->routeId = QStringLiteral("7");
-        order->classId = QStringLiteral("2");
-        order->tempRouteLabel = QStringLiteral("Dipati Ukur - Blok M");
-        order->tempDateLabel = QStringLiteral("23 December 2026");
-        order->switchTo(QStringLiteral("schedule"));
-        return qobject_cast<Schedule*>(order->screens()->screen());
+        f->order->tempSchedule = departures;
+        f->order->date = date;
+        f->order->originalId = QStringLiteral("1");
+        f->order->fromId = QStringLiteral("DU");
+        f->order->routeId = QStringLiteral("7");
+        f->order->classId = QStringLiteral("2");
+        f->order->tempRouteLabel = QStringLiteral("Dipati Ukur - Blok M");
+        f->order->tempDateLabel = QStringLiteral("23 December 2026");
+        f->order->switchTo(QStringLiteral("schedule"));
+        return qobject_cast<Schedule*>(f->order->screens()->screen());
     }
-    QString label() const { return order->screens()->label(); }
+    QString label() const { return f->order->screens()->label(); }
     static bool closed(Schedule* s, int row)
     {
         return s->timeSchedules()->value(row, QStringLiteral("closed")).toBool();
     }
 
 private slots:
-    void init()
-    {
-        t = std::make_unique<testing::TestPlatform>();
-        // 23 December 2026, 10:30 local time.
-        t->clock.setDateTime(QDateTime(QDate(2026, 12, 23), QTime(10, 30)));
-        net::Connect::attach({QStringLiteral("https://api.test.example"), "1", "2", "3", {}, {}},
-                             t->http, t->tokenHttp);
-        main = std::make_unique<Main>(t->platform);
-        main->start(480, 800);
-        order = std::make_unique<Order>(*main, 800);
-    }
-    void cleanup()
-    {
-        order.reset();
-        main.reset();
-        net::Connect::detach();
-        t.reset();
-    }
+    void init() { f = std::make_unique<testing::BookingFixture>(); }
+    void cleanup() { f.reset(); }
 
     void closedSlotsFollowTheClock_data()
     {
@@ -83,16 +65,20 @@ private slots:
         QTest::addColumn<QString>("time");
         QTest::addColumn<QJsonValue>("status");
         QTest::addColumn<bool>("closed");
-        QTest::newRow("today, an earlier hour") << "2026-12-23" << "09:45" << QJsonValue(true) << true;
-        QTest::newRow("today, this hour, earlier minute")
-            << "2026-12-23" << "10:29" << QJsonValue(true) << true;
-        QTest::newRow("today, this very minute")
-            << "2026-12-23" << "10:30" << QJsonValue(true) << false;
-        QTest::newRow("today, later") << "2026-12-23" << "11:00" << QJsonValue(true) << false;
-        QTest::newRow("today, later but not bookable")
-            << "2026-12-23" << "11:00" << QJsonValue(false) << true;
-        QTest::newRow("tomorrow, early") << "2026-12-24" << "06:00" << QJsonValue(true) << false;
-        QTest::newRow("tomorrow, status 0") << "2026-12-24" << "06:00" << QJsonValue(0) << true;
+        QTest::newRow("today, an earlier hour") << "2026-12-23"
+                                                << "09:45" << QJsonValue(true) << true;
+        QTest::newRow("today, this hour, earlier minute") << "2026-12-23"
+                                                          << "10:29" << QJsonValue(true) << true;
+        QTest::newRow("today, this very minute") << "2026-12-23"
+                                                 << "10:30" << QJsonValue(true) << false;
+        QTest::newRow("today, later") << "2026-12-23"
+                                      << "11:00" << QJsonValue(true) << false;
+        QTest::newRow("today, later but not bookable") << "2026-12-23"
+                                                       << "11:00" << QJsonValue(false) << true;
+        QTest::newRow("tomorrow, early") << "2026-12-24"
+                                         << "06:00" << QJsonValue(true) << false;
+        QTest::newRow("tomorrow, status 0") << "2026-12-24"
+                                            << "06:00" << QJsonValue(0) << true;
     }
     void closedSlotsFollowTheClock()
     {
@@ -114,7 +100,7 @@ private slots:
             seven.append(departure(QString::number(i + 1), QStringLiteral("1%1:00").arg(i + 1)));
         Schedule* s = showSchedule(seven, QStringLiteral("2026-12-24"));
         QCOMPARE(s->timeSchedules()->count(), 7);
-        const QList<QPointF> expected{{0, 0},   {150, 0},   {300, 0}, {0, 75},
+        const QList<QPointF> expected{{0, 0},    {150, 0},  {300, 0}, {0, 75},
                                       {150, 75}, {300, 75}, {0, 150}};
         for (int i = 0; i < 7; ++i) {
             const QPointF at(s->timeSchedules()->value(i, QStringLiteral("slotX")).toDouble(),
@@ -128,28 +114,28 @@ private slots:
     {
         Schedule* s = showSchedule({departure("11", "12:00"), departure("12", "14:00")});
         s->tap(QStringLiteral("nextBtn"));
-        QCOMPARE(t->http.count(), 0); // nothing chosen
+        QCOMPARE(f->t.http.count(), 0); // nothing chosen
         s->tap(QStringLiteral("timeSchedule0"));
         s->tap(QStringLiteral("timeSchedule1"));
         QCOMPARE(s->timeSchedules()->value(0, QStringLiteral("slotState")).toInt(), 1);
         QCOMPARE(s->timeSchedules()->value(1, QStringLiteral("slotState")).toInt(), 2);
 
         s->tap(QStringLiteral("nextBtn"));
-        QCOMPARE(main->mainPopup()->state(), QStringLiteral("loader"));
-        QCOMPARE(t->http.count(), 1);
-        const QUrlQuery query(t->http.last().url);
+        QCOMPARE(f->main->mainPopup()->state(), QStringLiteral("loader"));
+        QCOMPARE(f->t.http.count(), 1);
+        const QUrlQuery query(f->t.http.last().url);
         QCOMPARE(query.queryItemValue(QStringLiteral("manifestId")), QStringLiteral("12"));
         QCOMPARE(query.queryItemValue(QStringLiteral("shelterDepartureId")), QStringLiteral("DU"));
 
-        t->http.respond(200, R"({"bookingSeats":[{"seatNumber":3}]})");
-        QCOMPARE(main->mainPopup()->state(), QStringLiteral("blank"));
+        f->t.http.respond(200, R"({"bookingSeats":[{"seatNumber":3}]})");
+        QCOMPARE(f->main->mainPopup()->state(), QStringLiteral("blank"));
         QCOMPARE(label(), QStringLiteral("seat"));
-        QCOMPARE(order->manifestsId, QStringLiteral("12"));
-        QCOMPARE(order->tempTimeLabel, QStringLiteral("14:00"));
-        QCOMPARE(order->price, QStringLiteral("85000"));
-        QCOMPARE(order->tempSeat.size(), 1);
-        QVERIFY(order->isTempScheduleDataReady);
-        QCOMPARE(order->tempScheduleManifestsId, QStringLiteral("12"));
+        QCOMPARE(f->order->manifestsId, QStringLiteral("12"));
+        QCOMPARE(f->order->tempTimeLabel, QStringLiteral("14:00"));
+        QCOMPARE(f->order->price, QStringLiteral("85000"));
+        QCOMPARE(f->order->tempSeat.size(), 1);
+        QVERIFY(f->order->isTempScheduleDataReady);
+        QCOMPARE(f->order->tempScheduleManifestsId, QStringLiteral("12"));
     }
 
     void aFailedSeatsRequestKeepsTheChoice()
@@ -157,21 +143,21 @@ private slots:
         Schedule* s = showSchedule({departure("11", "12:00")});
         s->tap(QStringLiteral("timeSchedule0"));
         s->tap(QStringLiteral("nextBtn"));
-        t->http.respond(500, R"({"message":"down"})");
+        f->t.http.respond(500, R"({"message":"down"})");
         QCOMPARE(label(), QStringLiteral("schedule"));
         QCOMPARE(s->selectedTimeSchedule(), 0);
-        QCOMPARE(order->manifestsId, QString());
+        QCOMPARE(f->order->manifestsId, QString());
     }
 
     void aReplyWithoutSeatsMeansNoneTaken()
     {
         Schedule* s = showSchedule({departure("11", "12:00")});
-        order->tempSeat = QJsonArray{QJsonObject{{QStringLiteral("seatNumber"), 9}}};
+        f->order->tempSeat = QJsonArray{QJsonObject{{QStringLiteral("seatNumber"), 9}}};
         s->tap(QStringLiteral("timeSchedule0"));
         s->tap(QStringLiteral("nextBtn"));
-        t->http.respond(200, R"({"errorMessage":"ignored here"})");
+        f->t.http.respond(200, R"({"errorMessage":"ignored here"})");
         QCOMPARE(label(), QStringLiteral("seat"));
-        QVERIFY(order->tempSeat.isEmpty());
+        QVERIFY(f->order->tempSeat.isEmpty());
     }
 
     void theWayBackShowsTheChoiceAndBackForgetsIt()
@@ -180,14 +166,14 @@ private slots:
         Schedule* s = showSchedule(list);
         s->tap(QStringLiteral("timeSchedule1"));
         s->tap(QStringLiteral("nextBtn"));
-        t->http.respond(200, "{}");
+        f->t.http.respond(200, "{}");
 
         s = showSchedule(list);
         QCOMPARE(s->selectedTimeSchedule(), 1);
         QCOMPARE(s->timeSchedules()->value(1, QStringLiteral("slotState")).toInt(), 2);
         s->tap(QStringLiteral("backBtn"));
         QCOMPARE(label(), QStringLiteral("route"));
-        QVERIFY(!order->isTempScheduleDataReady);
+        QVERIFY(!f->order->isTempScheduleDataReady);
 
         s = showSchedule(list);
         QCOMPARE(s->selectedTimeSchedule(), -1);

@@ -1,5 +1,5 @@
+#include "BookingFixture.h"
 #include "Main.h"
-#include "TestPlatform.h"
 #include "movieclips/ScreenSwitcher.h"
 #include "movieclips/application/Order.h"
 #include "movieclips/application/order/Seat.h"
@@ -29,52 +29,41 @@ QJsonArray takenSeats(std::initializer_list<int> numbers)
 class TestBookingSeat : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<testing::TestPlatform> t;
-    std::unique_ptr<Main> main;
-    std::unique_ptr<Order> order;
+    std::unique_ptr<testing::BookingFixture> f;
 
     Seat* showSeat(const QString& qty, const QString& classId = QStringLiteral("2"),
                    const QJsonArray& taken = {})
     {
-        order->tempQty = qty;
-        order->tempRouteQty = qty;
-        order->classId = classId;
-        order->tempSeat = taken;
-        order->tempRouteLabel = QStringLiteral("Jakarta - Bandung");
-        order->switchTo(QStringLiteral("seat"));
+        f->order->tempQty = qty;
+        f->order->tempRouteQty = qty;
+        f->order->classId = classId;
+        f->order->tempSeat = taken;
+        f->order->tempRouteLabel = QStringLiteral("Jakarta - Bandung");
+        f->order->switchTo(QStringLiteral("seat"));
         return current();
     }
-    Seat* current() const { return qobject_cast<Seat*>(order->screens()->screen()); }
-    QString label() const { return order->screens()->label(); }
+    Seat* current() const { return qobject_cast<Seat*>(f->order->screens()->screen()); }
+    QString label() const { return f->order->screens()->label(); }
 
 private slots:
-    void init()
-    {
-        t = std::make_unique<testing::TestPlatform>();
-        net::Connect::attach({QStringLiteral("https://api.test.example"), "1", "2", "3", {}, {}},
-                             t->http, t->tokenHttp);
-        main = std::make_unique<Main>(t->platform);
-        main->start(480, 800);
-        order = std::make_unique<Order>(*main, 800);
-    }
-    void cleanup()
-    {
-        order.reset();
-        main.reset();
-        net::Connect::detach();
-        t.reset();
-    }
+    void init() { f = std::make_unique<testing::BookingFixture>(); }
+    void cleanup() { f.reset(); }
 
     void layoutFollowsTheVehicleClass_data()
     {
         QTest::addColumn<QString>("classId");
         QTest::addColumn<QString>("layout");
         QTest::addColumn<int>("seats");
-        QTest::newRow("1: van") << "1" << "toyotaHiace8" << 8;
-        QTest::newRow("3: coach") << "3" << "mercedesSprinter40" << 40;
-        QTest::newRow("2: minibus") << "2" << "mercedesSprinter12" << 12;
-        QTest::newRow("anything else: minibus") << "7" << "mercedesSprinter12" << 12;
-        QTest::newRow("unset: minibus") << "" << "mercedesSprinter12" << 12;
+        QTest::newRow("1: van") << "1"
+                                << "toyotaHiace8" << 8;
+        QTest::newRow("3: coach") << "3"
+                                  << "mercedesSprinter40" << 40;
+        QTest::newRow("2: minibus") << "2"
+                                    << "mercedesSprinter12" << 12;
+        QTest::newRow("anything else: minibus") << "7"
+                                                << "mercedesSprinter12" << 12;
+        QTest::newRow("unset: minibus") << ""
+                                        << "mercedesSprinter12" << 12;
     }
     void layoutFollowsTheVehicleClass()
     {
@@ -122,14 +111,14 @@ private slots:
         seat->tap(QStringLiteral("seat4"));
         seat->tap(QStringLiteral("nextBtn"));
         QCOMPARE(label(), QStringLiteral("enterPassengerData"));
-        QCOMPARE(order->p1SeatId, QStringLiteral("4"));
-        QVERIFY(order->isTempSeatDataReady);
-        QCOMPARE(order->tempSeatP1, QStringLiteral("4"));
-        QCOMPARE(order->tempSeatP2, QString());
+        QCOMPARE(f->order->p1SeatId, QStringLiteral("4"));
+        QVERIFY(f->order->isTempSeatDataReady);
+        QCOMPARE(f->order->tempSeatP1, QStringLiteral("4"));
+        QCOMPARE(f->order->tempSeatP2, QString());
 
         // Back from the passenger screen: the seat is chosen again and Next
         // leads on at once.
-        order->switchTo(QStringLiteral("seat"));
+        f->order->switchTo(QStringLiteral("seat"));
         seat = current();
         QCOMPARE(seat->textSequencePassenger(), QString());
         QCOMPARE(seat->seatState(4), int(Seat::Chosen));
@@ -148,7 +137,7 @@ private slots:
         seat->tap(QStringLiteral("nextBtn"));
         QCOMPARE(label(), QStringLiteral("seat"));
         QCOMPARE(seat->textSequencePassenger(), Seat::SECOND_PASSENGER);
-        QCOMPARE(order->p1SeatId, QStringLiteral("3"));
+        QCOMPARE(f->order->p1SeatId, QStringLiteral("3"));
         QCOMPARE(seat->seatState(3), int(Seat::Taken));
         QCOMPARE(seat->chosenSeat(), QString());
         seat->tap(QStringLiteral("seat3")); // the first passenger's seat
@@ -165,12 +154,12 @@ private slots:
         seat->tap(QStringLiteral("seat4"));
         seat->tap(QStringLiteral("nextBtn"));
         QCOMPARE(label(), QStringLiteral("enterPassengerData"));
-        QCOMPARE(order->p1SeatId, QStringLiteral("3"));
-        QCOMPARE(order->p2SeatId, QStringLiteral("4"));
-        QCOMPARE(order->tempTextSequencePassenger, Seat::SECOND_PASSENGER);
+        QCOMPARE(f->order->p1SeatId, QStringLiteral("3"));
+        QCOMPARE(f->order->p2SeatId, QStringLiteral("4"));
+        QCOMPARE(f->order->tempTextSequencePassenger, Seat::SECOND_PASSENGER);
 
         // The way back re-enters the second step.
-        order->switchTo(QStringLiteral("seat"));
+        f->order->switchTo(QStringLiteral("seat"));
         seat = current();
         QCOMPARE(seat->textSequencePassenger(), Seat::SECOND_PASSENGER);
         QCOMPARE(seat->seatState(3), int(Seat::Taken));
@@ -182,11 +171,11 @@ private slots:
         Seat* seat = showSeat(QStringLiteral("1"));
         seat->tap(QStringLiteral("seat2"));
         seat->tap(QStringLiteral("nextBtn"));
-        order->switchTo(QStringLiteral("seat"));
+        f->order->switchTo(QStringLiteral("seat"));
         current()->tap(QStringLiteral("backBtn"));
         QCOMPARE(label(), QStringLiteral("schedule"));
-        QVERIFY(!order->isTempSeatDataReady);
-        QCOMPARE(order->tempSeatP1, QString());
+        QVERIFY(!f->order->isTempSeatDataReady);
+        QCOMPARE(f->order->tempSeatP1, QString());
     }
 
     void theCoachPagesWithoutLosingTheChoice()
@@ -204,15 +193,15 @@ private slots:
     void aMemoryOfAnotherSeatCountIsDropped()
     {
         // An earlier run chose two seats; this one books one.
-        order->isTempSeatDataReady = true;
-        order->tempTextSequencePassenger = Seat::SECOND_PASSENGER;
-        order->tempSeatP1 = QStringLiteral("3");
-        order->tempSeatP2 = QStringLiteral("4");
+        f->order->isTempSeatDataReady = true;
+        f->order->tempTextSequencePassenger = Seat::SECOND_PASSENGER;
+        f->order->tempSeatP1 = QStringLiteral("3");
+        f->order->tempSeatP2 = QStringLiteral("4");
         Seat* seat = showSeat(QStringLiteral("1"));
         QCOMPARE(seat->textSequencePassenger(), QString());
         QCOMPARE(seat->seatState(3), int(Seat::Free));
         QCOMPARE(seat->seatState(4), int(Seat::Free));
-        QVERIFY(!order->isTempSeatDataReady);
+        QVERIFY(!f->order->isTempSeatDataReady);
     }
 };
 

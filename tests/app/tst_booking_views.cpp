@@ -13,7 +13,8 @@ using testing::ViewTest;
 
 namespace {
 
-const QByteArray cities = R"({"shelterCities":[{"id":1,"cityName":"Jakarta"},{"id":2,"cityName":"Bandung"}]})";
+const QByteArray cities =
+    R"({"shelterCities":[{"id":1,"cityName":"Jakarta"},{"id":2,"cityName":"Bandung"}]})";
 const QByteArray locations =
     R"({"shelterDepartures":[{"id":"BM","shelterDepartureName":"Blok M"},{"id":"KG","shelterDepartureName":"Kelapa Gading"}]})";
 const QByteArray routes =
@@ -24,7 +25,8 @@ const QByteArray departures = R"({"manifests":[
     {"id":53,"departureTime":"10:00:00","name":"10:00:00","price":150000,"status":false},
     {"id":54,"departureTime":"13:00:00","name":"13:00:00","price":150000,"status":true},
     {"id":55,"departureTime":"16:30:00","name":"16:30:00","price":165000,"status":true}]})";
-const QByteArray seatsTaken = R"({"bookingSeats":[{"seatNumber":1},{"seatNumber":5},{"seatNumber":6}]})";
+const QByteArray seatsTaken =
+    R"({"bookingSeats":[{"seatNumber":1},{"seatNumber":5},{"seatNumber":6}]})";
 const QByteArray payNowMethods = R"([
     {"id":2,"paymentMethod":"ATM Transfer","description":"Pay to a virtual account at any ATM","image":""},
     {"id":3,"paymentMethod":"Card or e-wallet","description":"Pay on the payment page in your browser","image":""}])";
@@ -174,7 +176,8 @@ private slots:
         settle();
         shot(QStringLiteral("8-promo-entry"));
         tap(QStringLiteral("applyPromoCodeBtn"));
-        QCOMPARE(t->http.last().url.query(), QStringLiteral("manifestId=52&promoCode=HEMAT&totalSeat=2"));
+        QCOMPARE(t->http.last().url.query(),
+                 QStringLiteral("manifestId=52&promoCode=HEMAT&totalSeat=2"));
         answer(R"({"promoValid":"1","totalDiscount":"30000","totalPayment":"270000"})");
         shot(QStringLiteral("9-promo-accepted"));
 
@@ -222,9 +225,11 @@ private slots:
         tap(QStringLiteral("seat21to40Btn"));
         tap(QStringLiteral("seat25"));
         view->saveScreenshot(QStringLiteral("booking-coach-second-page"));
-        QCOMPARE(order()->screens()->screen()->property("chosenSeat").toString(), QStringLiteral("25"));
+        QCOMPARE(order()->screens()->screen()->property("chosenSeat").toString(),
+                 QStringLiteral("25"));
         tap(QStringLiteral("seat1to20Btn"));
-        QCOMPARE(order()->screens()->screen()->property("chosenSeat").toString(), QStringLiteral("25"));
+        QCOMPARE(order()->screens()->screen()->property("chosenSeat").toString(),
+                 QStringLiteral("25"));
     }
 };
 

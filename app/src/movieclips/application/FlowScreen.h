@@ -1,13 +1,12 @@
 #pragma once
 
-#include "utils/ScrollContent.h"
 #include "movieclips/Screen.h"
+#include "utils/ScrollContent.h"
 
 #include <QRectF>
 #include <QtQml/qqmlregistration.h>
 
 class Main;
-
 
 namespace movieclips::application {
 

@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-
 namespace movieclips::application {
 
 // The booking section: the seven screens of one booking and the order

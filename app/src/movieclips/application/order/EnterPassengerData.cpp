@@ -153,10 +153,9 @@ void EnterPassengerData::next()
     net::Connect::getPaymentMethod(
         m_main.mobile(), m_order.manifestsId,
         [this](const net::Reply& reply, const QString& status) {
-            Outcome::standard().apply(*m_main.mainPopup(), reply, status,
-                                      [this](const net::Reply& accepted) {
-                                          paymentChecked(accepted);
-                                      });
+            Outcome::standard().apply(
+                *m_main.mainPopup(), reply, status,
+                [this](const net::Reply& accepted) { paymentChecked(accepted); });
         });
 }
 
@@ -171,10 +170,9 @@ void EnterPassengerData::paymentChecked(const net::Reply& reply)
     net::Connect::getPaymentNowMethod(
         m_main.mobile(), m_order.manifestsId,
         [this](const net::Reply& reply, const QString& status) {
-            Outcome::standard().apply(*m_main.mainPopup(), reply, status,
-                                      [this](const net::Reply& accepted) {
-                                          payNowListed(accepted);
-                                      });
+            Outcome::standard().apply(
+                *m_main.mainPopup(), reply, status,
+                [this](const net::Reply& accepted) { payNowListed(accepted); });
         });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/TextFieldPart.h"
 #include "movieclips/application/FlowScreen.h"
+#include "platform/TextFieldPart.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>

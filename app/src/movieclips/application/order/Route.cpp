@@ -243,10 +243,9 @@ void Route::request(const QString& method, void (Route::*accepted)(const net::Re
                         sendsLocation ? m_fromId : QString(), departures ? m_routeId : QString(),
                         departures ? m_classId : QString(), m_date, QString(),
                         [this, outcome, accepted](const net::Reply& reply, const QString& status) {
-                            outcome.apply(*m_main.mainPopup(), reply, status,
-                                          [this, accepted](const net::Reply& ok) {
-                                              (this->*accepted)(ok);
-                                          });
+                            outcome.apply(
+                                *m_main.mainPopup(), reply, status,
+                                [this, accepted](const net::Reply& ok) { (this->*accepted)(ok); });
                         });
 }
 
@@ -254,7 +253,8 @@ void Route::citiesArrived(const net::Reply& reply)
 {
     m_main.mainPopup()->destroy();
     if (reply.has(QStringLiteral("shelterCities")))
-        m_dataCity = rowsOf(reply.list(QStringLiteral("shelterCities")), QStringLiteral("cityName"));
+        m_dataCity =
+            rowsOf(reply.list(QStringLiteral("shelterCities")), QStringLiteral("cityName"));
 }
 
 void Route::locationsArrived(const net::Reply& reply)

@@ -15,7 +15,6 @@ namespace net {
 class Reply;
 }
 
-
 namespace movieclips::application {
 class Order;
 class TripFlow;

@@ -34,8 +34,7 @@ QString slotText(const QString& departureTime)
 } // namespace
 
 Schedule::Schedule(Main& main, TripFlow& flow, QObject* parent)
-    : FlowScreen(main, flow, parent),
-      m_localDate(main.platform().clock.currentDateTime()),
+    : FlowScreen(main, flow, parent), m_localDate(main.platform().clock.currentDateTime()),
       m_textRoute(flow.trip().tempRouteLabel), m_textDate(flow.trip().tempDateLabel),
       m_timeSchedules(new platform::RowModel(
           {QStringLiteral("labelText"), QStringLiteral("price"), QStringLiteral("manifestsId"),
@@ -130,7 +129,8 @@ void Schedule::tap(const QString& name)
 
 void Schedule::choose(int row)
 {
-    if (row < 0 || row >= m_timeSchedules->count() || m_timeSchedules->value(row, QStringLiteral("closed")).toBool())
+    if (row < 0 || row >= m_timeSchedules->count() ||
+        m_timeSchedules->value(row, QStringLiteral("closed")).toBool())
         return;
     if (m_selected >= 0)
         m_timeSchedules->setValue(m_selected, QStringLiteral("slotState"), 1);
@@ -145,17 +145,14 @@ void Schedule::requestSeats()
         return;
     const TripState& trip = m_flow.trip();
     m_main.mainPopup()->showLoader();
-    net::Connect::order(QStringLiteral("seats"), trip.originalId, trip.fromId, trip.routeId,
-                        trip.classId, trip.date,
-                        m_timeSchedules->value(m_selected, QStringLiteral("manifestsId")).toString(),
-                        [this](const net::Reply& reply, const QString& status) {
-                            Outcome::standard()
-                                .every200Succeeds()
-                                .apply(*m_main.mainPopup(), reply, status,
-                                       [this](const net::Reply& accepted) {
-                                           seatsArrived(accepted);
-                                       });
-                        });
+    net::Connect::order(
+        QStringLiteral("seats"), trip.originalId, trip.fromId, trip.routeId, trip.classId,
+        trip.date, m_timeSchedules->value(m_selected, QStringLiteral("manifestsId")).toString(),
+        [this](const net::Reply& reply, const QString& status) {
+            Outcome::standard().every200Succeeds().apply(
+                *m_main.mainPopup(), reply, status,
+                [this](const net::Reply& accepted) { seatsArrived(accepted); });
+        });
 }
 
 void Schedule::seatsArrived(const net::Reply& reply)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/RowModel.h"
 #include "movieclips/application/FlowScreen.h"
+#include "platform/RowModel.h"
 
 #include <QDateTime>
 #include <QJsonObject>

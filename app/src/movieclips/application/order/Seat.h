@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/RowModel.h"
 #include "movieclips/application/FlowScreen.h"
+#include "platform/RowModel.h"
 
 #include <QSizeF>
 #include <QString>
@@ -9,7 +9,6 @@
 #include <QtQml/qqmlregistration.h>
 
 class Main;
-
 
 namespace movieclips::application {
 class TripFlow;

@@ -44,26 +44,25 @@ void TermsAndConditions::tap(const QString& name)
 void TermsAndConditions::book()
 {
     m_main.mainPopup()->showLoader();
-    net::Connect::booking(m_main.mobile(), m_order.manifestsId, m_order.fromId,
-                          m_order.paymentMethod, m_order.seatsJoinedBy(QLatin1Char(',')),
-                          m_order.promoCode, [this](const net::Reply& reply, const QString& status) {
-                              Outcome::standard().apply(*m_main.mainPopup(), reply, status,
-                                                        [this](const net::Reply& accepted) {
-                                                            booked(accepted);
-                                                        });
-                          });
+    net::Connect::booking(
+        m_main.mobile(), m_order.manifestsId, m_order.fromId, m_order.paymentMethod,
+        m_order.seatsJoinedBy(QLatin1Char(',')), m_order.promoCode,
+        [this](const net::Reply& reply, const QString& status) {
+            Outcome::standard().apply(*m_main.mainPopup(), reply, status,
+                                      [this](const net::Reply& accepted) { booked(accepted); });
+        });
 }
 
 void TermsAndConditions::booked(const net::Reply& reply)
 {
     const QString token = reply.text(QStringLiteral("token"));
-    const bool payNow = reply.has(QStringLiteral("token")) && m_order.paymentMethod != QLatin1String("0");
+    const bool payNow =
+        reply.has(QStringLiteral("token")) && m_order.paymentMethod != QLatin1String("0");
     if (payNow && m_order.paymentMethod == ATM_TRANSFER) {
         m_order.ATMToken = token;
         m_order.ATMCompanyCode = ATM_COMPANY_CODE;
     } else if (payNow) {
-        m_main.platform().device.openUrl(
-            receiptPage(net::Connect::setup().HOST_NAME, token));
+        m_main.platform().device.openUrl(receiptPage(net::Connect::setup().HOST_NAME, token));
     }
     m_main.mainPopup()->destroy();
     m_order.switchTo(QStringLiteral("orderSuccess"));
