@@ -1,0 +1,36 @@
+#include "movieclips/MainLicenseAgreement.h"
+
+#include "Main.h"
+#include "platform/Device.h"
+
+namespace movieclips {
+
+MainLicenseAgreement::MainLicenseAgreement(Main& main, QObject* parent)
+    : Screen(parent), m_main(main)
+{
+}
+
+double MainLicenseAgreement::screenScale() const
+{
+    return m_main.screenScale();
+}
+
+double MainLicenseAgreement::visibleHeight() const
+{
+    return m_main.screenHeight() / m_main.screenScale();
+}
+
+void MainLicenseAgreement::tap(const QString& name)
+{
+    if (!m_listening)
+        return;
+    if (name == QLatin1String("declineBtn")) {
+        m_listening = false;
+        m_main.platform().device.quit();
+    } else if (name == QLatin1String("acceptBtn")) {
+        m_listening = false;
+        m_main.show(QStringLiteral("registration"));
+    }
+}
+
+} // namespace movieclips

@@ -1,0 +1,42 @@
+#include "movieclips/registration/RegistrationScreen.h"
+
+#include "Main.h"
+#include "mobile/popup/Outcome.h"
+#include "movieclips/MainRegistration.h"
+
+namespace movieclips::registration {
+
+RegistrationScreen::RegistrationScreen(MainRegistration& registration, QObject* parent)
+    : Screen(parent), m_registration(registration)
+{
+}
+
+Main& RegistrationScreen::main() const
+{
+    return m_registration.main();
+}
+
+mobile::popup::MainPopup& RegistrationScreen::popup() const
+{
+    return *m_registration.main().mainPopup();
+}
+
+mobile::popup::Outcome RegistrationScreen::codeRequestOutcome()
+{
+    using mobile::popup::Outcome;
+    Outcome outcome = Outcome::standard();
+    outcome.withoutRefresh()
+        .successWhen([](const net::Reply& reply) {
+            return reply.equals(QStringLiteral("statusCode"), QStringLiteral("1"));
+        })
+        .refusalText([](const net::Reply& reply) { return reply.text(QStringLiteral("statusMessage")); });
+    return outcome;
+}
+
+void RegistrationScreen::moveOn(const QString& label)
+{
+    m_listening = false;
+    m_registration.show(label);
+}
+
+} // namespace movieclips::registration
