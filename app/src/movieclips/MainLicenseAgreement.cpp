@@ -2,12 +2,15 @@
 
 #include "Main.h"
 #include "platform/Device.h"
+#include "utils/ScrollList.h"
 
 namespace movieclips {
 
 MainLicenseAgreement::MainLicenseAgreement(Main& main, QObject* parent)
-    : Screen(parent), m_main(main)
+    : Screen(parent), m_main(main),
+      m_licenseAgreementMc(new utils::ScrollContent(main.platform().clock, this))
 {
+    utils::ScrollList::init(*m_licenseAgreementMc, QRectF(0, MASK_TOP, 480, maskHeight()));
 }
 
 double MainLicenseAgreement::screenScale() const

@@ -3,12 +3,20 @@
 #include "Main.h"
 #include "mobile/popup/Outcome.h"
 #include "movieclips/MainRegistration.h"
+#include "utils/ScrollList.h"
 
 namespace movieclips::registration {
 
 RegistrationScreen::RegistrationScreen(MainRegistration& registration, QObject* parent)
-    : Screen(parent), m_registration(registration)
+    : Screen(parent), m_registration(registration),
+      m_contentMc(new utils::ScrollContent(registration.main().platform().clock, this))
 {
+}
+
+void RegistrationScreen::startScrolling()
+{
+    utils::ScrollList::init(*m_contentMc, QRectF(0, 0, 480, m_registration.visibleHeight() -
+                                                                 BOTTOM_MENU_HEIGHT));
 }
 
 Main& RegistrationScreen::main() const

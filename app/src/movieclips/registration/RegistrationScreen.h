@@ -1,8 +1,10 @@
 #pragma once
 
 #include "movieclips/Screen.h"
+#include "utils/ScrollContent.h"
 
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -24,8 +26,15 @@ namespace movieclips::registration {
 class RegistrationScreen : public Screen
 {
     Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(utils::ScrollContent* contentMc READ contentMc CONSTANT)
 public:
+    // The form scrolls above the bottom bar.
+    static constexpr double BOTTOM_MENU_HEIGHT = 60;
+
     RegistrationScreen(MainRegistration& registration, QObject* parent);
+
+    utils::ScrollContent* contentMc() const { return m_contentMc; }
 
     bool isListening() const { return m_listening; }
     void destroy() override { m_listening = false; }
@@ -33,6 +42,8 @@ public:
 protected:
     Main& main() const;
     mobile::popup::MainPopup& popup() const;
+    // The form drag-scrolls within the whole screen less the bottom bar.
+    void startScrolling();
     // The rules of the SMS code request, sent from two screens: success is
     // `statusCode` 1, a refusal shows `statusMessage`, a 401 refreshes nothing.
     static mobile::popup::Outcome codeRequestOutcome();
@@ -51,6 +62,7 @@ protected:
     MainRegistration& m_registration;
 
 private:
+    utils::ScrollContent* m_contentMc;
     bool m_listening = true;
 };
 

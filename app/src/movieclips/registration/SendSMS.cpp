@@ -15,6 +15,7 @@ SendSMS::SendSMS(MainRegistration& registration, QObject* parent)
       m_alertPhone(new InputFieldAlert(main().platform().clock, this))
 {
     m_textPhoneNumber->setPattern(PATTERN);
+    startScrolling();
     // The hint is a text of its own over the field: shown only while the
     // field is empty and has no focus.
     connect(m_textPhoneNumber, &platform::TextFieldPart::focusedIn, this, [this] {

@@ -30,6 +30,7 @@ UserProfile::UserProfile(MainRegistration& registration, QObject* parent)
       m_alertUserName(new InputFieldAlert(main().platform().clock, this)),
       m_alertEmail(new InputFieldAlert(main().platform().clock, this))
 {
+    startScrolling();
     tokenStep();
 }
 

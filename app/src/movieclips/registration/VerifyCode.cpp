@@ -20,6 +20,7 @@ VerifyCode::VerifyCode(MainRegistration& registration, QObject* parent)
     m_textVerifyCode->setHint(HINT);
     m_textVerifyCode->setText(HINT);
     m_textVerifyCode->setPattern(PATTERN);
+    startScrolling();
 }
 
 QString VerifyCode::mobile() const
