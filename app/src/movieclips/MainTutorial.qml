@@ -56,7 +56,6 @@ Item {
                     radius: 5
                     color: Theme.primary
                     opacity: dot
-                    Behavior on width { NumberAnimation { duration: 180 } }
                 }
             }
         }
