@@ -1,5 +1,6 @@
 #include "FakeDevice.h"
 #include "Main.h"
+#include "RealPlatform.h"
 #include "StandIn.h"
 #include "mobile/popup/MainPopup.h"
 #include "movieclips/MainLicenseAgreement.h"
@@ -25,18 +26,6 @@
 using namespace movieclips::registration;
 
 namespace {
-
-// The real phone runtime, but for the device services.
-struct RealPlatform
-{
-    explicit RealPlatform(const QString& storageDir) : storage(storageDir) {}
-    platform::RealClock clock;
-    platform::QtHttpClient http{10000};
-    platform::QtHttpClient tokenHttp{10000};
-    testing::FakeDevice device;
-    platform::Storage storage;
-    platform::Platform platform{clock, http, tokenHttp, device, storage};
-};
 
 constexpr int wait = 15000;
 
@@ -129,7 +118,7 @@ private slots:
         const QString number = QStringLiteral("081277770001");
         QString customerId;
         {
-            RealPlatform phone(storage.path());
+            testing::RealPlatform phone(storage.path());
             net::Connect::attach(server.setup(), phone.http, phone.tokenHttp);
             Main main(phone.platform);
             main.start(480, 800);
@@ -144,7 +133,7 @@ private slots:
         QVERIFY(session.open(QIODevice::ReadOnly));
         QCOMPARE(session.readAll(), number.toUtf8());
 
-        RealPlatform phone(storage.path());
+        testing::RealPlatform phone(storage.path());
         net::Connect::attach(server.setup(), phone.http, phone.tokenHttp);
         Main main(phone.platform);
         main.start(480, 800);
@@ -160,7 +149,7 @@ private slots:
         testing::StandIn server;
         QVERIFY(server.isRunning());
         QTemporaryDir storage;
-        RealPlatform phone(storage.path());
+        testing::RealPlatform phone(storage.path());
         net::Connect::attach(server.setup(), phone.http, phone.tokenHttp);
         Main main(phone.platform);
         main.start(480, 800);

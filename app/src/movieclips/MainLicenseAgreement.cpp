@@ -20,7 +20,7 @@ double MainLicenseAgreement::screenScale() const
 
 double MainLicenseAgreement::visibleHeight() const
 {
-    return m_main.screenHeight() / m_main.screenScale();
+    return m_main.visibleHeight();
 }
 
 void MainLicenseAgreement::tap(const QString& name)

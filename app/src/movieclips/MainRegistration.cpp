@@ -20,7 +20,7 @@ double MainRegistration::screenScale() const
 
 double MainRegistration::visibleHeight() const
 {
-    return m_main.screenHeight() / m_main.screenScale();
+    return m_main.visibleHeight();
 }
 
 void MainRegistration::show(const QString& label)

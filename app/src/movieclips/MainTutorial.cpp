@@ -31,7 +31,7 @@ double MainTutorial::screenScale() const
 
 double MainTutorial::visibleHeight() const
 {
-    return m_main.screenHeight() / m_main.screenScale();
+    return m_main.visibleHeight();
 }
 
 void MainTutorial::setStripX(double x)
