@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Main.h"
-#include "core/Message.h"
 #include "TestPlatform.h"
+#include "core/Message.h"
 #include "mobile/popup/ConfirmationDialog.h"
 #include "mobile/popup/MainPopup.h"
 #include "movieclips/MainRegistration.h"
@@ -32,8 +32,12 @@ struct RegistrationFixture
 
     static net::Setup defaultSetup()
     {
-        return {QStringLiteral("https://api.test.example"), "123456789", "abcdefghij0123456789",
-                "620000000001", {}, {}};
+        return {QStringLiteral("https://api.test.example"),
+                "123456789",
+                "abcdefghij0123456789",
+                "620000000001",
+                {},
+                {}};
     }
 
     movieclips::MainRegistration* registration() const
@@ -42,7 +46,7 @@ struct RegistrationFixture
     }
     // The container on `label` with `mobile` of Main set, as the screens
     // before it leave it.
-    template<typename ScreenType>
+    template <typename ScreenType>
     ScreenType* showOn(const QString& label, const QString& mobile = QStringLiteral("081234567890"))
     {
         main->show(QStringLiteral("registration"));
@@ -51,8 +55,7 @@ struct RegistrationFixture
             registration()->show(label);
         return shown<ScreenType>();
     }
-    template<typename ScreenType>
-    ScreenType* shown() const
+    template <typename ScreenType> ScreenType* shown() const
     {
         return registration() ? qobject_cast<ScreenType*>(registration()->screen()) : nullptr;
     }

@@ -55,7 +55,8 @@ class TestRegistrationViews : public QObject
     {
         return qobject_cast<movieclips::MainRegistration*>(main->screen());
     }
-    void showRegistration(const QString& label, const QString& mobile = QStringLiteral("081234567890"))
+    void showRegistration(const QString& label,
+                          const QString& mobile = QStringLiteral("081234567890"))
     {
         main->show(QStringLiteral("registration"));
         main->setMobile(mobile);
@@ -133,7 +134,9 @@ private slots:
             showRegistration(QStringLiteral("userProfile"));
             t->tokenHttp.respond(200, tokenOk);
             if (screen == "profile-known")
-                t->http.respond(200, R"({"id":5,"customerName":"Dewi Lestari","customerEmail":"dewi@mail.example"})");
+                t->http.respond(
+                    200,
+                    R"({"id":5,"customerName":"Dewi Lestari","customerEmail":"dewi@mail.example"})");
             else
                 t->http.respond(500);
             if (screen == "profile-invalid") {
@@ -300,7 +303,8 @@ private slots:
         QCOMPARE(t->http.last().url.path(), QStringLiteral("/mobile/register/customer"));
         QCOMPARE(lastQuery(QStringLiteral("name")), QStringLiteral("Budi Santoso"));
         QCOMPARE(lastQuery(QStringLiteral("email")), QStringLiteral("budi@mail.example"));
-        t->http.respond(200, R"({"id":9,"customerName":"Budi Santoso","customerEmail":"budi@mail.example"})");
+        t->http.respond(
+            200, R"({"id":9,"customerName":"Budi Santoso","customerEmail":"budi@mail.example"})");
         settle();
         QCOMPARE(main->screenPath(), QStringLiteral("registration/complete"));
         view->tap("nextBtn");
@@ -323,10 +327,12 @@ private slots:
         view->drag(from, from - QPointF(210, 0));
         t->clock.advance(movieclips::MainTutorial::SLIDE_MS);
         QCOMPARE(tutorial->index(), 1);
-        QCOMPARE(view->item("textLabel")->property("text").toString(), QStringLiteral("Make Your Order"));
+        QCOMPARE(view->item("textLabel")->property("text").toString(),
+                 QStringLiteral("Make Your Order"));
         // The current picture sits in the middle of the screen.
         const QQuickItem* picture = view->item("image2");
-        const QRectF box = picture->mapRectToScene(QRectF(0, 0, picture->width(), picture->height()));
+        const QRectF box =
+            picture->mapRectToScene(QRectF(0, 0, picture->width(), picture->height()));
         QVERIFY2(qAbs(box.center().x() - 540) < 1, qPrintable(QString::number(box.center().x())));
         view->tap("skipBtn");
         settle();

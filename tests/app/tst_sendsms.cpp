@@ -16,10 +16,7 @@ class TestSendSms : public QObject
     Q_OBJECT
     std::unique_ptr<RegistrationFixture> f;
 
-    SendSMS* phoneScreen()
-    {
-        return f->showOn<SendSMS>(QString(), QString());
-    }
+    SendSMS* phoneScreen() { return f->showOn<SendSMS>(QString(), QString()); }
     void typeAndSend(SendSMS* screen, const QString& number)
     {
         screen->textPhoneNumber()->focusIn();
@@ -120,7 +117,8 @@ private slots:
         QTest::newRow("text 1") << QByteArray(R"({"statusCode":"1"})");
         QTest::newRow("number 1") << QByteArray(R"({"statusCode":1,"statusMessage":"sent"})");
         // The code check's field means nothing to the code request.
-        QTest::newRow("status_code 0 beside") << QByteArray(R"({"statusCode":"1","status_code":"0"})");
+        QTest::newRow("status_code 0 beside")
+            << QByteArray(R"({"statusCode":"1","status_code":"0"})");
     }
 
     void aSentCodeLeadsToTheCodeScreen()
@@ -142,10 +140,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<QString>("text");
-        QTest::newRow("statusCode 0") << QByteArray(R"({"statusCode":"0","statusMessage":"Wait a minute."})")
-                                      << "Wait a minute.";
-        QTest::newRow("no statusCode") << QByteArray(R"({"statusMessage":"Number blocked."})")
-                                       << "Number blocked.";
+        QTest::newRow("statusCode 0")
+            << QByteArray(R"({"statusCode":"0","statusMessage":"Wait a minute."})")
+            << "Wait a minute.";
+        QTest::newRow("no statusCode")
+            << QByteArray(R"({"statusMessage":"Number blocked."})") << "Number blocked.";
         QTest::newRow("nothing to show")
             << QByteArray(R"({"statusCode":"2"})") << core::Message::ERROR_HTTP_STATUS_500;
     }
@@ -178,10 +177,10 @@ private slots:
         QTest::newRow("401 with message")
             << 401 << QByteArray(R"({"message":"Unauthenticated."})") << "Vantora error(401)"
             << "Unauthenticated.";
-        QTest::newRow("401 without body") << 401 << QByteArray() << "Vantora error(401)"
-                                          << core::Message::ERROR_HTTP_STATUS_500;
-        QTest::newRow("no connection") << 0 << QByteArray() << "Connetion lost"
-                                       << core::Message::INTERNET_CONNECTION_ERROR;
+        QTest::newRow("401 without body")
+            << 401 << QByteArray() << "Vantora error(401)" << core::Message::ERROR_HTTP_STATUS_500;
+        QTest::newRow("no connection")
+            << 0 << QByteArray() << "Connetion lost" << core::Message::INTERNET_CONNECTION_ERROR;
         QTest::newRow("503 html") << 503 << QByteArray("<html>down</html>") << "Vantora error(503)"
                                   << core::Message::ERROR_HTTP_STATUS_500;
     }
@@ -209,10 +208,12 @@ private slots:
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("number");
         QTest::addColumn<bool>("skips");
-        QTest::newRow("no setting: the old built-in number is sent")
-            << "" << "575020868" << false;
-        QTest::newRow("set: that number skips") << "081200000099" << "081200000099" << true;
-        QTest::newRow("set: other numbers are sent") << "081200000099" << "081200000098" << false;
+        QTest::newRow("no setting: the old built-in number is sent") << ""
+                                                                     << "575020868" << false;
+        QTest::newRow("set: that number skips") << "081200000099"
+                                                << "081200000099" << true;
+        QTest::newRow("set: other numbers are sent") << "081200000099"
+                                                     << "081200000098" << false;
     }
 
     void theSmsTestNumberIsASettingAndAbsentByDefault()
@@ -238,8 +239,10 @@ private slots:
         const auto load = [&](const QByteArray& extra) {
             QFile file(dir.filePath(QStringLiteral("settings.json")));
             file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-            file.write(R"({"HOST_NAME":"https://api.test.example","clientId":"1","clientSecret":"2",)"
-                       R"("servicePhoneNumber":"3")" + extra + "}");
+            file.write(
+                R"({"HOST_NAME":"https://api.test.example","clientId":"1","clientSecret":"2",)"
+                R"("servicePhoneNumber":"3")" +
+                extra + "}");
             file.close();
             return net::Setup::load(file.fileName());
         };

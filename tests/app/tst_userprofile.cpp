@@ -33,7 +33,10 @@ class TestUserProfile : public QObject
     Q_OBJECT
     std::unique_ptr<RegistrationFixture> f;
 
-    UserProfile* profileScreen() { return f->showOn<UserProfile>(QStringLiteral("userProfile"), number); }
+    UserProfile* profileScreen()
+    {
+        return f->showOn<UserProfile>(QStringLiteral("userProfile"), number);
+    }
     // The token granted and the profile answered.
     UserProfile* profileAnswered(int status, const QByteArray& body)
     {
@@ -46,7 +49,8 @@ class TestUserProfile : public QObject
     }
     void fill(UserProfile* screen, const QString& name, const QString& email)
     {
-        for (auto [field, text] : {std::pair{screen->textUserName(), name}, {screen->textEmail(), email}}) {
+        for (auto [field, text] :
+             {std::pair{screen->textUserName(), name}, {screen->textEmail(), email}}) {
             field->focusIn();
             field->setText(text);
             field->focusOut();
@@ -78,7 +82,8 @@ private slots:
         QCOMPARE(net::Connect::accessToken(), QStringLiteral("tok-new"));
         const platform::HttpRequest& profile = f->t.http.last();
         QCOMPARE(profile.url.path(), QStringLiteral("/mobile/customer/detail"));
-        QCOMPARE(RegistrationFixture::header(profile, "Authorization"), QByteArray("Bearer tok-new"));
+        QCOMPARE(RegistrationFixture::header(profile, "Authorization"),
+                 QByteArray("Bearer tok-new"));
         QCOMPARE(f->popupState(), QStringLiteral("loader"));
     }
 
@@ -86,7 +91,8 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("400 with a message") << 400 << QByteArray(R"({"errorMessage":"not registered"})");
+        QTest::newRow("400 with a message")
+            << 400 << QByteArray(R"({"errorMessage":"not registered"})");
         QTest::newRow("401 empty") << 401 << QByteArray();
         QTest::newRow("500 html") << 500 << QByteArray("<html/>");
     }
@@ -156,8 +162,9 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("header"); // "-" for the new-customer form
         QTest::addColumn<QString>("text");
-        QTest::newRow("500: nobody has the number") << 500 << QByteArray(R"({"errorMessage":"none"})")
-                                                    << "-" << "";
+        QTest::newRow("500: nobody has the number")
+            << 500 << QByteArray(R"({"errorMessage":"none"})") << "-"
+            << "";
         QTest::newRow("access forbidden")
             << 200 << QByteArray(R"({"errorMessage":"x","message":"access forbidden."})") << ""
             << "Your Session Has Expired.";
@@ -165,17 +172,22 @@ private slots:
             << 200 << QByteArray(R"({"errorMessage":"x","message":"Account locked."})") << ""
             << "Account locked.";
         QTest::newRow("refusal without a message")
-            << 200 << QByteArray(R"({"errorMessage":"x","message":null})") << "-" << "";
-        QTest::newRow("200 without a reply") << 200 << QByteArray("a \"quoted\" text") << "Vantora error(200)"
-                                             << core::Message::ERROR_HTTP_STATUS_500;
-        QTest::newRow("404 without a reply") << 404 << QByteArray() << "-" << "";
-        QTest::newRow("404 with a message") << 404 << QByteArray(R"({"message":"Not here."})")
-                                            << "Vantora error(404)" << "Not here.";
-        QTest::newRow("401 with a message") << 401 << QByteArray(R"({"message":"Unauthenticated."})")
-                                            << "Vantora error(401)" << "Unauthenticated.";
-        QTest::newRow("403 without a message") << 403 << QByteArray(R"({"error":1})")
-                                               << "Vantora error(403)"
-                                               << core::Message::ERROR_HTTP_STATUS_500;
+            << 200 << QByteArray(R"({"errorMessage":"x","message":null})") << "-"
+            << "";
+        QTest::newRow("200 without a reply")
+            << 200 << QByteArray("a \"quoted\" text") << "Vantora error(200)"
+            << core::Message::ERROR_HTTP_STATUS_500;
+        QTest::newRow("404 without a reply") << 404 << QByteArray() << "-"
+                                             << "";
+        QTest::newRow("404 with a message")
+            << 404 << QByteArray(R"({"message":"Not here."})") << "Vantora error(404)"
+            << "Not here.";
+        QTest::newRow("401 with a message")
+            << 401 << QByteArray(R"({"message":"Unauthenticated."})") << "Vantora error(401)"
+            << "Unauthenticated.";
+        QTest::newRow("403 without a message")
+            << 403 << QByteArray(R"({"error":1})") << "Vantora error(403)"
+            << core::Message::ERROR_HTTP_STATUS_500;
     }
 
     void theProfileReplyDecidesTheForm()
@@ -208,8 +220,10 @@ private slots:
         QVERIFY(!screen->alertUserName()->isVisible());
         const platform::HttpRequest& request = f->t.http.last();
         QCOMPARE(request.url.path(), QStringLiteral("/mobile/register/customer"));
-        QCOMPARE(RegistrationFixture::queryValue(request, QStringLiteral("name")), QStringLiteral("-"));
-        QCOMPARE(RegistrationFixture::queryValue(request, QStringLiteral("customerId")), QStringLiteral("7"));
+        QCOMPARE(RegistrationFixture::queryValue(request, QStringLiteral("name")),
+                 QStringLiteral("-"));
+        QCOMPARE(RegistrationFixture::queryValue(request, QStringLiteral("customerId")),
+                 QStringLiteral("7"));
     }
 
     void bothMarkersAreUpdatedInOneTap_data()
@@ -218,12 +232,30 @@ private slots:
         QTest::addColumn<QString>("email");
         QTest::addColumn<QString>("nameState"); // "" hidden
         QTest::addColumn<QString>("emailState");
-        QTest::newRow("untouched") << "" << "" << "invalid" << "invalid";
-        QTest::newRow("name only") << "Budi" << "" << "valid" << "invalid";
-        QTest::newRow("bad e-mail") << "Budi" << "budi.mail.example" << "valid" << "invalid";
-        QTest::newRow("capital e-mail fails the test") << "" << "BUDI@MAIL.EXAMPLE" << "invalid" << "invalid";
-        QTest::newRow("e-mail only") << "" << "budi@mail.example" << "invalid" << "valid";
-        QTest::newRow("both") << "Budi Santoso" << "budi@mail.example" << "" << "";
+        QTest::newRow("untouched") << ""
+                                   << ""
+                                   << "invalid"
+                                   << "invalid";
+        QTest::newRow("name only") << "Budi"
+                                   << ""
+                                   << "valid"
+                                   << "invalid";
+        QTest::newRow("bad e-mail") << "Budi"
+                                    << "budi.mail.example"
+                                    << "valid"
+                                    << "invalid";
+        QTest::newRow("capital e-mail fails the test") << ""
+                                                       << "BUDI@MAIL.EXAMPLE"
+                                                       << "invalid"
+                                                       << "invalid";
+        QTest::newRow("e-mail only") << ""
+                                     << "budi@mail.example"
+                                     << "invalid"
+                                     << "valid";
+        QTest::newRow("both") << "Budi Santoso"
+                              << "budi@mail.example"
+                              << ""
+                              << "";
     }
 
     void bothMarkersAreUpdatedInOneTap()
@@ -256,7 +288,8 @@ private slots:
     void anEmptiedFieldIsInvalid()
     {
         QFETCH(bool, known);
-        UserProfile* screen = profileAnswered(known ? 200 : 500, known ? knownCustomer : QByteArray());
+        UserProfile* screen =
+            profileAnswered(known ? 200 : 500, known ? knownCustomer : QByteArray());
         QVERIFY(screen);
         if (!known)
             fill(screen, QString(), QStringLiteral("budi@mail.example"));
@@ -265,7 +298,8 @@ private slots:
         screen->textEmail()->setText(known ? QString() : screen->textEmail()->text());
         screen->tap(QStringLiteral("continueBtn"));
         QCOMPARE(screen->alertUserName()->state(), QStringLiteral("invalid"));
-        QCOMPARE(screen->alertEmail()->state(), known ? QStringLiteral("invalid") : QStringLiteral("valid"));
+        QCOMPARE(screen->alertEmail()->state(),
+                 known ? QStringLiteral("invalid") : QStringLiteral("valid"));
         QCOMPARE(f->t.http.count(), 1);
     }
 
@@ -278,9 +312,11 @@ private slots:
         QCOMPARE(f->popupState(), QStringLiteral("loader"));
         const platform::HttpRequest& request = f->t.http.last();
         QCOMPARE(request.url.path(), QStringLiteral("/mobile/register/customer"));
-        QVERIFY(request.url.query(QUrl::FullyEncoded).startsWith("customerId=&phoneList=081234567890&name="));
+        QVERIFY(request.url.query(QUrl::FullyEncoded)
+                    .startsWith("customerId=&phoneList=081234567890&name="));
         QVERIFY(request.url.query(QUrl::FullyEncoded).endsWith("&address="));
-        QCOMPARE(RegistrationFixture::queryValue(request, QStringLiteral("name")), QStringLiteral("Budi & Sons"));
+        QCOMPARE(RegistrationFixture::queryValue(request, QStringLiteral("name")),
+                 QStringLiteral("Budi & Sons"));
         QVERIFY(RegistrationFixture::header(request, "Authorization").isEmpty());
 
         QVERIFY(f->t.http.respond(200, registered));
@@ -298,10 +334,12 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("header");
         QTest::addColumn<QString>("text");
-        QTest::newRow("refusal") << 200 << QByteArray(R"({"errorMessage":"Please fill in name."})") << ""
+        QTest::newRow("refusal") << 200 << QByteArray(R"({"errorMessage":"Please fill in name."})")
+                                 << ""
                                  << "Please fill in name.";
-        QTest::newRow("401 refreshes nothing") << 401 << QByteArray(R"({"message":"Expired."})")
-                                               << "Vantora error(401)" << "Expired.";
+        QTest::newRow("401 refreshes nothing")
+            << 401 << QByteArray(R"({"message":"Expired."})") << "Vantora error(401)"
+            << "Expired.";
     }
 
     void aRefusedRegistrationKeepsTheForm()
@@ -338,7 +376,8 @@ private slots:
         QTest::newRow("first registration") << "" << false << false << QByteArray();
         QTest::newRow("known customer on a new phone") << "" << false << true << QByteArray();
         QTest::newRow("re-registering the same number") << "42" << true << true << QByteArray();
-        QTest::newRow("move to a new number") << "42" << true << false << QByteArray("Bearer tok-old");
+        QTest::newRow("move to a new number")
+            << "42" << true << false << QByteArray("Bearer tok-old");
         QTest::newRow("move without a kept token") << "42" << false << false << QByteArray();
     }
 
@@ -363,7 +402,8 @@ private slots:
         QCOMPARE(RegistrationFixture::queryValue(request, QStringLiteral("customerId")),
                  newNumberKnown ? QStringLiteral("42") : oldUserId);
         QCOMPARE(RegistrationFixture::header(request, "Authorization"), bearer);
-        QCOMPARE(RegistrationFixture::header(request, "Content-type"), QByteArray("application/json"));
+        QCOMPARE(RegistrationFixture::header(request, "Content-type"),
+                 QByteArray("application/json"));
 
         QVERIFY(f->t.http.respond(200, registered));
         QVERIFY(!net::Connect::hasTokenForMove()); // spent once the record moved
@@ -378,8 +418,10 @@ private slots:
         QVERIFY(screen);
         fill(screen, QStringLiteral("Dewi"), QStringLiteral("dewi@mail.example"));
         screen->tap(QStringLiteral("continueBtn"));
-        QVERIFY(f->t.http.respond(200, R"({"errorMessage":"Sign in with the old number to move this account."})"));
-        QCOMPARE(f->dialog()->message(), QStringLiteral("Sign in with the old number to move this account."));
+        QVERIFY(f->t.http.respond(
+            200, R"({"errorMessage":"Sign in with the old number to move this account."})"));
+        QCOMPARE(f->dialog()->message(),
+                 QStringLiteral("Sign in with the old number to move this account."));
         QCOMPARE(f->shown<UserProfile>(), screen);
         QVERIFY(net::Connect::hasTokenForMove());
         QCOMPARE(f->main->userId, QStringLiteral("42"));

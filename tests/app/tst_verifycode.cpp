@@ -66,7 +66,8 @@ private slots:
         const platform::HttpRequest& request = f->t.http.last();
         QCOMPARE(request.url.path(), QStringLiteral("/mobile/apps/validate"));
         QCOMPARE(RegistrationFixture::queryValue(request, QStringLiteral("mobile")), number);
-        QCOMPARE(RegistrationFixture::queryValue(request, QStringLiteral("otp")), QStringLiteral("a&b 7"));
+        QCOMPARE(RegistrationFixture::queryValue(request, QStringLiteral("otp")),
+                 QStringLiteral("a&b 7"));
     }
 
     // Each request reads only its own pair of fields.
@@ -113,9 +114,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("sent") << QByteArray(R"({"statusCode":"1","status_code":"0"})")
                               << "Request code success";
-        QTest::newRow("sent, number") << QByteArray(R"({"statusCode":1})") << "Request code success";
+        QTest::newRow("sent, number")
+            << QByteArray(R"({"statusCode":1})") << "Request code success";
         QTest::newRow("refused, status_code 1 beside")
-            << QByteArray(R"({"statusCode":"0","statusMessage":"Wait a minute.","status_code":"1"})")
+            << QByteArray(
+                   R"({"statusCode":"0","statusMessage":"Wait a minute.","status_code":"1"})")
             << "Wait a minute.";
     }
 
@@ -164,10 +167,12 @@ private slots:
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("mobile");
         QTest::addColumn<bool>("skips");
-        QTest::newRow("no setting: the old built-in number is checked")
-            << "" << "0877405533962" << false;
-        QTest::newRow("set: that number skips") << "081200000077" << "081200000077" << true;
-        QTest::newRow("set: other numbers are checked") << "081200000077" << "081200000078" << false;
+        QTest::newRow("no setting: the old built-in number is checked") << ""
+                                                                        << "0877405533962" << false;
+        QTest::newRow("set: that number skips") << "081200000077"
+                                                << "081200000077" << true;
+        QTest::newRow("set: other numbers are checked") << "081200000077"
+                                                        << "081200000078" << false;
     }
 
     void theCodeTestNumberIsASettingAndAbsentByDefault()

@@ -48,8 +48,7 @@ class TestE2eRegistration : public QObject
         return QJsonDocument::fromJson(reply->readAll()).object().value("code").toString();
     }
 
-    template<typename ScreenType>
-    ScreenType* waitFor(Main& main)
+    template <typename ScreenType> ScreenType* waitFor(Main& main)
     {
         ScreenType* screen = nullptr;
         const bool shown = QTest::qWaitFor(

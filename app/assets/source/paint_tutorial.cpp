@@ -1,8 +1,8 @@
 // Paints the tutorial's five pictures (the "IOS" state: an iPhone showing the
 // app at the step the page's title names) into app/assets. Not part of the
 // build; run by hand after changing a drawing:
-//   g++ -std=c++20 -fPIC paint_tutorial.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/paint_tutorial
-//   QT_QPA_PLATFORM=offscreen /tmp/paint_tutorial app/assets
+//   g++ -std=c++20 -fPIC paint_tutorial.cpp $(pkg-config --cflags --libs Qt6Gui) -o
+//   /tmp/paint_tutorial QT_QPA_PLATFORM=offscreen /tmp/paint_tutorial app/assets
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -234,15 +234,16 @@ void schedule(Screen& s)
         const char* time;
         const char* seats;
     } departures[] = {{"06:00", "9 seats left"},
-                 {"08:00", "4 seats left"},
-                 {"10:30", "11 seats left"},
-                 {"13:00", "2 seats left"},
-                 {"16:30", "7 seats left"}};
+                      {"08:00", "4 seats left"},
+                      {"10:30", "11 seats left"},
+                      {"13:00", "2 seats left"},
+                      {"16:30", "7 seats left"}};
     double y = 224;
     int i = 0;
     for (const auto& slot : departures) {
         const bool chosen = i == 1;
-        s.box(24, y, 432, 112, 18, chosen ? tint : surface, chosen ? primary : line, chosen ? 2 : 1);
+        s.box(24, y, 432, 112, 18, chosen ? tint : surface, chosen ? primary : line,
+              chosen ? 2 : 1);
         s.text(48, y + 16, 160, 44, QString::fromUtf8(slot.time), 28, chosen ? primary : ink, true);
         s.text(48, y + 60, 220, 34, QString::fromUtf8(slot.seats), 15, inkSoft);
         s.text(230, y + 16, 200, 44, QStringLiteral("IDR 150,000"), 19, ink, true,
@@ -276,7 +277,10 @@ void seat(Screen& s)
         const QColor border = state == 2 ? primary : fill;
         s.box(x, y, 72, 86, 14, fill, border, 2);
         s.text(x, y, 72, 86, QString::number(k + 1), 22,
-               state == 3 ? surface : state == 1 ? inkSoft : primary, true, Qt::AlignCenter);
+               state == 3   ? surface
+               : state == 1 ? inkSoft
+                            : primary,
+               true, Qt::AlignCenter);
     }
     // The key.
     const struct

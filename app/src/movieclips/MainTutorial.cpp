@@ -8,11 +8,10 @@
 
 namespace movieclips {
 
-const QStringList MainTutorial::TITLES{QStringLiteral("Registration"),
-                                       QStringLiteral("Make Your Order"),
-                                       QStringLiteral("Choose Your Schedule"),
-                                       QStringLiteral("Choose Your Seat"),
-                                       QStringLiteral("Manage Your Booking")};
+const QStringList MainTutorial::TITLES{
+    QStringLiteral("Registration"), QStringLiteral("Make Your Order"),
+    QStringLiteral("Choose Your Schedule"), QStringLiteral("Choose Your Seat"),
+    QStringLiteral("Manage Your Booking")};
 
 MainTutorial::MainTutorial(Main& main, QObject* parent)
     : Screen(parent), m_main(main),

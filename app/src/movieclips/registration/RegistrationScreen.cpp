@@ -15,8 +15,8 @@ RegistrationScreen::RegistrationScreen(MainRegistration& registration, QObject* 
 
 void RegistrationScreen::startScrolling()
 {
-    utils::ScrollList::init(*m_contentMc, QRectF(0, 0, 480, m_registration.visibleHeight() -
-                                                                 BOTTOM_MENU_HEIGHT));
+    utils::ScrollList::init(*m_contentMc,
+                            QRectF(0, 0, 480, m_registration.visibleHeight() - BOTTOM_MENU_HEIGHT));
 }
 
 Main& RegistrationScreen::main() const
@@ -37,7 +37,8 @@ mobile::popup::Outcome RegistrationScreen::codeRequestOutcome()
         .successWhen([](const net::Reply& reply) {
             return reply.equals(QStringLiteral("statusCode"), QStringLiteral("1"));
         })
-        .refusalText([](const net::Reply& reply) { return reply.text(QStringLiteral("statusMessage")); });
+        .refusalText(
+            [](const net::Reply& reply) { return reply.text(QStringLiteral("statusMessage")); });
     return outcome;
 }
 

@@ -13,7 +13,7 @@ class Main;
 namespace mobile::popup {
 class MainPopup;
 class Outcome;
-}
+} // namespace mobile::popup
 
 namespace movieclips {
 class MainRegistration;
@@ -50,8 +50,7 @@ protected:
     // Drops the tap listener and shows the container's next screen.
     void moveOn(const QString& label);
     // A reply handler that runs only while this screen still exists.
-    template<typename Handler>
-    auto whileAlive(Handler handler)
+    template <typename Handler> auto whileAlive(Handler handler)
     {
         return [self = QPointer<RegistrationScreen>(this), handler](auto&&... args) {
             if (self)

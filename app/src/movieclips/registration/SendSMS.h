@@ -7,7 +7,6 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-
 namespace movieclips::registration {
 
 // The phone-number screen: the number is typed, checked for length and a
@@ -18,7 +17,8 @@ class SendSMS : public RegistrationScreen
     QML_NAMED_ELEMENT(SendSMSController)
     QML_UNCREATABLE("Shown by the registration container")
     Q_PROPERTY(platform::TextFieldPart* textPhoneNumber READ textPhoneNumber CONSTANT)
-    Q_PROPERTY(QString textPhoneNumberHint READ textPhoneNumberHint NOTIFY textPhoneNumberHintChanged)
+    Q_PROPERTY(
+        QString textPhoneNumberHint READ textPhoneNumberHint NOTIFY textPhoneNumberHintChanged)
     Q_PROPERTY(movieclips::InputFieldAlert* alertPhone READ alertPhone CONSTANT)
 public:
     static inline const QString HINT = QStringLiteral("- Your Phone Number -");

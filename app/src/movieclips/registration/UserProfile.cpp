@@ -24,8 +24,7 @@ QString shownValue(const net::Reply& reply, const QString& key)
 } // namespace
 
 UserProfile::UserProfile(MainRegistration& registration, QObject* parent)
-    : RegistrationScreen(registration, parent),
-      m_textUserName(new platform::TextFieldPart(this)),
+    : RegistrationScreen(registration, parent), m_textUserName(new platform::TextFieldPart(this)),
       m_textEmail(new platform::TextFieldPart(this)),
       m_alertUserName(new InputFieldAlert(main().platform().clock, this)),
       m_alertEmail(new InputFieldAlert(main().platform().clock, this))
@@ -92,7 +91,8 @@ void UserProfile::profileAnswered(const net::Reply& reply, const QString& status
     } else if (!reply.exists() && status != QLatin1String("200")) {
         newCustomerForm();
     } else {
-        const QString text = reply.has(message) ? reply.text(message) : Message::ERROR_HTTP_STATUS_500;
+        const QString text =
+            reply.has(message) ? reply.text(message) : Message::ERROR_HTTP_STATUS_500;
         popup().showConfirmationDialog(Message::errorTitle(status), text);
     }
 }
@@ -145,8 +145,8 @@ bool UserProfile::validate()
 {
     // An emptied field is as empty as one still showing its hint.
     const bool nameValid = !m_textUserName->isEmpty();
-    const bool emailValid = !m_textEmail->isEmpty() &&
-                            utils::TextValidator::email(m_textEmail->text());
+    const bool emailValid =
+        !m_textEmail->isEmpty() && utils::TextValidator::email(m_textEmail->text());
     nameValid ? m_alertUserName->valid() : m_alertUserName->invalid();
     emailValid ? m_alertEmail->valid() : m_alertEmail->invalid();
     if (!nameValid || !emailValid)
@@ -164,7 +164,8 @@ void UserProfile::registrationStep()
     // A customer id that this number's own record did not give is the record
     // of the number being left: only that number's token may move it.
     const bool moving = !root.userId.isEmpty() && root.userId != m_foundCustomerId;
-    const auto send = moving ? &net::Connect::registerMovingCustomer : &net::Connect::registerCustomer;
+    const auto send =
+        moving ? &net::Connect::registerMovingCustomer : &net::Connect::registerCustomer;
     send(root.userId, root.mobile(), m_textUserName->text(), m_textEmail->text(), QString(),
          whileAlive([this](const net::Reply& reply, const QString& status) {
              setStep(Step::FormReady);

@@ -11,7 +11,6 @@ namespace net {
 class Reply;
 }
 
-
 namespace movieclips::registration {
 
 // Name and e-mail entry. The screen first signs in with the confirmed number

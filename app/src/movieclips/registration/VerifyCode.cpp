@@ -13,8 +13,7 @@ namespace movieclips::registration {
 using mobile::popup::Outcome;
 
 VerifyCode::VerifyCode(MainRegistration& registration, QObject* parent)
-    : RegistrationScreen(registration, parent),
-      m_textVerifyCode(new platform::TextFieldPart(this)),
+    : RegistrationScreen(registration, parent), m_textVerifyCode(new platform::TextFieldPart(this)),
       m_alertVerifyCode(new InputFieldAlert(main().platform().clock, this))
 {
     m_textVerifyCode->setHint(HINT);
@@ -69,7 +68,8 @@ void VerifyCode::verify()
                 .successWhen([](const net::Reply& r) {
                     return r.equals(QStringLiteral("status_code"), QStringLiteral("1"));
                 })
-                .refusalText([](const net::Reply& r) { return r.text(QStringLiteral("status_message")); })
+                .refusalText(
+                    [](const net::Reply& r) { return r.text(QStringLiteral("status_message")); })
                 .apply(popup(), reply, status, [this](const net::Reply&) {
                     popup().destroy();
                     moveOn(QStringLiteral("userProfile"));

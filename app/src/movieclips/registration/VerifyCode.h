@@ -7,7 +7,6 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-
 namespace movieclips::registration {
 
 // The code screen: the code sent by SMS to `mobile` of Main is typed and
