@@ -125,9 +125,11 @@ private slots:
     {
         QFETCH(QByteArray, reply);
         SendSMS* screen = phoneScreen();
+        QSignalSpy pathChanged(f->registration(), &movieclips::MainRegistration::pathChanged);
         typeAndSend(screen, QStringLiteral("081299990000"));
         QVERIFY(f->main->mobile().isEmpty()); // not before the code was sent
         QVERIFY(f->t.http.respond(200, reply));
+        QCOMPARE(pathChanged.count(), 1);
         QCOMPARE(f->main->mobile(), QStringLiteral("081299990000"));
         QCOMPARE(f->popupState(), QStringLiteral("blank"));
         QVERIFY(f->shown<VerifyCode>());

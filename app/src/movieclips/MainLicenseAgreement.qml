@@ -139,6 +139,19 @@ Item {
             }
         }
 
+        // The text runs on below: it fades out at the viewport's lower edge.
+        Rectangle {
+            x: 24
+            y: agreement.controller.maskTop + agreement.controller.maskHeight - height
+            width: 432
+            height: 28
+            visible: agreement.controller.licenseAgreementMc.clipped
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#00FFFFFF" }
+                GradientStop { position: 1.0; color: Theme.surface }
+            }
+        }
+
         Item {
             objectName: "bottomMenuMc"
             y: page.height - height
