@@ -72,6 +72,33 @@ QString Outcome::errorMessageText(const net::Reply& reply)
     return reply.text(QStringLiteral("errorMessage"));
 }
 
+Outcome& Outcome::every200Succeeds()
+{
+    m_acceptsNoReply = true;
+    m_success = anyReply;
+    return *this;
+}
+
+bool Outcome::noErrorMessageOrSuccess(const net::Reply& reply)
+{
+    return noErrorMessage(reply) || errorMessageText(reply) == QLatin1String("Success");
+}
+
+bool Outcome::errorCodeZero(const net::Reply& reply)
+{
+    return reply.equals(QStringLiteral("errorCode"), QStringLiteral("0"));
+}
+
+bool Outcome::noErrors(const net::Reply& reply)
+{
+    return !reply.has(QStringLiteral("errors"));
+}
+
+bool Outcome::anyReply(const net::Reply&)
+{
+    return true;
+}
+
 void Outcome::apply(MainPopup& popup, const net::Reply& reply, const QString& status,
                     const Action& success) const
 {

@@ -42,8 +42,20 @@ public:
     void apply(MainPopup& popup, const net::Reply& reply, const QString& status,
                const Action& success) const;
 
+    // 200 without any reply counts as success too, as if it were empty.
+    Outcome& every200Succeeds();
+
     static bool noErrorMessage(const net::Reply& reply);
     static QString errorMessageText(const net::Reply& reply);
+    // Success tests of operations that depart from noErrorMessage.
+    // The promo check also passes with `errorMessage` "Success".
+    static bool noErrorMessageOrSuccess(const net::Reply& reply);
+    // Reschedule and refund: `errorCode` 0; the refusal text stays `errorMessage`.
+    static bool errorCodeZero(const net::Reply& reply);
+    // The departure-time list is refused with `errors`.
+    static bool noErrors(const net::Reply& reply);
+    // Any reply that arrived; a 200 without one is still a server error.
+    static bool anyReply(const net::Reply& reply);
 
 private:
     Outcome() = default;
