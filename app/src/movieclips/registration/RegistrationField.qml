@@ -24,6 +24,7 @@ Item {
         color: Theme.inkSoft
         font.pixelSize: Theme.fontSmall
         font.bold: true
+        font.capitalization: Font.AllUppercase
     }
 
     Rectangle {

@@ -50,7 +50,7 @@ Item {
                         width: parent.width
                         fieldName: "textPhoneNumber"
                         alertName: "alertPhone"
-                        label: "MOBILE NUMBER"
+                        label: "Mobile number"
                         part: screen.controller.textPhoneNumber
                         alert: screen.controller.alertPhone
                         overlayHint: screen.controller.textPhoneNumberHint

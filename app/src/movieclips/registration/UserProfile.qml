@@ -53,7 +53,7 @@ Item {
                         width: parent.width
                         fieldName: "textUserName"
                         alertName: "alertUserName"
-                        label: "FULL NAME"
+                        label: "Full name"
                         part: screen.controller.textUserName
                         alert: screen.controller.alertUserName
                         readOnly: !screen.controller.formReady
@@ -62,7 +62,7 @@ Item {
                         width: parent.width
                         fieldName: "textEmail"
                         alertName: "alertEmail"
-                        label: "E-MAIL ADDRESS"
+                        label: "E-mail address"
                         part: screen.controller.textEmail
                         alert: screen.controller.alertEmail
                         readOnly: !screen.controller.formReady

@@ -50,7 +50,7 @@ Item {
                         width: parent.width
                         fieldName: "textVerifyCode"
                         alertName: "alertVerifyCode"
-                        label: "VERIFICATION CODE"
+                        label: "Verification code"
                         part: screen.controller.textVerifyCode
                         alert: screen.controller.alertVerifyCode
                     }
