@@ -84,6 +84,8 @@ Item {
                                         Math.round(height * tutorial.controller.screenScale))
                     fillMode: Image.PreserveAspectFit
                     smooth: true
+                    // Decoded off the interface thread: five tall pictures at once.
+                    asynchronous: true
                     opacity: 1 - 0.55 * Math.min(1, away)
                     scale: 1 - 0.08 * Math.min(1, away)
                 }
