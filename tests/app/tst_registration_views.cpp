@@ -162,7 +162,8 @@ private slots:
         t->clock.advance(600); // markers popped in, slides at rest
         if (screen.startsWith("tutorial")) {
             for (int k = 1; k <= 5; ++k) // decoded in the background
-                QTRY_COMPARE(view->item(QStringLiteral("image%1").arg(k))->property("status").toInt(), 1);
+                QTRY_COMPARE(
+                    view->item(QStringLiteral("image%1").arg(k))->property("status").toInt(), 1);
         }
         for (const QString& part : parts) {
             QVERIFY2(view->item(part)->isVisible(), qPrintable(part));

@@ -29,6 +29,20 @@ namespace {
 
 constexpr int wait = 15000;
 
+// The app started on a phone with this storage, against the server.
+struct StartedApp
+{
+    StartedApp(const testing::StandIn& server, const QString& storage) : phone(storage)
+    {
+        net::Connect::attach(server.setup(), phone.http, phone.tokenHttp);
+        main.start(480, 800);
+    }
+    ~StartedApp() { net::Connect::detach(); }
+
+    testing::RealPlatform phone;
+    Main main{phone.platform};
+};
+
 } // namespace
 
 // A new customer from the agreement to the main menu against the stand-in,
@@ -107,8 +121,6 @@ class TestE2eRegistration : public QObject
     }
 
 private slots:
-    void cleanup() { net::Connect::detach(); }
-
     void aNewNumberRegistersAndTheNextStartSignsIn()
     {
         testing::StandIn server;
@@ -117,28 +129,23 @@ private slots:
         const QString number = QStringLiteral("081277770001");
         QString customerId;
         {
-            testing::RealPlatform phone(storage.path());
-            net::Connect::attach(server.setup(), phone.http, phone.tokenHttp);
-            Main main(phone.platform);
-            main.start(480, 800);
-            QTRY_COMPARE_WITH_TIMEOUT(main.label(), QStringLiteral("licenseAgreement"), wait);
-            registerAs(main, server, number, QStringLiteral("Budi Santoso"),
+            StartedApp app(server, storage.path());
+            QTRY_COMPARE_WITH_TIMEOUT(app.main.label(), QStringLiteral("licenseAgreement"), wait);
+            registerAs(app.main, server, number, QStringLiteral("Budi Santoso"),
                        QStringLiteral("budi@mail.example"));
-            customerId = main.userId;
+            if (QTest::currentTestFailed())
+                return;
+            customerId = app.main.userId;
             QVERIFY(!customerId.isEmpty());
-            net::Connect::detach();
         }
         QFile session(QDir(storage.path()).filePath(QStringLiteral("mobile20")));
         QVERIFY(session.open(QIODevice::ReadOnly));
         QCOMPARE(session.readAll(), number.toUtf8());
 
-        testing::RealPlatform phone(storage.path());
-        net::Connect::attach(server.setup(), phone.http, phone.tokenHttp);
-        Main main(phone.platform);
-        main.start(480, 800);
-        QTRY_COMPARE_WITH_TIMEOUT(main.label(), QStringLiteral("mainMenu"), wait);
-        QCOMPARE(main.userName(), QStringLiteral("Budi Santoso"));
-        QCOMPARE(main.userId, customerId);
+        StartedApp app(server, storage.path());
+        QTRY_COMPARE_WITH_TIMEOUT(app.main.label(), QStringLiteral("mainMenu"), wait);
+        QCOMPARE(app.main.userName(), QStringLiteral("Budi Santoso"));
+        QCOMPARE(app.main.userId, customerId);
     }
 
     // Re-registration moves the record to a new number, with the token of
@@ -148,13 +155,13 @@ private slots:
         testing::StandIn server;
         QVERIFY(server.isRunning());
         QTemporaryDir storage;
-        testing::RealPlatform phone(storage.path());
-        net::Connect::attach(server.setup(), phone.http, phone.tokenHttp);
-        Main main(phone.platform);
-        main.start(480, 800);
+        StartedApp app(server, storage.path());
+        Main& main = app.main;
         QTRY_COMPARE_WITH_TIMEOUT(main.label(), QStringLiteral("licenseAgreement"), wait);
         registerAs(main, server, QStringLiteral("081277770002"), QStringLiteral("Sari"),
                    QStringLiteral("sari@mail.example"));
+        if (QTest::currentTestFailed())
+            return;
         const QString customerId = main.userId;
 
         // What the profile section's re-registration does.
