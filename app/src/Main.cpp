@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "mobile/popup/Outcome.h"
+#include "movieclips/MainApplication.h"
 #include "movieclips/MainLicenseAgreement.h"
 #include "movieclips/MainMenu.h"
 #include "movieclips/MainRegistration.h"
@@ -87,7 +88,10 @@ void Main::show(const QString& label)
     }
     m_label = label;
     m_screen = createScreen(label);
+    if (m_screen)
+        connect(m_screen, &movieclips::Screen::pathChanged, this, &Main::screenPathChanged);
     emit screenChanged();
+    emit screenPathChanged();
 }
 
 QString Main::screenPath() const
@@ -108,6 +112,8 @@ movieclips::Screen* Main::createScreen(const QString& label)
         return new movieclips::MainTutorial(*this, this);
     if (label == QLatin1String("mainMenu"))
         return new movieclips::MainMenu(*this, this);
+    if (label == QLatin1String("main"))
+        return new movieclips::MainApplication(*this, this);
     return nullptr;
 }
 
@@ -238,7 +244,9 @@ QString Main::bannerCacheFile(const QString& url) const
     // directly inside the storage directory.
     const bool plain = !name.isEmpty() && !name.contains(QLatin1Char('/')) &&
                        !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") &&
-                       name != QLatin1String("..") && name != SESSION_FILE_NAME;
+                       name != QLatin1String("..") &&
+                       // Case-insensitive file systems take "Mobile20" for it.
+                       name.compare(SESSION_FILE_NAME, Qt::CaseInsensitive) != 0;
     if (!plain)
         name = QStringLiteral("banner-") +
                QString::fromLatin1(

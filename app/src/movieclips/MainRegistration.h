@@ -42,7 +42,6 @@ public:
 
 signals:
     void screenChanged();
-    void pathChanged();
 
 private:
     Screen* createScreen(const QString& label);

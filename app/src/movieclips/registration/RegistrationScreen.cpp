@@ -37,8 +37,7 @@ mobile::popup::Outcome RegistrationScreen::codeRequestOutcome()
         .successWhen([](const net::Reply& reply) {
             return reply.equals(QStringLiteral("statusCode"), QStringLiteral("1"));
         })
-        .refusalText(
-            [](const net::Reply& reply) { return reply.text(QStringLiteral("statusMessage")); });
+        .refusalField(QStringLiteral("statusMessage"));
     return outcome;
 }
 

@@ -68,8 +68,7 @@ void VerifyCode::verify()
                 .successWhen([](const net::Reply& r) {
                     return r.equals(QStringLiteral("status_code"), QStringLiteral("1"));
                 })
-                .refusalText(
-                    [](const net::Reply& r) { return r.text(QStringLiteral("status_message")); })
+                .refusalField(QStringLiteral("status_message"))
                 .apply(popup(), reply, status, [this](const net::Reply&) {
                     popup().destroy();
                     moveOn(QStringLiteral("userProfile"));

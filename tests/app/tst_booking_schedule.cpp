@@ -1,0 +1,198 @@
+#include "Main.h"
+#include "TestPlatform.h"
+#include "mobile/popup/MainPopup.h"
+#include "movieclips/ScreenSwitcher.h"
+#include "movieclips/application/Order.h"
+#include "movieclips/application/order/Schedule.h"
+#include "net/Connect.h"
+#include "platform/RowModel.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrlQuery>
+#include <QtTest>
+
+using movieclips::application::Order;
+using movieclips::application::order::Schedule;
+
+namespace {
+
+QJsonObject departure(const QString& id, const QString& time, const QJsonValue& status = true)
+{
+    return {{QStringLiteral("id"), id.toInt()},
+            {QStringLiteral("departureTime"), time + QStringLiteral(":00")},
+            {QStringLiteral("name"), time + QStringLiteral(":00 Jakarta - Bandung")},
+            {QStringLiteral("price"), 85000},
+            {QStringLiteral("status"), status}};
+}
+
+} // namespace
+
+// The time-slot grid: closed departures against the clock, choosing, the
+// seats request and the return visit.
+class TestBookingSchedule : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<testing::TestPlatform> t;
+    std::unique_ptr<Main> main;
+    std::unique_ptr<Order> order;
+
+    Schedule* showSchedule(const QJsonArray& departures, const QString& date = "2026-12-23")
+    {
+        order->tempSchedule = departures;
+        order->date = date;
+        order->originalId = QStringLiteral("1");
+        order->fromId = QStringLiteral("DU");
+        order->routeId = QStringLiteral("7");
+        order->classId = QStringLiteral("2");
+        order->tempRouteLabel = QStringLiteral("Dipati Ukur - Blok M");
+        order->tempDateLabel = QStringLiteral("23 December 2026");
+        order->switchTo(QStringLiteral("schedule"));
+        return qobject_cast<Schedule*>(order->screens()->screen());
+    }
+    QString label() const { return order->screens()->label(); }
+    static bool closed(Schedule* s, int row)
+    {
+        return s->timeSchedules()->value(row, QStringLiteral("closed")).toBool();
+    }
+
+private slots:
+    void init()
+    {
+        t = std::make_unique<testing::TestPlatform>();
+        // 23 December 2026, 10:30 local time.
+        t->clock.setDateTime(QDateTime(QDate(2026, 12, 23), QTime(10, 30)));
+        net::Connect::attach({QStringLiteral("https://api.test.example"), "1", "2", "3", {}, {}},
+                             t->http, t->tokenHttp);
+        main = std::make_unique<Main>(t->platform);
+        main->start(480, 800);
+        order = std::make_unique<Order>(*main, 800);
+    }
+    void cleanup()
+    {
+        order.reset();
+        main.reset();
+        net::Connect::detach();
+        t.reset();
+    }
+
+    void closedSlotsFollowTheClock_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QJsonValue>("status");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("today, an earlier hour") << "2026-12-23" << "09:45" << QJsonValue(true) << true;
+        QTest::newRow("today, this hour, earlier minute")
+            << "2026-12-23" << "10:29" << QJsonValue(true) << true;
+        QTest::newRow("today, this very minute")
+            << "2026-12-23" << "10:30" << QJsonValue(true) << false;
+        QTest::newRow("today, later") << "2026-12-23" << "11:00" << QJsonValue(true) << false;
+        QTest::newRow("today, later but not bookable")
+            << "2026-12-23" << "11:00" << QJsonValue(false) << true;
+        QTest::newRow("tomorrow, early") << "2026-12-24" << "06:00" << QJsonValue(true) << false;
+        QTest::newRow("tomorrow, status 0") << "2026-12-24" << "06:00" << QJsonValue(0) << true;
+    }
+    void closedSlotsFollowTheClock()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QJsonValue, status);
+        QFETCH(bool, closed);
+        Schedule* s = showSchedule({departure("1", time, status)}, date);
+        QCOMPARE(TestBookingSchedule::closed(s, 0), closed);
+        QCOMPARE(s->timeSchedules()->value(0, QStringLiteral("labelText")).toString(), time);
+        s->tap(QStringLiteral("timeSchedule0"));
+        QCOMPARE(s->selectedTimeSchedule(), closed ? -1 : 0);
+    }
+
+    void slotsFillRowsOfThree()
+    {
+        QJsonArray seven;
+        for (int i = 0; i < 7; ++i)
+            seven.append(departure(QString::number(i + 1), QStringLiteral("1%1:00").arg(i + 1)));
+        Schedule* s = showSchedule(seven, QStringLiteral("2026-12-24"));
+        QCOMPARE(s->timeSchedules()->count(), 7);
+        const QList<QPointF> expected{{0, 0},   {150, 0},   {300, 0}, {0, 75},
+                                      {150, 75}, {300, 75}, {0, 150}};
+        for (int i = 0; i < 7; ++i) {
+            const QPointF at(s->timeSchedules()->value(i, QStringLiteral("slotX")).toDouble(),
+                             s->timeSchedules()->value(i, QStringLiteral("slotY")).toDouble());
+            QCOMPARE(at, expected.at(i));
+        }
+        QCOMPARE(s->contentHeight(), 3 * Schedule::ROW_HEIGHT);
+    }
+
+    void choosingMovesAndNextAsksForTheSeats()
+    {
+        Schedule* s = showSchedule({departure("11", "12:00"), departure("12", "14:00")});
+        s->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(t->http.count(), 0); // nothing chosen
+        s->tap(QStringLiteral("timeSchedule0"));
+        s->tap(QStringLiteral("timeSchedule1"));
+        QCOMPARE(s->timeSchedules()->value(0, QStringLiteral("slotState")).toInt(), 1);
+        QCOMPARE(s->timeSchedules()->value(1, QStringLiteral("slotState")).toInt(), 2);
+
+        s->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(main->mainPopup()->state(), QStringLiteral("loader"));
+        QCOMPARE(t->http.count(), 1);
+        const QUrlQuery query(t->http.last().url);
+        QCOMPARE(query.queryItemValue(QStringLiteral("manifestId")), QStringLiteral("12"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("shelterDepartureId")), QStringLiteral("DU"));
+
+        t->http.respond(200, R"({"bookingSeats":[{"seatNumber":3}]})");
+        QCOMPARE(main->mainPopup()->state(), QStringLiteral("blank"));
+        QCOMPARE(label(), QStringLiteral("seat"));
+        QCOMPARE(order->manifestsId, QStringLiteral("12"));
+        QCOMPARE(order->tempTimeLabel, QStringLiteral("14:00"));
+        QCOMPARE(order->price, QStringLiteral("85000"));
+        QCOMPARE(order->tempSeat.size(), 1);
+        QVERIFY(order->isTempScheduleDataReady);
+        QCOMPARE(order->tempScheduleManifestsId, QStringLiteral("12"));
+    }
+
+    void aFailedSeatsRequestKeepsTheChoice()
+    {
+        Schedule* s = showSchedule({departure("11", "12:00")});
+        s->tap(QStringLiteral("timeSchedule0"));
+        s->tap(QStringLiteral("nextBtn"));
+        t->http.respond(500, R"({"message":"down"})");
+        QCOMPARE(label(), QStringLiteral("schedule"));
+        QCOMPARE(s->selectedTimeSchedule(), 0);
+        QCOMPARE(order->manifestsId, QString());
+    }
+
+    void aReplyWithoutSeatsMeansNoneTaken()
+    {
+        Schedule* s = showSchedule({departure("11", "12:00")});
+        order->tempSeat = QJsonArray{QJsonObject{{QStringLiteral("seatNumber"), 9}}};
+        s->tap(QStringLiteral("timeSchedule0"));
+        s->tap(QStringLiteral("nextBtn"));
+        t->http.respond(200, R"({"errorMessage":"ignored here"})");
+        QCOMPARE(label(), QStringLiteral("seat"));
+        QVERIFY(order->tempSeat.isEmpty());
+    }
+
+    void theWayBackShowsTheChoiceAndBackForgetsIt()
+    {
+        const QJsonArray list{departure("11", "12:00"), departure("12", "14:00")};
+        Schedule* s = showSchedule(list);
+        s->tap(QStringLiteral("timeSchedule1"));
+        s->tap(QStringLiteral("nextBtn"));
+        t->http.respond(200, "{}");
+
+        s = showSchedule(list);
+        QCOMPARE(s->selectedTimeSchedule(), 1);
+        QCOMPARE(s->timeSchedules()->value(1, QStringLiteral("slotState")).toInt(), 2);
+        s->tap(QStringLiteral("backBtn"));
+        QCOMPARE(label(), QStringLiteral("route"));
+        QVERIFY(!order->isTempScheduleDataReady);
+
+        s = showSchedule(list);
+        QCOMPARE(s->selectedTimeSchedule(), -1);
+    }
+};
+
+QTEST_MAIN(TestBookingSchedule)
+#include "tst_booking_schedule.moc"
