@@ -48,6 +48,11 @@ const QList<Scenario> scenarios{
      QStringLiteral("wait mainMenu 30\ntap profileBtn\nwait main/myProfile 5\n"),
      QStringLiteral("tap locationBtn\nsleep 900\ntap otherBtn\nsleep 900\n"
                     "tap profileBtn\nsleep 900\ntap myOrderBtn\nsleep 900\n")},
+    {QStringLiteral("(c) calendar paging"),
+     QStringLiteral("wait mainMenu 30\ntap orderBtn\nwait main/order/route 5\n"
+                    "tap dateBtn\nwait-popup calender 5\n"),
+     QStringLiteral("month next\nsleep 500\nmonth prev\nsleep 500\n"
+                    "month next\nsleep 500\nmonth prev\nsleep 500\n")},
 };
 
 using Clock = std::chrono::steady_clock;
