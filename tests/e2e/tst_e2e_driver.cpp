@@ -68,6 +68,22 @@ private slots:
         QCOMPARE(played.indicatorState, 2);
     }
 
+    // Ten days ahead is within the booking limit, in this month or the next;
+    // the driver pages the calendar when it must.
+    void aDayFromTodayIsChosenInTheCalendar()
+    {
+        const QDate day = QDate::currentDate().addDays(10);
+        const QString label =
+            QLocale(QLocale::English).toString(day, QStringLiteral("d MMMM yyyy"));
+        const Played played = play(QStringLiteral("wait mainMenu 20\ntap orderBtn\n"
+                                                  "wait main/order/route\ntap dateBtn\n"
+                                                  "wait-popup calender\nday +10\n"
+                                                  "expect textSelectedDate ") +
+                                   label);
+        QCOMPARE(played.error, QString());
+        QCOMPARE(played.exitCode, 0);
+    }
+
     void aFailingLineEndsTheRunWithItsNumber_data()
     {
         QTest::addColumn<QString>("script");

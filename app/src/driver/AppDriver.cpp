@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "mobile/popup/MainPopup.h"
+#include "platform/Clock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -157,7 +158,10 @@ void AppDriver::run(const DriveStep& step)
         tap(picker::row(step.number), next);
         break;
     case DriveStep::Day:
-        tap(picker::day(step.number), next);
+        if (step.fromToday)
+            tapDayFromToday(step.number);
+        else
+            tap(picker::day(step.number), next);
         break;
     case DriveStep::Month:
         tap(picker::month(step.name), next);
@@ -266,6 +270,27 @@ void AppDriver::tapText(const QString& text)
         tapAt(shownRect(item).center(), [this] { afterFrame([this] { runNext(); }); });
     else
         fail(QStringLiteral("no visible text %1 on %2").arg(quoted(text), where()));
+}
+
+// A date that works whenever the script runs: the calendar shows today's
+// month and the next, so the driver pages forward when the day lies there.
+void AppDriver::tapDayFromToday(int days)
+{
+    const QDate day = m_root.platform().clock.today().addDays(days);
+    const mobile::popup::Calender* calendar = m_root.mainPopup()->calender();
+    if (!calendar) {
+        fail(QStringLiteral("day +%1: no calendar is open on %2").arg(days).arg(where()));
+        return;
+    }
+    const bool shown =
+        calendar->activeMonth() == day.month() - 1 && calendar->activeYear() == day.year();
+    const auto tapTheDay = [this, day] {
+        tap(picker::day(day.day()), [this] { afterFrame([this] { runNext(); }); });
+    };
+    if (shown)
+        tapTheDay();
+    else
+        tap(picker::month(QStringLiteral("next")), [this, tapTheDay] { afterFrame(tapTheDay); });
 }
 
 // The press lands on whatever control lies there, as a finger's would.
