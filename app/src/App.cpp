@@ -30,6 +30,7 @@ bool App::load()
     if (m_engine.rootObjects().isEmpty())
         return false;
     m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
+    m_clock.followFrames(m_window);
     return m_window != nullptr;
 }
 
