@@ -139,7 +139,7 @@ json registerCustomer(Call& call)
     const std::string email = call.text("email", 254);
     const std::string address = call.optionalText("address", 300);
     const std::string customerIdText = call.optionalText("customerId", 12);
-    if (name.find_first_not_of(' ') == std::string::npos)
+    if (TextRules::isBlank(name))
         throw Refusal("Please fill in name.");
     if (!TextRules::isEmail(email))
         throw Refusal("Please enter a valid e-mail address.");

@@ -60,16 +60,6 @@ bool exists(Database& db, const char* sql, std::int64_t id)
     return st.bindAll(id).step();
 }
 
-// Digits only once the blanks and dashes people type between groups are dropped.
-std::string accountDigits(const std::string& typed)
-{
-    std::string digits;
-    for (const char c : typed)
-        if (c != ' ' && c != '-')
-            digits.push_back(c);
-    return digits;
-}
-
 json refund(Call& call)
 {
     auto db = call.context().pool.acquire();
@@ -78,7 +68,7 @@ json refund(Call& call)
     const std::int64_t method = call.id("refundMethodId");
     const std::int64_t reason = call.id("reasonId");
     const std::string name = call.text("accountName", 100);
-    const std::string number = accountDigits(call.text("accountNumber", 40));
+    const std::string number = TextRules::withoutGroupSeparators(call.text("accountNumber", 40));
     std::optional<std::int64_t> bank;
     if (method == kBankMethod) {
         bank = call.id("bankId");
@@ -94,7 +84,7 @@ json refund(Call& call)
     }
     if (!exists(*db, "SELECT 1 FROM refund_reason WHERE id = ?", reason))
         throw Refusal("Please choose a reason.");
-    if (name.find_first_not_of(' ') == std::string::npos)
+    if (TextRules::isBlank(name))
         throw Refusal("Please fill in accountName.");
 
     Transaction tx(*db);

@@ -16,6 +16,23 @@
 // Percent-encodes everything but unreserved characters, as a query value.
 std::string percentEncode(const std::string& value);
 
+// Answers read off one raw connection: every complete response that arrived before the
+// server closed the connection or `waitMs` passed without a byte.
+struct RawAnswer
+{
+    struct Response
+    {
+        int status = 0;
+        std::string head;
+        std::string body;
+        bool closes() const; // says "Connection: close"
+    };
+    std::vector<Response> responses;
+    bool closedByServer = false;
+};
+// Writes the bytes on a fresh loopback connection, leaves it open for writing and reads.
+RawAnswer rawExchange(int port, const std::string& bytes, int waitMs = 5000);
+
 // A reply value as text for comparisons: strings as they are, anything else as JSON.
 inline QString text(const nlohmann::json& value)
 {
