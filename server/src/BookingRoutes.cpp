@@ -51,6 +51,49 @@ void checkUnpaidLimit(Database& db, std::int64_t customer)
         throw Refusal("Please pay or cancel your unpaid bookings first.");
 }
 
+// A booking of this customer that already holds these seats on this departure, made with
+// the same way of paying and promo code, and still waiting for its payment (or made free):
+// the same request sent again after its reply was lost.
+std::optional<std::int64_t> repeatedBooking(Database& db, std::int64_t customer,
+                                            const Manifest& manifest, const std::vector<int>& seats,
+                                            const Payment& payment,
+                                            const std::optional<std::string>& promoCode)
+{
+    auto st =
+        db.prepare("SELECT b.id FROM booking b WHERE b.customer_id = ? AND b.manifest_id = ? AND "
+                   "b.rescheduled_from IS NULL AND b.pay_method IS ? AND b.promo_code IS ? AND "
+                   "(b.status = 1 OR (b.status = 2 AND b.amount_due = 0)) AND "
+                   "(SELECT group_concat(seat, ',') FROM (SELECT seat FROM seat_hold h "
+                   " WHERE h.booking_id = b.id ORDER BY seat)) = ? "
+                   "ORDER BY b.id DESC LIMIT 1");
+    st.bindAll(customer, manifest.id,
+               payment.method ? std::optional<std::int64_t>(payment.method) : std::nullopt,
+               promoCode, Manifest::seatText(seats));
+    if (!st.step())
+        return std::nullopt;
+    return st.integer(0);
+}
+
+// The reply of a booking request, made from what was stored, so that a repeated request
+// gets the very reply of the first.
+json bookingReply(Database& db, std::int64_t bookingId)
+{
+    auto st = db.prepare("SELECT status, amount_due, deadline FROM booking WHERE id = ?");
+    st.bindAll(bookingId).step();
+    json reply = {{"bookingId", bookingId}, {"totalPayment", st.integer(1)}};
+    if (st.integer(0) != BookingLedger::Pending)
+        return reply;
+    reply["paymentDeadline"] = CivilTime::localDateTime(st.integer(2));
+    auto pay = db.prepare("SELECT token, company_code FROM payment WHERE booking_id = ? AND "
+                          "state = 'open' ORDER BY id DESC LIMIT 1");
+    if (pay.bindAll(bookingId).step()) {
+        reply["token"] = pay.text(0);
+        if (!pay.text(1).empty())
+            reply["companyCode"] = pay.text(1);
+    }
+    return reply;
+}
+
 json book(Call& call)
 {
     call.requireOwnPhone(call.text("phone", 20));
@@ -65,11 +108,23 @@ json book(Call& call)
         throw Refusal("This departure does not leave from the chosen location.");
     const std::vector<int> seats = manifest->parseSeats(call.text("seat", 16));
     const Payment payment = paymentFields(*db, call);
-    const std::int64_t fare = manifest->price * static_cast<std::int64_t>(seats.size());
     const std::string typedPromo = call.optionalText("promoCode", 32);
+    const auto promoCode =
+        typedPromo.empty() ? std::optional<std::string>() : Promo::normalized(typedPromo);
+
+    const std::int64_t now = call.now();
+    Transaction tx(*db);
+    BookingLedger::expireOverdueInTransaction(*db, now);
+    if (const auto first =
+            repeatedBooking(*db, customer.id, *manifest, seats, payment, promoCode)) {
+        json reply = bookingReply(*db, *first);
+        tx.commit();
+        return reply;
+    }
+    const std::int64_t fare = manifest->price * static_cast<std::int64_t>(seats.size());
     Promo promo;
-    if (!typedPromo.empty()) {
-        promo = Promo::apply(*db, typedPromo, fare, call.now());
+    if (promoCode) {
+        promo = Promo::apply(*db, *promoCode, fare, now);
         if (promo.state != Promo::State::Valid)
             throw Refusal("This promo code cannot be used.");
     }
@@ -79,36 +134,24 @@ json book(Call& call)
     if (!payment.later && payment.method == 0 && due > 0)
         throw Refusal("Please choose a payment method.");
 
-    const std::int64_t now = call.now();
     const bool free = due == 0;
     const std::int64_t deadline =
         std::min(now + call.context().options.paymentTtl, manifest->departAt);
-    Transaction tx(*db);
-    BookingLedger::expireOverdueInTransaction(*db, now);
     if (!free)
         checkUnpaidLimit(*db, customer.id);
     db->prepare("INSERT INTO booking (customer_id, manifest_id, shelter_id, quantity, status, "
                 "fare, discount, amount_due, promo_code, pay_method, deadline, created_at) "
                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
         .bindAll(customer.id, manifest->id, manifest->fromShelter, static_cast<int>(seats.size()),
-                 free ? 2 : 1, fare, promo.discount, due,
-                 typedPromo.empty() ? std::optional<std::string>() : promo.code,
+                 free ? 2 : 1, fare, promo.discount, due, promoCode,
                  payment.method ? std::optional<std::int64_t>(payment.method) : std::nullopt,
                  free ? std::optional<std::int64_t>() : deadline, now)
         .run();
     const std::int64_t bookingId = db->lastInsertId();
     BookingLedger::takeSeatsInTransaction(*db, manifest->id, seats, bookingId);
-    json reply = {{"bookingId", bookingId}, {"totalPayment", due}};
-    if (!free) {
-        reply["paymentDeadline"] = CivilTime::localDateTime(deadline);
-        if (payment.method != 0) {
-            const auto token =
-                BookingLedger::openPaymentInTransaction(*db, bookingId, payment.method, due, now);
-            reply["token"] = token.token;
-            if (!token.companyCode.empty())
-                reply["companyCode"] = token.companyCode;
-        }
-    }
+    if (!free && payment.method != 0)
+        BookingLedger::openPaymentInTransaction(*db, bookingId, payment.method, due, now);
+    json reply = bookingReply(*db, bookingId);
     tx.commit();
     return reply;
 }

@@ -51,7 +51,44 @@ void DemoData::loadIfEmpty(Database& db, std::int64_t now)
         loadReferenceData(db, now);
         tx.commit();
     }
+    topUpReferenceData(db);
     ensureDepartures(db, now);
+}
+
+void DemoData::topUpReferenceData(Database& db)
+{
+    Transaction tx(db);
+    // Every location is offered in its own city; the airport is reached from Jakarta too,
+    // where it is booked like any other location.
+    db.exec(R"sql(
+INSERT OR IGNORE INTO shelter_city (city_id, shelter_id) SELECT city_id, id FROM shelter;
+INSERT OR IGNORE INTO shelter_city (city_id, shelter_id)
+    SELECT 1, 'SH' WHERE EXISTS (SELECT 1 FROM shelter WHERE id = 'SH')
+    AND EXISTS (SELECT 1 FROM city WHERE id = 1);
+INSERT OR IGNORE INTO bank (id, code, name) VALUES
+    (1, '014', 'Bank Central Asia (BCA)'), (2, '008', 'Bank Mandiri'),
+    (3, '009', 'Bank Negara Indonesia (BNI)'), (4, '002', 'Bank Rakyat Indonesia (BRI)'),
+    (5, '200', 'Bank Tabungan Negara (BTN)'), (6, '022', 'Bank CIMB Niaga'),
+    (7, '011', 'Bank Danamon'), (8, '013', 'Bank Permata'),
+    (9, '016', 'Maybank Indonesia'), (10, '028', 'Bank OCBC NISP'),
+    (11, '019', 'Panin Bank'), (12, '426', 'Bank Mega'),
+    (13, '451', 'Bank Syariah Indonesia (BSI)'), (14, '441', 'KB Bukopin'),
+    (15, '213', 'Bank BTPN'), (16, '147', 'Bank Muamalat'),
+    (17, '153', 'Bank Sinarmas'), (18, '485', 'Bank MNC Internasional'),
+    (19, '023', 'Bank UOB Indonesia'), (20, '046', 'Bank DBS Indonesia'),
+    (21, '087', 'HSBC Indonesia'), (22, '031', 'Citibank'),
+    (23, '050', 'Standard Chartered'), (24, '110', 'Bank BJB'),
+    (25, '111', 'Bank DKI'), (26, '112', 'Bank BPD DIY'),
+    (27, '113', 'Bank Jateng'), (28, '114', 'Bank Jatim'),
+    (29, '115', 'Bank Jambi'), (30, '116', 'Bank Aceh Syariah'),
+    (31, '117', 'Bank Sumut'), (32, '118', 'Bank Nagari'),
+    (33, '119', 'Bank Riau Kepri Syariah'), (34, '120', 'Bank Sumsel Babel'),
+    (35, '121', 'Bank Lampung'), (36, '122', 'Bank Kalsel'),
+    (37, '123', 'Bank Kalbar'), (38, '124', 'Bank Kaltimtara'),
+    (39, '125', 'Bank Kalteng'), (40, '126', 'Bank Sulselbar'),
+    (41, '129', 'Bank BPD Bali'), (42, '542', 'Bank Jago');
+)sql");
+    tx.commit();
 }
 
 void DemoData::loadReferenceData(Database& db, std::int64_t now)
@@ -68,9 +105,6 @@ INSERT INTO pay_method (id, name, description, image) VALUES
     (1, 'Credit Card', 'Visa, Mastercard or JCB, paid on a secure page.', 'card.png'),
     (2, 'ATM Transfer', 'Transfer to a virtual account from any ATM or mobile banking.', 'atm.png'),
     (3, 'GoPay', 'Pay with your GoPay wallet.', 'gopay.png');
-INSERT INTO bank (id, code, name) VALUES
-    (1, '014', 'Bank Central Asia (BCA)'), (2, '008', 'Bank Mandiri'),
-    (3, '009', 'Bank Negara Indonesia (BNI)'), (4, '002', 'Bank Rakyat Indonesia (BRI)');
 INSERT INTO refund_method (id, name, description) VALUES
     (1, 'Bank Transfer', 'The refund is sent to your bank account within 7 working days.'),
     (2, 'GoPay', 'The refund is sent to your GoPay wallet within 3 working days.');

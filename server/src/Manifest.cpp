@@ -52,3 +52,12 @@ std::vector<int> Manifest::parseSeats(const std::string& text) const
     }
     return result;
 }
+
+std::string Manifest::seatText(std::vector<int> seats)
+{
+    std::sort(seats.begin(), seats.end());
+    std::string text;
+    for (const int seat : seats)
+        text += (text.empty() ? "" : ",") + std::to_string(seat);
+    return text;
+}

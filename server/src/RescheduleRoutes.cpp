@@ -17,15 +17,6 @@ using nlohmann::json;
 
 namespace {
 
-std::string seatText(std::vector<int> seats)
-{
-    std::sort(seats.begin(), seats.end());
-    std::string text;
-    for (const int seat : seats)
-        text += (text.empty() ? "" : ",") + std::to_string(seat);
-    return text;
-}
-
 json success(std::int64_t bookingId, std::int64_t due, std::int64_t fee)
 {
     json reply = {{"errorCode", "0"},
@@ -69,7 +60,7 @@ json reschedule(Call& call)
     const OwnBooking booking = OwnBooking::find(*db, bookingId, customer.id);
     // Asked again for the same trip while its payment is open: the same answer again.
     if (booking.status == BookingLedger::Pending && booking.rescheduledFrom &&
-        booking.manifestId == target->id && booking.seats == seatText(seats)) {
+        booking.manifestId == target->id && booking.seats == Manifest::seatText(seats)) {
         const OwnBooking old = OwnBooking::find(*db, *booking.rescheduledFrom, customer.id);
         tx.commit();
         return success(booking.id, booking.amountDue, booking.fees - old.fees);

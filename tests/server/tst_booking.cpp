@@ -1,0 +1,230 @@
+// The booking flow against the demo data: every rule of the booking screens can be met
+// from the app, and a booking request sent again after its reply was lost gets the first
+// booking's reply instead of a refusal or a second booking.
+#include "ServerProcess.h"
+
+#include <QTest>
+
+#include <map>
+#include <set>
+
+using nlohmann::json;
+
+namespace {
+
+const std::string kPhone = ServerProcess::kDemoPhone;
+
+// The picker as the route screen walks it: the Tangerang airport stops at the "Info"
+// dialog and Pasteur is asked for as Dipati Ukur.
+struct Reach
+{
+    std::set<std::string> classes;
+    std::set<std::string> routes;
+    std::map<std::string, std::set<std::string>> locationsOf; // city name -> location ids
+};
+
+} // namespace
+
+class BookingTest : public QObject
+{
+    Q_OBJECT
+
+    std::string phone = kPhone;
+    std::string token;
+
+    // A customer of the test's own, so that no test meets the limit of unpaid bookings.
+    void becomeNewCustomer(const std::string& number)
+    {
+        phone = number;
+        token = server.newCustomer(number);
+        QVERIFY(!token.empty());
+    }
+
+    // One list of a picker step's reply.
+    json picker(const ServerProcess::Query& query, const char* list)
+    {
+        return server.post("/mobile/manifest/picker", query, "{}", token).json[list];
+    }
+
+    Reach walkPicker()
+    {
+        Reach reach;
+        const std::string date = ServerProcess::wibDate(1);
+        for (const auto& city : picker({{"date", date}}, "shelterCities")) {
+            const std::string cityId = text(city["id"]).toStdString();
+            const std::string cityName = city["cityName"];
+            for (const auto& location :
+                 picker({{"shelterCityId", cityId}, {"date", date}}, "shelterDepartures")) {
+                std::string id = location["id"];
+                reach.locationsOf[cityName].insert(id);
+                if (cityName == "Tangerang" && id == "SH")
+                    continue;
+                if (id == "PS")
+                    id = "DU";
+                for (const auto& route :
+                     picker({{"shelterCityId", cityId}, {"shelterDepartureId", id}, {"date", date}},
+                            "routes")) {
+                    reach.classes.insert(route["routeClass"]);
+                    reach.routes.insert(route["routeDescription"]);
+                }
+            }
+        }
+        return reach;
+    }
+
+    json book(long long manifest, const std::string& seats, const std::string& method,
+              const std::string& promo)
+    {
+        return server.book(token, phone, manifest, seats, method, promo).json;
+    }
+
+    size_t bookingCount() { return server.bookings(token, phone)["bookingId"].size(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(server.started());
+        token = server.tokenFor(kPhone);
+        QVERIFY(!token.empty());
+    }
+
+    void everyRuleOfTheRouteScreenIsReachable()
+    {
+        Reach reach = walkPicker();
+        // The "Info" dialog: the airport in Tangerang.
+        QVERIFY(reach.locationsOf["Tangerang"].count("SH"));
+        // The airport elsewhere is taken normally and leads to the airport route.
+        QVERIFY(reach.locationsOf["Jakarta"].count("SH"));
+        QVERIFY(reach.routes.count("Bandara Soetta - Dipati Ukur"));
+        // Pasteur is offered, and what it is asked for as has routes.
+        QVERIFY(reach.locationsOf["Bandung"].count("PS"));
+        QVERIFY(reach.locationsOf["Bandung"].count("DU"));
+        QCOMPARE(reach.classes, (std::set<std::string>{"1", "2", "3"}));
+    }
+
+    void reachableRoutesHaveClosedDepartures_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::newRow("class 1, Kelapa Gading") << 5;
+        QTest::newRow("class 2, Blok M") << 3;
+        QTest::newRow("class 3, airport from Jakarta") << 1;
+    }
+    void reachableRoutesHaveClosedDepartures()
+    {
+        QFETCH(int, route);
+        int closed = 0;
+        int open = 0;
+        for (int day = 1; day <= 3; ++day) {
+            const size_t openToday = server.departures(token, route, day).size();
+            open += static_cast<int>(openToday);
+            closed += 6 - static_cast<int>(openToday);
+        }
+        QVERIFY(open > 0);
+        QVERIFY(closed > 0);
+    }
+
+    void repeatedRequestGetsTheFirstReply_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::addColumn<QString>("seats");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("promo");
+        QTest::newRow("pay later") << 3 << "5,6"
+                                   << "0"
+                                   << "";
+        QTest::newRow("virtual account") << 5 << "2"
+                                         << "2"
+                                         << "";
+        QTest::newRow("payment page, with a discount") << 1 << "7"
+                                                       << "1"
+                                                       << "HEMAT20";
+        QTest::newRow("free") << 3 << "9"
+                              << ""
+                              << "GRATIS";
+        QTest::newRow("seats in the other order") << 5 << "4,3"
+                                                  << "3"
+                                                  << "";
+    }
+    void repeatedRequestGetsTheFirstReply()
+    {
+        QFETCH(int, route);
+        QFETCH(QString, seats);
+        QFETCH(QString, method);
+        QFETCH(QString, promo);
+        const long long manifest = server.departure(token, route, 5);
+        QVERIFY(manifest > 0);
+        const size_t before = bookingCount();
+        const json first =
+            book(manifest, seats.toStdString(), method.toStdString(), promo.toStdString());
+        QVERIFY2(first.contains("bookingId"), first.dump().c_str());
+        const json again =
+            book(manifest, seats.toStdString(), method.toStdString(), promo.toStdString());
+        QCOMPARE(again.dump(), first.dump());
+        QCOMPARE(bookingCount(), before + 1);
+    }
+
+    // Anything else that asks for seats already held is refused, and books nothing.
+    void otherRequestsForHeldSeatsAreRefused_data()
+    {
+        QTest::addColumn<QString>("seat");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("promo");
+        QTest::newRow("another way of paying") << "1"
+                                               << "1"
+                                               << "";
+        QTest::newRow("a promo code") << "2"
+                                      << "0"
+                                      << "HEMAT20";
+    }
+    void otherRequestsForHeldSeatsAreRefused()
+    {
+        QFETCH(QString, seat);
+        QFETCH(QString, method);
+        QFETCH(QString, promo);
+        becomeNewCustomer("0813000001" + seat.toStdString() + "0");
+        const long long manifest = server.departure(token, 3, 6);
+        const json first = book(manifest, seat.toStdString(), "0", "");
+        QVERIFY2(first.contains("bookingId"), first.dump().c_str());
+        const size_t before = bookingCount();
+        const json other =
+            book(manifest, seat.toStdString(), method.toStdString(), promo.toStdString());
+        QVERIFY2(other.contains("errorMessage"), other.dump().c_str());
+        QCOMPARE(bookingCount(), before);
+    }
+
+    // Once the first booking is no longer pending, the same request is a new booking.
+    void cancelledBookingIsNotRepeated()
+    {
+        becomeNewCustomer("081300000200");
+        const long long manifest = server.departure(token, 6, 6);
+        const json first = book(manifest, "8", "0", "");
+        QVERIFY2(first.contains("bookingId"), first.dump().c_str());
+        const auto cancelled =
+            server.post("/mobile/manifest/cancel",
+                        {{"bookingId", text(first["bookingId"]).toStdString()}}, "{}", token);
+        QVERIFY2(!cancelled.json.contains("errorMessage"), cancelled.body.c_str());
+        const json again = book(manifest, "8", "0", "");
+        QVERIFY2(again.contains("bookingId"), again.dump().c_str());
+        QVERIFY(again["bookingId"] != first["bookingId"]);
+    }
+
+    void paidBookingIsNotRepeated()
+    {
+        becomeNewCustomer("081300000300");
+        const long long manifest = server.departure(token, 6, 7);
+        const json first = book(manifest, "5", "1", "");
+        QVERIFY2(first.contains("token"), first.dump().c_str());
+        const auto paid =
+            server.post("/receipt/payment/" + first["token"].get<std::string>() + "/pay", {}, "",
+                        "", "application/x-www-form-urlencoded");
+        QCOMPARE(paid.status, 303);
+        const json again = book(manifest, "5", "1", "");
+        QVERIFY2(again.contains("errorMessage"), again.dump().c_str());
+    }
+
+private:
+    ServerProcess server;
+};
+
+QTEST_GUILESS_MAIN(BookingTest)
+#include "tst_booking.moc"
