@@ -60,6 +60,28 @@ bool exists(Database& db, const char* sql, std::int64_t id)
     return st.bindAll(id).step();
 }
 
+// Says why a booking cannot be refunded, in the words the customer needs.
+void requireRefundable(const OwnBooking& booking, std::int64_t base, std::int64_t now)
+{
+    switch (booking.status) {
+    case BookingLedger::Refunded:
+        throw Refusal("A refund was already requested for this booking.");
+    case BookingLedger::Pending:
+        throw Refusal("Only a paid booking can be refunded. An unpaid booking can be cancelled.");
+    case BookingLedger::Cancelled:
+        throw Refusal("This booking is cancelled and cannot be refunded.");
+    case BookingLedger::Rescheduled:
+        throw Refusal("This booking was moved to another trip. Please ask for the refund of the "
+                      "new booking.");
+    default:
+        break;
+    }
+    if (base <= 0)
+        throw Refusal("A booking made free by a promo code cannot be refunded.");
+    if (!BookingLedger::canChange(booking.status, booking.departAt, now))
+        throw Refusal("A booking can only be refunded until 2 hours before its departure.");
+}
+
 json refund(Call& call)
 {
     auto db = call.context().pool.acquire();
@@ -90,8 +112,7 @@ json refund(Call& call)
     Transaction tx(*db);
     const OwnBooking booking = OwnBooking::find(*db, bookingId, customer.id);
     const std::int64_t base = booking.amountPaid - booking.fees;
-    if (!BookingLedger::canChange(booking.status, booking.departAt, call.now()) || base <= 0)
-        throw Refusal("This booking cannot be refunded.");
+    requireRefundable(booking, base, call.now());
     const std::int64_t amount = base * (100 - BookingLedger::kRefundChargePercent) / 100;
     db->prepare("INSERT INTO refund (booking_id, method_id, bank_id, reason_id, account_name, "
                 "account_number, amount, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")

@@ -339,6 +339,11 @@ std::string readOne(const QString& dbPath, const char* sql, long long value)
 
 } // namespace
 
+std::string ServerProcess::dbText(const char* sql, long long value) const
+{
+    return readOne(dbPath(), sql, value);
+}
+
 std::string ServerProcess::shelterOf(long long manifest) const
 {
     return readOne(dbPath(),

@@ -96,6 +96,8 @@ public:
     long long departure(const std::string& token, int route, int daysAhead, int index = 0);
     // The departure location and the departure time of a manifest, read from the database.
     std::string shelterOf(long long manifest) const;
+    // The first column of the first row of a read-only query with one integer parameter.
+    std::string dbText(const char* sql, long long value) const;
     long long departAt(long long manifest) const;
     Reply book(const std::string& token, const std::string& phone, long long manifest,
                const std::string& seats, const std::string& method = "0",
