@@ -168,6 +168,18 @@ ServerProcess::ServerProcess(const QStringList& extraArgs)
     }
 }
 
+int ServerProcess::exitStatusOf(const QStringList& args)
+{
+    QProcess process;
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    process.start(VANTORA_SERVER_PATH, args);
+    if (process.waitForFinished(10000))
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    process.kill();
+    process.waitForFinished(5000);
+    return -1;
+}
+
 ServerProcess::~ServerProcess()
 {
     if (process_.state() != QProcess::NotRunning) {

@@ -64,6 +64,10 @@ public:
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
 
+    // Runs the server with only these arguments and gives its exit status (-1: it kept
+    // running or did not start).
+    static int exitStatusOf(const QStringList& args);
+
     bool started() const { return port_ > 0; }
     int port() const { return port_; }
     std::string origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
