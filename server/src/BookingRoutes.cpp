@@ -133,6 +133,8 @@ json book(Call& call)
         throw Refusal("Pay later is not offered on this route. Please choose a way to pay now.");
     if (!payment.later && payment.method == 0 && due > 0)
         throw Refusal("Please choose a payment method.");
+    if (payment.method != 0 && !manifest->payNow && due > 0)
+        throw Refusal("Paying now is not offered on this route. Please choose pay later.");
 
     const bool free = due == 0;
     const std::int64_t deadline =

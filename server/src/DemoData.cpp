@@ -17,6 +17,7 @@ struct RouteRow
     std::string_view description;
     int vehicleClass;
     bool payLater;
+    bool payNow = true;
 };
 
 constexpr std::array kRoutes = {
@@ -26,7 +27,7 @@ constexpr std::array kRoutes = {
     RouteRow{4, "PS", "BL", "Pasteur - Blok M", 2, true},
     RouteRow{5, "KG", "DU", "Kelapa Gading - Dipati Ukur", 1, true},
     RouteRow{6, "DU", "KG", "Dipati Ukur - Kelapa Gading", 1, true},
-    RouteRow{7, "SH", "PS", "Bandara Soetta - Pasteur", 2, true},
+    RouteRow{7, "SH", "PS", "Bandara Soetta - Pasteur", 2, true, false},
 };
 
 constexpr std::array kDepartureMinutes = {5 * 60,  7 * 60 + 30, 10 * 60,
@@ -116,9 +117,10 @@ INSERT INTO refund_reason (id, name, description) VALUES
 INSERT INTO banner (id, file) VALUES (1, 'banner1.jpg'), (2, 'banner2.jpg');
 )sql");
     auto route = db.prepare("INSERT INTO route (id, from_shelter, to_shelter, description, "
-                            "vehicle_class, pay_later) VALUES (?, ?, ?, ?, ?, ?)");
+                            "vehicle_class, pay_later, pay_now) VALUES (?, ?, ?, ?, ?, ?, ?)");
     for (const auto& r : kRoutes) {
-        route.bindAll(r.id, r.from, r.to, r.description, r.vehicleClass, r.payLater ? 1 : 0);
+        route.bindAll(r.id, r.from, r.to, r.description, r.vehicleClass, r.payLater ? 1 : 0,
+                      r.payNow ? 1 : 0);
         route.run();
         route.reset();
     }

@@ -18,6 +18,7 @@ struct Manifest
     int vehicleClass = 0;
     int seats = 0;
     bool payLater = true;
+    bool payNow = true;
     std::string fromShelter;
     std::string description;
 

@@ -134,6 +134,8 @@ json payReschedule(Call& call)
     const OwnBooking booking = OwnBooking::find(*db, bookingId, customer.id);
     if (booking.status != BookingLedger::Pending || !booking.rescheduledFrom)
         throw Refusal("Nothing is left to pay for this booking.");
+    if (method != 0 && !Manifest::byId(*db, booking.manifestId)->payNow)
+        throw Refusal("Paying now is not offered on this route.");
     const auto token = BookingLedger::openPaymentInTransaction(*db, booking.id, method,
                                                                booking.amountDue, call.now());
     tx.commit();

@@ -194,7 +194,7 @@ json checkPayment(Call& call)
     auto db = call.context().pool.acquire();
     call.customer(*db);
     const Manifest manifest = bookableManifest(*db, call);
-    return {{"showPayNow", 1}, {"payLater", manifest.payLater ? 1 : 0}};
+    return {{"showPayNow", manifest.payNow ? 1 : 0}, {"payLater", manifest.payLater ? 1 : 0}};
 }
 
 } // namespace

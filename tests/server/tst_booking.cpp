@@ -33,10 +33,11 @@ class BookingTest : public QObject
     std::string token;
 
     // A customer of the test's own, so that no test meets the limit of unpaid bookings.
-    void becomeNewCustomer(const std::string& number)
+    int customers = 0;
+    void becomeNewCustomer()
     {
-        phone = number;
-        token = server.newCustomer(number);
+        phone = "08130001" + std::to_string(1000 + customers++);
+        token = server.newCustomer(phone);
         QVERIFY(!token.empty());
     }
 
@@ -123,6 +124,34 @@ private slots:
         QVERIFY(closed > 0);
     }
 
+    // Pay later is not offered on the airport route to Dipati Ukur, paying now is not
+    // offered on the airport route to Pasteur.
+    void paymentOptionsOfTheRoute_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::addColumn<int>("showPayNow");
+        QTest::addColumn<bool>("laterAccepted");
+        QTest::addColumn<bool>("nowAccepted");
+        QTest::newRow("Bandara Soetta - Dipati Ukur") << 1 << 1 << false << true;
+        QTest::newRow("Bandara Soetta - Pasteur") << 7 << 0 << true << false;
+        QTest::newRow("Blok M - Pasteur") << 3 << 1 << true << true;
+    }
+    void paymentOptionsOfTheRoute()
+    {
+        QFETCH(int, route);
+        QFETCH(int, showPayNow);
+        QFETCH(bool, laterAccepted);
+        QFETCH(bool, nowAccepted);
+        becomeNewCustomer();
+        const long long manifest = server.departure(token, route, 8);
+        const auto check =
+            server.post("/mobile/manifest/check",
+                        {{"phone", phone}, {"manifestId", std::to_string(manifest)}}, "{}", token);
+        QCOMPARE(check.json["showPayNow"].get<int>(), showPayNow);
+        QCOMPARE(book(manifest, "1", "0", "").contains("bookingId"), laterAccepted);
+        QCOMPARE(book(manifest, "2", "1", "").contains("bookingId"), nowAccepted);
+    }
+
     void repeatedRequestGetsTheFirstReply_data()
     {
         QTest::addColumn<int>("route");
@@ -151,6 +180,7 @@ private slots:
         QFETCH(QString, seats);
         QFETCH(QString, method);
         QFETCH(QString, promo);
+        becomeNewCustomer();
         const long long manifest = server.departure(token, route, 5);
         QVERIFY(manifest > 0);
         const size_t before = bookingCount();
@@ -181,7 +211,7 @@ private slots:
         QFETCH(QString, seat);
         QFETCH(QString, method);
         QFETCH(QString, promo);
-        becomeNewCustomer("0813000001" + seat.toStdString() + "0");
+        becomeNewCustomer();
         const long long manifest = server.departure(token, 3, 6);
         const json first = book(manifest, seat.toStdString(), "0", "");
         QVERIFY2(first.contains("bookingId"), first.dump().c_str());
@@ -195,7 +225,7 @@ private slots:
     // Once the first booking is no longer pending, the same request is a new booking.
     void cancelledBookingIsNotRepeated()
     {
-        becomeNewCustomer("081300000200");
+        becomeNewCustomer();
         const long long manifest = server.departure(token, 6, 6);
         const json first = book(manifest, "8", "0", "");
         QVERIFY2(first.contains("bookingId"), first.dump().c_str());
@@ -210,7 +240,7 @@ private slots:
 
     void paidBookingIsNotRepeated()
     {
-        becomeNewCustomer("081300000300");
+        becomeNewCustomer();
         const long long manifest = server.departure(token, 6, 7);
         const json first = book(manifest, "5", "1", "");
         QVERIFY2(first.contains("token"), first.dump().c_str());
