@@ -389,6 +389,13 @@ ServerProcess::Reply ServerProcess::book(const std::string& token, const std::st
                 "{}", token);
 }
 
+bool ServerProcess::markPaid(const std::string& paymentToken)
+{
+    return post("/receipt/payment/" + paymentToken + "/pay", {}, "", "",
+                "application/x-www-form-urlencoded")
+               .status == 303;
+}
+
 nlohmann::json ServerProcess::bookings(const std::string& token, const std::string& phone)
 {
     return post("/mobile/customer/booking", {{"phone", phone}}, "{}", token).json;

@@ -107,6 +107,8 @@ public:
                const std::string& seats, const std::string& method = "0",
                const std::string& promo = "");
     nlohmann::json bookings(const std::string& token, const std::string& phone);
+    // The "Mark as paid (demo)" button of a payment page: true when it paid.
+    bool markPaid(const std::string& paymentToken);
     // Status of one booking in the customer's list; 0 when it is not listed.
     int statusOf(const std::string& token, const std::string& phone, long long bookingId);
 

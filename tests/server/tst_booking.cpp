@@ -222,34 +222,33 @@ private slots:
         QCOMPARE(bookingCount(), before);
     }
 
-    // Once the first booking is no longer pending, the same request is a new booking.
-    void cancelledBookingIsNotRepeated()
+    // Once the first booking is no longer pending, the same request is not a repeat: after a
+    // cancellation it books anew, after the payment the seat is simply taken.
+    void bookingNoLongerPendingIsNotRepeated_data()
     {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cancelled") << true;
+        QTest::newRow("paid") << false;
+    }
+    void bookingNoLongerPendingIsNotRepeated()
+    {
+        QFETCH(bool, cancel);
         becomeNewCustomer();
         const long long manifest = server.departure(token, 6, 6);
-        const json first = book(manifest, "8", "0", "");
-        QVERIFY2(first.contains("bookingId"), first.dump().c_str());
-        const auto cancelled =
-            server.post("/mobile/manifest/cancel",
-                        {{"bookingId", text(first["bookingId"]).toStdString()}}, "{}", token);
-        QVERIFY2(!cancelled.json.contains("errorMessage"), cancelled.body.c_str());
-        const json again = book(manifest, "8", "0", "");
-        QVERIFY2(again.contains("bookingId"), again.dump().c_str());
-        QVERIFY(again["bookingId"] != first["bookingId"]);
-    }
-
-    void paidBookingIsNotRepeated()
-    {
-        becomeNewCustomer();
-        const long long manifest = server.departure(token, 6, 7);
-        const json first = book(manifest, "5", "1", "");
+        const json first = book(manifest, cancel ? "8" : "5", "1", "");
         QVERIFY2(first.contains("token"), first.dump().c_str());
-        const auto paid =
-            server.post("/receipt/payment/" + first["token"].get<std::string>() + "/pay", {}, "",
-                        "", "application/x-www-form-urlencoded");
-        QCOMPARE(paid.status, 303);
-        const json again = book(manifest, "5", "1", "");
-        QVERIFY2(again.contains("errorMessage"), again.dump().c_str());
+        if (cancel) {
+            const auto cancelled =
+                server.post("/mobile/manifest/cancel",
+                            {{"bookingId", text(first["bookingId"]).toStdString()}}, "{}", token);
+            QVERIFY2(!cancelled.json.contains("errorMessage"), cancelled.body.c_str());
+        } else {
+            QVERIFY(server.markPaid(first["token"].get<std::string>()));
+        }
+        const json again = book(manifest, cancel ? "8" : "5", "1", "");
+        QCOMPARE(again.contains("bookingId"), cancel);
+        if (cancel)
+            QVERIFY(again["bookingId"] != first["bookingId"]);
     }
 
 private:

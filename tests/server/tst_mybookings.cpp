@@ -51,13 +51,7 @@ class MyBookingsTest : public QObject
     {
         return server.book(token, phone, manifest, std::to_string(++nextSeat), method, promo).json;
     }
-    bool pay(const json& booked)
-    {
-        return server
-                   .post("/receipt/payment/" + booked.value("token", std::string("none")) + "/pay",
-                         {}, "", "", "application/x-www-form-urlencoded")
-                   .status == 303;
-    }
+    bool pay(const json& booked) { return server.markPaid(booked.value("token", "none")); }
     long long paidBooking(const std::string& method = "1")
     {
         const json booked = book(method);

@@ -28,17 +28,11 @@ class RescheduleTest : public QObject
                   "{}", token)
             .json;
     }
-    bool pay(const std::string& paymentToken)
-    {
-        return server
-                   .post("/receipt/payment/" + paymentToken + "/pay", {}, "", "",
-                         "application/x-www-form-urlencoded")
-                   .status == 303;
-    }
     long long paidBooking(long long manifest, const std::string& seats)
     {
         const json booked = server.book(token, phone, manifest, seats, "1").json;
-        return pay(booked.value("token", "none")) ? booked["bookingId"].get<long long>() : 0;
+        return server.markPaid(booked.value("token", "none")) ? booked["bookingId"].get<long long>()
+                                                              : 0;
     }
     // Whether another customer can still book the seat (and then does).
     bool rivalGets(long long manifest, const std::string& seat)
@@ -87,33 +81,35 @@ private slots:
         QCOMPARE(server.bookings(token, phone)["bookingId"].size(), listed);
     }
 
+    void seatsFollowTheMove_data()
+    {
+        QTest::addColumn<int>("toRoute");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<bool>("toPay");
+        QTest::newRow("a difference to pay") << 2 << 10 << true;
+        QTest::newRow("nothing to pay") << 6 << 11 << false;
+    }
     void seatsFollowTheMove()
     {
-        const long long from = server.departure(token, 6, 10);
-        const long long to = server.departure(token, 2, 10, 1);
+        QFETCH(int, toRoute);
+        QFETCH(int, day);
+        QFETCH(bool, toPay);
+        const long long from = server.departure(token, 6, day);
+        const long long to = server.departure(token, toRoute, day, 1);
         const long long booking = paidBooking(from, "5");
         const json moved = reschedule(booking, to, "6");
-        QVERIFY2(moved["payment"].is_object(), moved.dump().c_str());
-        // While the difference is unpaid both seats are the customer's.
-        QVERIFY(!rivalGets(to, "6"));
-        QVERIFY(!rivalGets(from, "5"));
-        const json payment = payMove(moved["booking"]["bookingId"].get<long long>());
-        QVERIFY(pay(payment["payment"]["token"].get<std::string>()));
-        // Once paid, the old seat is free and the new one stays held.
+        QCOMPARE(moved["payment"].is_object(), toPay);
+        if (toPay) {
+            // While the difference is unpaid both seats are the customer's.
+            QVERIFY(!rivalGets(to, "6"));
+            QVERIFY(!rivalGets(from, "5"));
+            const json payment = payMove(moved["booking"]["bookingId"].get<long long>());
+            QVERIFY(server.markPaid(payment["payment"]["token"].get<std::string>()));
+        }
+        // Once the move is complete, the old seat is free and the new one stays held.
+        QCOMPARE(server.statusOf(token, phone, moved["booking"]["bookingId"].get<long long>()), 2);
         QVERIFY(rivalGets(from, "5"));
         QVERIFY(!rivalGets(to, "6"));
-    }
-
-    void moveWithNothingToPayFreesTheOldSeatAtOnce()
-    {
-        const long long from = server.departure(token, 2, 11);
-        const long long to = server.departure(token, 2, 11, 1);
-        const long long booking = paidBooking(from, "7");
-        const json moved = reschedule(booking, to, "8");
-        QVERIFY2(moved["payment"].is_null(), moved.dump().c_str());
-        QCOMPARE(server.statusOf(token, phone, moved["booking"]["bookingId"].get<long long>()), 2);
-        QVERIFY(rivalGets(from, "7"));
-        QVERIFY(!rivalGets(to, "8"));
     }
 
     void anotherTripReplacesThePendingMove()
@@ -157,10 +153,7 @@ private slots:
         const long long from = own.departure(t, 2, 3);
         const long long to = own.departure(t, 2, 4);
         const json booked = own.book(t, phone, from, "1,2", "1").json;
-        QCOMPARE(own.post("/receipt/payment/" + booked["token"].get<std::string>() + "/pay", {}, "",
-                          "", "application/x-www-form-urlencoded")
-                     .status,
-                 303);
+        QVERIFY(own.markPaid(booked["token"].get<std::string>()));
         own.advanceClock(own.departAt(from) - own.serverNow() - 20 * 3600);
         t = own.tokenFor(phone);
         const json moved = own.post("/mobile/manifest/reschedule",
