@@ -59,14 +59,15 @@ std::optional<std::int64_t> repeatedBooking(Database& db, std::int64_t customer,
                                             const Payment& payment,
                                             const std::optional<std::string>& promoCode)
 {
+    // Only one booking can hold a seat: the one holding the first seat is the candidate.
     auto st =
-        db.prepare("SELECT b.id FROM booking b WHERE b.customer_id = ? AND b.manifest_id = ? AND "
+        db.prepare("SELECT b.id FROM seat_hold h JOIN booking b ON b.id = h.booking_id "
+                   "WHERE h.manifest_id = ? AND h.seat = ? AND b.customer_id = ? AND "
                    "b.rescheduled_from IS NULL AND b.pay_method IS ? AND b.promo_code IS ? AND "
                    "(b.status = 1 OR (b.status = 2 AND b.amount_due = 0)) AND "
-                   "(SELECT group_concat(seat, ',') FROM (SELECT seat FROM seat_hold h "
-                   " WHERE h.booking_id = b.id ORDER BY seat)) = ? "
-                   "ORDER BY b.id DESC LIMIT 1");
-    st.bindAll(customer, manifest.id,
+                   "(SELECT group_concat(seat, ',') FROM (SELECT seat FROM seat_hold s "
+                   " WHERE s.booking_id = b.id ORDER BY seat)) = ?");
+    st.bindAll(manifest.id, seats.front(), customer,
                payment.method ? std::optional<std::int64_t>(payment.method) : std::nullopt,
                promoCode, Manifest::seatText(seats));
     if (!st.step())
