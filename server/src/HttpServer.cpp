@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include <netdb.h>
@@ -108,7 +111,8 @@ public:
 
     bool is_readable() const override
     {
-        return at_ < filled_ || waitFor(fd_, POLLIN, readTimeoutMs_) > 0;
+        return (inHead_ && lineAt_ < line_.size()) || at_ < filled_ ||
+               waitFor(fd_, POLLIN, readTimeoutMs_) > 0;
     }
     bool is_writable() const override { return waitFor(fd_, POLLOUT, writeTimeoutMs_) > 0; }
 
@@ -147,21 +151,28 @@ public:
     socket_t socket() const override { return fd_; }
 
 private:
+    // Refills the buffer once it is used up: the bytes now there, 0 at the end, -1 on error.
+    ssize_t fill()
+    {
+        if (at_ < filled_)
+            return static_cast<ssize_t>(filled_ - at_);
+        if (!is_readable())
+            return -1;
+        ssize_t n = 0;
+        do {
+            n = ::recv(fd_, buffer_.data(), buffer_.size(), 0);
+        } while (n < 0 && errno == EINTR);
+        at_ = 0;
+        filled_ = n > 0 ? static_cast<size_t>(n) : 0;
+        return n;
+    }
+
     ssize_t readRaw(char* ptr, size_t size)
     {
-        if (at_ == filled_) {
-            if (!is_readable())
-                return -1;
-            ssize_t n = 0;
-            do {
-                n = ::recv(fd_, buffer_.data(), buffer_.size(), 0);
-            } while (n < 0 && errno == EINTR);
-            if (n <= 0)
-                return n;
-            at_ = 0;
-            filled_ = static_cast<size_t>(n);
-        }
-        const size_t n = std::min(size, filled_ - at_);
+        const ssize_t available = fill();
+        if (available <= 0)
+            return available;
+        const size_t n = std::min(size, static_cast<size_t>(available));
         std::memcpy(ptr, buffer_.data() + at_, n);
         at_ += n;
         return static_cast<ssize_t>(n);
@@ -174,11 +185,16 @@ private:
             const bool continued = !line_.empty() && line_.back() != '\n';
             line_.clear();
             lineAt_ = 0;
-            char c = 0;
             ssize_t n = 0;
-            while (line_.size() < kMaxHeadLine && (n = readRaw(&c, 1)) == 1) {
-                line_.push_back(c);
-                if (c == '\n')
+            while (line_.size() < kMaxHeadLine && (n = fill()) > 0) {
+                const char* begin = buffer_.data() + at_;
+                const size_t take = std::min(static_cast<size_t>(n), kMaxHeadLine - line_.size());
+                const char* newline = std::find(begin, begin + take, '\n');
+                const bool whole = newline != begin + take;
+                const char* stop = whole ? newline + 1 : newline;
+                line_.append(begin, stop);
+                at_ += static_cast<size_t>(stop - begin);
+                if (whole)
                     break;
             }
             if (line_.empty())
