@@ -5,8 +5,10 @@
 
 #include <QTest>
 
+#include <latch>
 #include <map>
 #include <set>
+#include <thread>
 
 using nlohmann::json;
 
@@ -191,6 +193,39 @@ private slots:
             book(manifest, seats.toStdString(), method.toStdString(), promo.toStdString());
         QCOMPARE(again.dump(), first.dump());
         QCOMPARE(bookingCount(), before + 1);
+    }
+
+    // Sent several times at once: one booking, and every sender gets its reply.
+    void simultaneousRepeatsMakeOneBooking()
+    {
+        becomeNewCustomer();
+        const long long manifest = server.departure(token, 2, 8);
+        constexpr int kSenders = 8;
+        std::vector<std::string> replies(kSenders);
+        std::latch connected(kSenders);
+        {
+            std::vector<std::jthread> senders;
+            for (int i = 0; i < kSenders; ++i)
+                senders.emplace_back([&, i] {
+                    httplib::Client client("127.0.0.1", server.port());
+                    client.set_keep_alive(true);
+                    client.Get("/static/image/payment/atm.png"); // connected before the race
+                    connected.arrive_and_wait();
+                    const auto result = client.Post(
+                        "/mobile/manifest/book?phone=" + phone +
+                            "&manifestId=" + std::to_string(manifest) +
+                            "&shelterDepartureId=DU&seat=12%2C13&payNow=1&paymentMethod=2"
+                            "&promoCode=",
+                        {{"Authorization", "Bearer " + token}}, "{}", "application/json");
+                    if (result)
+                        replies[static_cast<size_t>(i)] = result->body;
+                });
+        }
+        const json first = json::parse(replies.front(), nullptr, false);
+        QVERIFY2(first.contains("bookingId") && first.contains("token"), replies.front().c_str());
+        for (const std::string& reply : replies)
+            QCOMPARE(json::parse(reply, nullptr, false).dump(), first.dump());
+        QCOMPARE(bookingCount(), size_t(1));
     }
 
     // Anything else that asks for seats already held is refused, and books nothing.
