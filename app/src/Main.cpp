@@ -1,8 +1,12 @@
 #include "Main.h"
 
 #include "mobile/popup/Outcome.h"
+#include "movieclips/MainApplication.h"
+#include "movieclips/MainLicenseAgreement.h"
 #include "movieclips/MainMenu.h"
+#include "movieclips/MainRegistration.h"
 #include "movieclips/MainSplashScreen.h"
+#include "movieclips/MainTutorial.h"
 #include "net/Connect.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -25,7 +29,8 @@ const QStringList Main::LABELS{QStringLiteral("splashScreen"),
                                QStringLiteral("main")};
 
 Main::Main(platform::Platform& platform, QObject* parent)
-    : QObject(parent), m_platform(platform), m_stage(new platform::Stage(this))
+    : QObject(parent), m_platform(platform), m_mainPopup(platform.clock),
+      m_stage(new platform::Stage(this))
 {
     utils::LoadImage::attach(&platform.clock, &platform.http);
     m_mainPopup.setRefreshToken([this] { refreshToken(); });
@@ -83,7 +88,10 @@ void Main::show(const QString& label)
     }
     m_label = label;
     m_screen = createScreen(label);
+    if (m_screen)
+        connect(m_screen, &movieclips::Screen::pathChanged, this, &Main::screenPathChanged);
     emit screenChanged();
+    emit screenPathChanged();
 }
 
 QString Main::screenPath() const
@@ -96,8 +104,16 @@ movieclips::Screen* Main::createScreen(const QString& label)
 {
     if (label == QLatin1String("splashScreen"))
         return new movieclips::MainSplashScreen(*this, this);
+    if (label == QLatin1String("licenseAgreement"))
+        return new movieclips::MainLicenseAgreement(*this, this);
+    if (label == QLatin1String("registration"))
+        return new movieclips::MainRegistration(*this, this);
+    if (label == QLatin1String("tutorial"))
+        return new movieclips::MainTutorial(*this, this);
     if (label == QLatin1String("mainMenu"))
         return new movieclips::MainMenu(*this, this);
+    if (label == QLatin1String("main"))
+        return new movieclips::MainApplication(*this, this);
     return nullptr;
 }
 
@@ -228,7 +244,9 @@ QString Main::bannerCacheFile(const QString& url) const
     // directly inside the storage directory.
     const bool plain = !name.isEmpty() && !name.contains(QLatin1Char('/')) &&
                        !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") &&
-                       name != QLatin1String("..") && name != SESSION_FILE_NAME;
+                       name != QLatin1String("..") &&
+                       // Case-insensitive file systems take "Mobile20" for it.
+                       name.compare(SESSION_FILE_NAME, Qt::CaseInsensitive) != 0;
     if (!plain)
         name = QStringLiteral("banner-") +
                QString::fromLatin1(

@@ -22,8 +22,40 @@ Item {
 
     Loader {
         anchors.fill: parent
+        active: shell.main.label === "licenseAgreement"
+        sourceComponent: MainLicenseAgreement {
+            controller: shell.main.screen
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: shell.main.label === "registration"
+        sourceComponent: MainRegistration {
+            controller: shell.main.screen
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: shell.main.label === "tutorial"
+        sourceComponent: MainTutorial {
+            controller: shell.main.screen
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
         active: shell.main.label === "mainMenu"
         sourceComponent: MainMenu {
+            controller: shell.main.screen
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: shell.main.label === "main"
+        sourceComponent: MainApplication {
             controller: shell.main.screen
         }
     }

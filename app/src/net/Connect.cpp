@@ -2,7 +2,9 @@
 
 #include "platform/Log.h"
 
+#include <QHash>
 #include <QJsonDocument>
+#include <QStringList>
 #include <QUrl>
 
 namespace net {
@@ -16,6 +18,8 @@ struct State
     std::unique_ptr<RequestChannel> tokenConnection;
     QString accessToken;
     QString tokenType;
+    QString moveAccessToken;
+    QString moveTokenType;
 };
 
 State& state()
@@ -40,12 +44,53 @@ QByteArray encodedPairs(const Connect::Query& pairs)
     return text;
 }
 
+QByteArray bearerValue(const QString& tokenType, const QString& accessToken)
+{
+    return (tokenType + QLatin1Char(' ') + accessToken).toUtf8();
+}
+
 QUrl urlOf(const QString& path, const Connect::Query& query)
 {
     QByteArray url = state().setup.HOST_NAME.toUtf8() + path.toUtf8();
     if (!query.isEmpty())
         url += '?' + encodedPairs(query);
     return QUrl::fromEncoded(url, QUrl::StrictMode);
+}
+
+// Operations whose body repeats their query, every value as text.
+QJsonObject bodyOf(const Connect::Query& fields)
+{
+    QJsonObject body;
+    for (const auto& [key, value] : fields)
+        body.insert(key, value);
+    return body;
+}
+
+// The query fields of each trip picker step, in the order they are sent.
+const QHash<QString, QStringList>& pickerFields()
+{
+    static const QHash<QString, QStringList> fields = {
+        {QStringLiteral("city"), {QStringLiteral("date")}},
+        {QStringLiteral("location"), {QStringLiteral("shelterCityId"), QStringLiteral("date")}},
+        {QStringLiteral("route"),
+         {QStringLiteral("shelterCityId"), QStringLiteral("shelterDepartureId"),
+          QStringLiteral("date")}},
+        {QStringLiteral("schedule"),
+         {QStringLiteral("shelterCityId"), QStringLiteral("shelterDepartureId"),
+          QStringLiteral("routeId"), QStringLiteral("vehicleClassId"), QStringLiteral("date")}},
+        {QStringLiteral("seats"),
+         {QStringLiteral("shelterCityId"), QStringLiteral("shelterDepartureId"),
+          QStringLiteral("routeId"), QStringLiteral("vehicleClassId"), QStringLiteral("date"),
+          QStringLiteral("manifestId")}},
+    };
+    return fields;
+}
+
+QString payNowFor(const QString& paymentMethod)
+{
+    if (paymentMethod.isEmpty() || paymentMethod == QLatin1String("0"))
+        return paymentMethod;
+    return QStringLiteral("1");
 }
 
 } // namespace
@@ -60,6 +105,8 @@ void Connect::attach(const Setup& setup, platform::HttpClient& channel,
         std::make_unique<RequestChannel>(tokenConnection, RequestChannel::Logging::Silent);
     s.accessToken.clear();
     s.tokenType.clear();
+    s.moveAccessToken.clear();
+    s.moveTokenType.clear();
     for (const QString& secret : {setup.clientId, setup.clientSecret, setup.servicePhoneNumber})
         platform::Log::addSecret(secret);
 }
@@ -71,6 +118,8 @@ void Connect::detach()
     s.tokenConnection.reset();
     s.accessToken.clear();
     s.tokenType.clear();
+    s.moveAccessToken.clear();
+    s.moveTokenType.clear();
 }
 
 const Setup& Connect::setup()
@@ -95,6 +144,24 @@ void Connect::storeToken(const QString& accessToken, const QString& tokenType)
     state().tokenType = tokenType;
 }
 
+void Connect::keepTokenForMove()
+{
+    State& s = state();
+    s.moveAccessToken = s.accessToken;
+    s.moveTokenType = s.tokenType;
+}
+
+void Connect::forgetTokenForMove()
+{
+    state().moveAccessToken.clear();
+    state().moveTokenType.clear();
+}
+
+bool Connect::hasTokenForMove()
+{
+    return !state().moveAccessToken.isEmpty();
+}
+
 platform::HttpRequest Connect::channelRequest(const QString& path, const Query& query,
                                               const QJsonObject& body, bool bearer)
 {
@@ -102,8 +169,7 @@ platform::HttpRequest Connect::channelRequest(const QString& path, const Query& 
     request.url = urlOf(path, query);
     if (bearer)
         request.headers.append(qMakePair(
-            QByteArray("Authorization"),
-            (state().tokenType + QLatin1Char(' ') + state().accessToken).toUtf8()));
+            QByteArray("Authorization"), bearerValue(state().tokenType, state().accessToken)));
     request.headers.append(qMakePair(QByteArray("Content-type"), QByteArray("application/json")));
     request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
     return request;
@@ -112,6 +178,11 @@ platform::HttpRequest Connect::channelRequest(const QString& path, const Query& 
 void Connect::send(const char* operation, const QString& path, const Query& query,
                    const QJsonObject& body, bool bearer, ReplyHandler handler)
 {
+    send(operation, channelRequest(path, query, body, bearer), std::move(handler));
+}
+
+void Connect::send(const char* operation, platform::HttpRequest request, ReplyHandler handler)
+{
     platform::Log::line(QString::fromLatin1(operation));
     State& s = state();
     if (!s.channel) {
@@ -119,7 +190,7 @@ void Connect::send(const char* operation, const QString& path, const Query& quer
             handler(Reply(), QStringLiteral("0"));
         return;
     }
-    s.channel->send(channelRequest(path, query, body, bearer), std::move(handler));
+    s.channel->send(request, std::move(handler));
 }
 
 void Connect::token(const QString& phone, ReplyHandler handler)
@@ -165,23 +236,185 @@ void Connect::smsVerificataion(const QString& mobile, const QString& codeVerify,
          std::move(handler));
 }
 
+Connect::Query Connect::registerQuery(const QString& customerId, const QString& mobile,
+                                      const QString& name, const QString& email,
+                                      const QString& address)
+{
+    return {{QStringLiteral("customerId"), customerId},
+            {QStringLiteral("phoneList"), mobile},
+            {QStringLiteral("name"), name},
+            {QStringLiteral("email"), email},
+            {QStringLiteral("address"), address}};
+}
+
 void Connect::registerCustomer(const QString& customerId, const QString& mobile,
                                const QString& name, const QString& email,
                                const QString& address, ReplyHandler handler)
 {
     send("register", QStringLiteral("/mobile/register/customer"),
-         {{QStringLiteral("customerId"), customerId},
-          {QStringLiteral("phoneList"), mobile},
-          {QStringLiteral("name"), name},
-          {QStringLiteral("email"), email},
-          {QStringLiteral("address"), address}},
-         {}, false, std::move(handler));
+         registerQuery(customerId, mobile, name, email, address), {}, false, std::move(handler));
+}
+
+void Connect::registerMovingCustomer(const QString& customerId, const QString& mobile,
+                                     const QString& name, const QString& email,
+                                     const QString& address, ReplyHandler handler)
+{
+    platform::HttpRequest request =
+        channelRequest(QStringLiteral("/mobile/register/customer"),
+                       registerQuery(customerId, mobile, name, email, address), {}, false);
+    const State& s = state();
+    if (!s.moveAccessToken.isEmpty())
+        request.headers.prepend(qMakePair(QByteArray("Authorization"),
+                                          bearerValue(s.moveTokenType, s.moveAccessToken)));
+    send("register", std::move(request), std::move(handler));
 }
 
 void Connect::userProfile(const QString& mobile, ReplyHandler handler)
 {
     send("userProfile", QStringLiteral("/mobile/customer/detail"),
          {{QStringLiteral("phone"), mobile}}, {{QStringLiteral("phone"), mobile}}, true,
+         std::move(handler));
+}
+
+void Connect::order(const QString& method, const QString& cityId, const QString& departureId,
+                    const QString& routeId, const QString& vehicleClassId, const QString& date,
+                    const QString& manifestId, ReplyHandler handler)
+{
+    const auto step = pickerFields().constFind(method);
+    if (step == pickerFields().cend()) {
+        // A caller's slip, not the server's: still end the caller's wait.
+        platform::Log::line(QStringLiteral("order: unknown method"));
+        if (handler)
+            handler(Reply(), QStringLiteral("0"));
+        return;
+    }
+    const QHash<QString, QString> values = {
+        {QStringLiteral("shelterCityId"), cityId},
+        {QStringLiteral("shelterDepartureId"), departureId},
+        {QStringLiteral("routeId"), routeId},
+        {QStringLiteral("vehicleClassId"), vehicleClassId},
+        {QStringLiteral("date"), date},
+        {QStringLiteral("manifestId"), manifestId},
+    };
+    Query query;
+    for (const QString& key : *step)
+        query.append({key, values.value(key)});
+    send("order", QStringLiteral("/mobile/manifest/picker"), query, {}, true, std::move(handler));
+}
+
+void Connect::checkPromoCode(const QString& manifestId, int totalSeat, const QString& promoCode,
+                             ReplyHandler handler)
+{
+    const QString seats = QString::number(totalSeat);
+    send("checkPromoCode", QStringLiteral("/mobile/manifest/voucher/check"),
+         {{QStringLiteral("manifestId"), manifestId},
+          {QStringLiteral("promoCode"), promoCode},
+          {QStringLiteral("totalSeat"), seats}},
+         {{QStringLiteral("manifestId"), manifestId},
+          {QStringLiteral("promoCode"), promoCode},
+          {QStringLiteral("totalSeat"), totalSeat}},
+         true, std::move(handler));
+}
+
+void Connect::getPaymentMethod(const QString& mobile, const QString& manifestId,
+                               ReplyHandler handler)
+{
+    send("getPaymentMethod", QStringLiteral("/mobile/manifest/check"),
+         {{QStringLiteral("phone"), mobile}, {QStringLiteral("manifestId"), manifestId}}, {}, true,
+         std::move(handler));
+}
+
+void Connect::getPaymentNowMethod(const QString& /*mobile*/, const QString& /*manifestId*/,
+                                  ReplyHandler handler)
+{
+    send("getPaymentNowMethod", QStringLiteral("/mobile/payment/method"), {}, {}, true,
+         std::move(handler));
+}
+
+void Connect::booking(const QString& mobile, const QString& manifestId,
+                      const QString& shelterDepartureId, const QString& paymentMethod,
+                      const QString& seat, const QString& promoCode, ReplyHandler handler)
+{
+    send("booking", QStringLiteral("/mobile/manifest/book"),
+         {{QStringLiteral("phone"), mobile},
+          {QStringLiteral("manifestId"), manifestId},
+          {QStringLiteral("shelterDepartureId"), shelterDepartureId},
+          {QStringLiteral("seat"), seat},
+          {QStringLiteral("payNow"), payNowFor(paymentMethod)},
+          {QStringLiteral("paymentMethod"), paymentMethod},
+          {QStringLiteral("promoCode"), promoCode}},
+         {}, true, std::move(handler));
+}
+
+void Connect::myOrder(const QString& mobile, ReplyHandler handler)
+{
+    send("myOrder", QStringLiteral("/mobile/customer/booking"), {{QStringLiteral("phone"), mobile}},
+         {}, true, std::move(handler));
+}
+
+void Connect::cancelBooking(const QString& bookingId, ReplyHandler handler)
+{
+    send("cancelBooking", QStringLiteral("/mobile/manifest/cancel"),
+         {{QStringLiteral("bookingId"), bookingId}}, {}, true, std::move(handler));
+}
+
+void Connect::reschedule(const QString& bookingId, const QString& manifestId,
+                         const QString& shelterDepartureId, const QString& seat,
+                         ReplyHandler handler)
+{
+    const Query fields = {{QStringLiteral("bookingId"), bookingId},
+                          {QStringLiteral("manifestId"), manifestId},
+                          {QStringLiteral("shelterDepartureId"), shelterDepartureId},
+                          {QStringLiteral("seat"), seat}};
+    send("reschedule", QStringLiteral("/mobile/manifest/reschedule"), fields, bodyOf(fields), true,
+         std::move(handler));
+}
+
+void Connect::reschedulePayment(const QString& bookingId, const QString& paymentMethod,
+                                ReplyHandler handler)
+{
+    const Query fields = {{QStringLiteral("bookingId"), bookingId},
+                          {QStringLiteral("paymentMethod"), paymentMethod}};
+    send("reschedulePayment", QStringLiteral("/mobile/manifest/reschedule/payment"), fields,
+         bodyOf(fields), true, std::move(handler));
+}
+
+void Connect::getRePaymentMethod(const QString& bookingId, ReplyHandler handler)
+{
+    const Query fields = {{QStringLiteral("bookingId"), bookingId}};
+    send("getRePaymentMethod", QStringLiteral("/mobile/reschedule/payment/method"), fields,
+         bodyOf(fields), true, std::move(handler));
+}
+
+void Connect::refundMethod(ReplyHandler handler)
+{
+    send("refundMethod", QStringLiteral("/mobile/manifest/refund/method"), {}, {}, true,
+         std::move(handler));
+}
+
+void Connect::refundBank(ReplyHandler handler)
+{
+    send("refundBank", QStringLiteral("/mobile/manifest/refund/bank"), {}, {}, true,
+         std::move(handler));
+}
+
+void Connect::refundReason(ReplyHandler handler)
+{
+    send("refundReason", QStringLiteral("/mobile/manifest/refund/reason"), {}, {}, true,
+         std::move(handler));
+}
+
+void Connect::refund(const QString& bookingId, const QString& refundMethodId, const QString& bankId,
+                     const QString& reasonId, const QString& accountName,
+                     const QString& accountNumber, ReplyHandler handler)
+{
+    const Query fields = {{QStringLiteral("bookingId"), bookingId},
+                          {QStringLiteral("refundMethodId"), refundMethodId},
+                          {QStringLiteral("bankId"), bankId},
+                          {QStringLiteral("reasonId"), reasonId},
+                          {QStringLiteral("accountName"), accountName},
+                          {QStringLiteral("accountNumber"), accountNumber}};
+    send("refund", QStringLiteral("/mobile/manifest/refund"), fields, bodyOf(fields), true,
          std::move(handler));
 }
 
