@@ -13,6 +13,7 @@
 // Usage: bench_frames [ROUNDS]   (default 3)
 
 #include "App.h"
+#include "Drive.h"
 #include "StandIn.h"
 #include "driver/AppDriver.h"
 
@@ -38,7 +39,12 @@ struct Scenario
     QString name;
     QString setup;  // brings the app to where the scenario starts
     QString script; // measured while it plays
+    // What each release of the script is, in order, for a tap-to-frame
+    // figure of its own ("" leaves one out); without them all are pooled.
+    QStringList releases = {};
 };
+
+using namespace bench::booking;
 
 const QList<Scenario> scenarios{
     {QStringLiteral("(a) carousel swipe and slide back"), QStringLiteral("wait mainMenu 30\n"),
@@ -53,6 +59,23 @@ const QList<Scenario> scenarios{
                     "tap dateBtn\nwait-popup calender 5\n"),
      QStringLiteral("month next\nsleep 500\nmonth prev\nsleep 500\n"
                     "month next\nsleep 500\nmonth prev\nsleep 500\n")},
+    {QStringLiteral("(e) coach seat map appearing and paging"),
+     toSchedule(),
+     toSeats() + QStringLiteral("sleep 500\ntap seat21to40Btn\nsleep 500\ntap seat1to20Btn\n"
+                                "sleep 500\ntap seat21to40Btn\nsleep 500\ntap seat1to20Btn\n"
+                                "sleep 500\n"),
+     {QString(), QStringLiteral("seat page"), QStringLiteral("seat page"),
+      QStringLiteral("seat page"), QStringLiteral("seat page")}},
+    {QStringLiteral("(f) departure grid dragged and flung"), toSchedule(),
+     QStringLiteral("drag bgMc 0 -300 600\nsleep 300\ndrag bgMc 0 300 600\nsleep 300\n"
+                    "drag bgMc 0 -300 100\nsleep 1500\ndrag bgMc 0 300 100\nsleep 1500\n")},
+    // The steps forward that make no request; the passengers' one does.
+    {QStringLiteral("(g) booking steps"),
+     toSchedule() + toSeats(),
+     toTerms() + QStringLiteral("sleep 300\n"),
+     {QStringLiteral("seat chosen"), QStringLiteral("seat to seat"), QStringLiteral("seat chosen"),
+      QStringLiteral("seat to passengers"), QString(), QStringLiteral("payment choice"),
+      QStringLiteral("payment to terms")}},
 };
 
 using Clock = std::chrono::steady_clock;
@@ -152,18 +175,6 @@ QString summary(const QList<double>& costs, const QList<double>& intervals)
         .arg(percentile(intervals, 0.99), 0, 'f', 1)
         .arg(intervals.isEmpty() ? 0 : *std::max_element(intervals.begin(), intervals.end()), 0,
              'f', 1);
-}
-
-// Plays a script on the driver; returns its error ("" when it ran through).
-QString play(driver::AppDriver& drive, const QString& script)
-{
-    if (!drive.load(script))
-        return drive.error();
-    QEventLoop loop;
-    QObject::connect(&drive, &driver::AppDriver::finished, &loop, &QEventLoop::quit);
-    drive.start();
-    loop.exec();
-    return drive.error();
 }
 
 // The floor: one full-screen picture sliding out and back, on Qt's own
@@ -281,11 +292,25 @@ int main(int argc, char** argv)
 
             // Tap to frame: the controller acts in the event loop turn after
             // the release; the first frame begun after that shows its result.
+            // Only the scenario's own releases count, not its setup's.
             Clock::time_point releasedAt, actedAt;
             bool tapPending = false;
+            bool measuring = false;
+            qsizetype release = 0;
+            QString tapKey;
             QObject::connect(&drive, &driver::AppDriver::released, &application, [&] {
                 releasedAt = Clock::now();
                 tapPending = false;
+                if (!measuring)
+                    return;
+                if (scenario.releases.isEmpty()) {
+                    tapKey = scenario.name;
+                } else {
+                    const QString label = scenario.releases.value(release++);
+                    if (label.isEmpty())
+                        return;
+                    tapKey = scenario.name + QStringLiteral(": ") + label;
+                }
                 QMetaObject::invokeMethod(
                     &application,
                     [&] {
@@ -299,21 +324,23 @@ int main(int argc, char** argv)
                 [&] {
                     const auto [syncStart, swapped] = frames.lastFrame();
                     if (tapPending && syncStart > actedAt) {
-                        tapToFrame[scenario.name] << msSince(releasedAt, swapped);
+                        tapToFrame[tapKey] << msSince(releasedAt, swapped);
                         tapPending = false;
                     }
                 },
                 Qt::QueuedConnection);
 
             app.start();
-            if (const QString error = play(drive, scenario.setup); !error.isEmpty()) {
+            if (const QString error = bench::play(drive, scenario.setup); !error.isEmpty()) {
                 if (round == 0)
                     out << scenario.name << ": not measured: " << error << Qt::endl;
                 continue;
             }
             frames.record(true);
-            if (const QString error = play(drive, scenario.script); !error.isEmpty())
+            measuring = true;
+            if (const QString error = bench::play(drive, scenario.script); !error.isEmpty())
                 out << scenario.name << ": " << error << Qt::endl;
+            measuring = false;
             frames.record(false);
             costs[scenario.name] << frames.costs();
             intervals[scenario.name] << frames.intervals();

@@ -5,6 +5,7 @@
 // Usage: bench_startup [RUNS]   (default 7, at most 50)
 
 #include "App.h"
+#include "Drive.h"
 #include "StandIn.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -36,13 +36,6 @@ double processAgeMs()
     const double startTicks = fields.value(19).toDouble(); // field 22 of the whole line
     const double now = uptime.readAll().split(' ').value(0).toDouble();
     return (now - startTicks / double(sysconf(_SC_CLK_TCK))) * 1000.0;
-}
-
-double peakMemoryMiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
 }
 
 // One measured start of the app; prints "splash MS login MS peak MIB".
@@ -80,7 +73,7 @@ int runOnce(const QString& host, const QString& storage)
     app.start();
     const int code = QGuiApplication::exec();
     QTextStream(stdout) << "splash " << splashFrame << " login " << menuFrame << " peak "
-                        << peakMemoryMiB() << Qt::endl;
+                        << bench::peakMemoryMiB() << Qt::endl;
     return code;
 }
 
