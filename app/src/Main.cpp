@@ -26,7 +26,8 @@ const QStringList Main::LABELS{QStringLiteral("splashScreen"),
                                QStringLiteral("main")};
 
 Main::Main(platform::Platform& platform, QObject* parent)
-    : QObject(parent), m_platform(platform), m_stage(new platform::Stage(this))
+    : QObject(parent), m_platform(platform), m_mainPopup(platform.clock),
+      m_stage(new platform::Stage(this))
 {
     utils::LoadImage::attach(&platform.clock, &platform.http);
     m_mainPopup.setRefreshToken([this] { refreshToken(); });

@@ -121,6 +121,32 @@ private slots:
         QCOMPARE(view.centreOf(QStringLiteral("row8")).y(), 100 - 200 + 8 * 60 + 30.0);
     }
 
+    void wheelScrollsWithinTheRange_data()
+    {
+        QTest::addColumn<int>("notches");
+        QTest::addColumn<double>("offset");
+        QTest::newRow("two down") << -2 << -120.0;
+        QTest::newRow("far down stops at the end") << -40 << -800.0;
+        QTest::newRow("up from the top stays") << 3 << 0.0;
+    }
+
+    void wheelScrollsWithinTheRange()
+    {
+        QFETCH(int, notches);
+        QFETCH(double, offset);
+        platform::ManualClock clock;
+        Host host(clock);
+        testing::ViewTest view;
+        ScrollList::init(*host.list(), QRectF(0, 100, 480, 400));
+        QVERIFY(loadRows(view, host, 20));
+        const QPointF at(240, 300);
+        QWheelEvent wheel(at, view.window().mapToGlobal(at.toPoint()), QPoint(),
+                          QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                          false);
+        QCoreApplication::sendEvent(&view.window(), &wheel);
+        QCOMPARE(host.list()->offset(), offset);
+    }
+
     // A press that ends where it began is a tap, even on a scrolling list.
     void stillFingerTapsTheRow()
     {

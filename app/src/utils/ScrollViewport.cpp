@@ -1,12 +1,15 @@
 #include "utils/ScrollViewport.h"
 
+#include "platform/Fling.h"
 #include "utils/ScrollContent.h"
 #include "utils/ScrollList.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QStyleHints>
+#include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace utils {
@@ -169,6 +172,20 @@ void ScrollViewport::mouseUngrabEvent()
     // The pointer was taken away mid-drag: the content coasts from where it is.
     endDrag();
     setKeepMouseGrab(false);
+}
+
+void ScrollViewport::wheelEvent(QWheelEvent* event)
+{
+    if (!m_list || !m_list->isActive() || !m_list->isTaller() || m_tracking) {
+        event->ignore();
+        return;
+    }
+    // Pixel deltas where the device has them; else a notch (120) moves 60 units.
+    const QPointF pixels = mapFromScene(QPointF(0, event->pixelDelta().y())) - mapFromScene({});
+    const double delta = event->pixelDelta().isNull() ? event->angleDelta().y() / 2.0 : pixels.y();
+    m_list->fling().stop();
+    m_list->setY(std::clamp(m_list->y() + delta, m_list->fullyDown(), m_list->fullyUp()));
+    event->accept();
 }
 
 } // namespace utils

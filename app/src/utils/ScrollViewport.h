@@ -38,6 +38,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
+    // A mouse wheel or touchpad moves the content within its range, for
+    // desktop runs of the app.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void placeSelf();

@@ -105,5 +105,23 @@ Item {
             active: host.popup.state === "messageAlert"
             sourceComponent: MessageAlert { alert: host.popup.messageAlert }
         }
+
+        Loader {
+            anchors.fill: parent
+            active: host.popup.state === "itemList"
+            sourceComponent: ItemList { list: host.popup.itemList }
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: host.popup.state === "calender"
+            sourceComponent: Calender { calender: host.popup.calender }
+        }
+
+        Loader {
+            anchors.centerIn: parent
+            active: host.popup.state === "bookingStatus"
+            sourceComponent: BookingStatus { status: host.popup.bookingStatus }
+        }
     }
 }
