@@ -1,6 +1,27 @@
-import QtQuick import Vantora
+import QtQuick
+import Vantora
 
-    // A round badge beside a field: a tick when valid, a cross when not.
-    Item{id:marker required property InputFieldAlertController controller width: 28 height: 28 visible:marker.controller.visible opacity:marker.controller.alpha scale:marker.controller.scale
+// A round badge beside a field: a tick when valid, a cross when not.
+Item {
+    id: marker
+    required property InputFieldAlertController controller
+    width: 28
+    height: 28
+    visible: marker.controller.visible
+    opacity: marker.controller.alpha
+    scale: marker.controller.scale
 
-         Rectangle{anchors.fill:parent radius:width / 2 color:marker.controller.state == = "valid" ? Theme.success:Theme.danger Text{anchors.centerIn:parent text:marker.controller.state == = "valid" ? "\u2713" : "\u2715" color: "white" font.family:Theme.fontFamily font.pixelSize: 17 font.bold: true } } }
+    Rectangle {
+        anchors.fill: parent
+        radius: width / 2
+        color: marker.controller.state === "valid" ? Theme.success : Theme.danger
+        Text {
+            anchors.centerIn: parent
+            text: marker.controller.state === "valid" ? "\u2713" : "\u2715"
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 17
+            font.bold: true
+        }
+    }
+}
