@@ -85,7 +85,10 @@ void Main::show(const QString& label)
     }
     m_label = label;
     m_screen = createScreen(label);
+    if (m_screen)
+        connect(m_screen, &movieclips::Screen::pathChanged, this, &Main::screenPathChanged);
     emit screenChanged();
+    emit screenPathChanged();
 }
 
 QString Main::screenPath() const
@@ -232,7 +235,9 @@ QString Main::bannerCacheFile(const QString& url) const
     // directly inside the storage directory.
     const bool plain = !name.isEmpty() && !name.contains(QLatin1Char('/')) &&
                        !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") &&
-                       name != QLatin1String("..") && name != SESSION_FILE_NAME;
+                       name != QLatin1String("..") &&
+                       // Case-insensitive file systems take "Mobile20" for it.
+                       name.compare(SESSION_FILE_NAME, Qt::CaseInsensitive) != 0;
     if (!plain)
         name = QStringLiteral("banner-") +
                QString::fromLatin1(

@@ -281,7 +281,7 @@ private slots:
     void theFrameSaysWhereTheCustomerIs()
     {
         MainApplication* frame = f->open(QStringLiteral("order"));
-        QSignalSpy changed(frame, &movieclips::Screen::pathChanged);
+        QSignalSpy changed(f->main.get(), &Main::screenPathChanged);
         f->bar().tap(QStringLiteral("otherBtn"));
         QCOMPARE(f->main->screenPath(), QStringLiteral("main/other"));
         frame->otherMc()->tap(QStringLiteral("contactUsBtn"));
@@ -294,6 +294,9 @@ private slots:
         QCOMPARE(changed.count(), 5);
         f->bar().tap(QStringLiteral("myProfileBtn")); // nothing moved, nothing said
         QCOMPARE(changed.count(), 5);
+        frame->tap(QStringLiteral("vantoraBtn"));
+        QCOMPARE(changed.count(), 6);
+        QCOMPARE(f->main->screenPath(), QStringLiteral("mainMenu"));
     }
 
     void tapsAfterLeavingDoNothing()

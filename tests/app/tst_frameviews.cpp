@@ -1,5 +1,6 @@
 #include "FrameFixture.h"
 #include "ViewTest.h"
+#include "utils/ScrollContent.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -128,6 +129,35 @@ private slots:
         QVERIFY(bold("locationBtnLabel"));
         QVERIFY(!bold("profileBtnLabel"));
         QVERIFY(!bold("myOrderBtnLabel"));
+    }
+
+    void aRealDragScrollsThePageAndOpensNoPlace()
+    {
+        QVERIFY(showShell(QSize(1080, 1920)));
+        auto* location = f->open(QStringLiteral("location"))->locationMc();
+        QCoreApplication::processEvents();
+
+        // Down the list and back onto the same place: moved too far to be a tap.
+        const QPointF place = shown(QStringLiteral("bandungBtn"))->mapToScene(QPointF(200, 40));
+        view->press(place);
+        view->move(place + QPointF(0, 40));
+        view->move(place + QPointF(0, 80));
+        view->move(place + QPointF(0, 30));
+        view->release(place + QPointF(0, 30));
+        QCoreApplication::processEvents();
+        QCOMPARE(location->state(), QString());
+
+        tap(QStringLiteral("jakartaBtn"));
+        QCOMPARE(location->state(), QStringLiteral("jakarta"));
+        QVERIFY(location->jakartaMc()->isClipped()); // taller than its area
+        const QPointF from = shown(QStringLiteral("jakartaMc"))->mapToScene(QPointF(240, 500));
+        view->drag(from, from - QPointF(0, 600));
+        f->t.clock.advance(3000);
+        QVERIFY(location->jakartaMc()->offset() < -100);
+        QVERIFY(location->jakartaMc()->offset() >= location->jakartaMc()->fullyDown());
+        shoot(QStringLiteral("location-jakarta-scrolled"), QSize(1080, 1920));
+        QCOMPARE(location->state(), QStringLiteral("jakarta")); // the drag tapped nothing
+        QVERIFY(view->warnings().isEmpty());
     }
 
     void theProfileAlertBlocksTheFrameUntilAnswered()

@@ -1,4 +1,6 @@
 #include "FrameFixture.h"
+#include "utils/ScrollContent.h"
+#include "utils/ScrollList.h"
 
 #include <QtTest>
 
@@ -77,6 +79,43 @@ private slots:
         f->tap(location, QStringLiteral("jakartaBtn"));
         f->tap(location, QStringLiteral("backBtn"), 60);
         QCOMPARE(location.state(), QStringLiteral("jakarta"));
+    }
+
+    void eachStateScrollsWhatItShows()
+    {
+        Location& location = openLocations();
+        const double area = location.areaHeight();
+        QCOMPARE(area, 800 - movieclips::MainApplication::areaTop());
+        QCOMPARE(utils::ScrollList::active(), location.contentMc());
+        QCOMPARE(location.contentMc()->viewport(), QRectF(0, 0, 480, area));
+
+        f->tap(location, QStringLiteral("jakartaBtn"));
+        QCOMPARE(utils::ScrollList::active(), location.jakartaMc());
+        // Same top as the list, ending 74 units above the bottom.
+        QCOMPARE(location.jakartaMc()->viewport(), QRectF(0, 0, 480, area - 74));
+
+        f->tap(location, QStringLiteral("backBtn"));
+        QCOMPARE(utils::ScrollList::active(), location.contentMc());
+        f->tap(location, QStringLiteral("bandungBtn"));
+        QVERIFY(utils::ScrollList::active() != location.jakartaMc());
+    }
+
+    void theJakartaPageOpensAtItsTop()
+    {
+        Location& location = openLocations();
+        f->tap(location, QStringLiteral("jakartaBtn"));
+        utils::ScrollContent& page = *location.jakartaMc();
+        page.setContentHeight(1400);
+        QVERIFY(utils::ScrollList::press(page, QPointF(240, 300)));
+        utils::ScrollList::move(QPointF(240, 100));
+        utils::ScrollList::release();
+        f->t.clock.advance(2000);
+        QVERIFY(page.offset() < 0);
+
+        f->tap(location, QStringLiteral("backBtn"));
+        f->tap(location, QStringLiteral("jakartaBtn"));
+        QCOMPARE(page.offset(), 0.0);
+        QCOMPARE(utils::ScrollList::active(), &page);
     }
 
     void everyVisitStartsAtTheList()

@@ -2,6 +2,8 @@
 #include "core/Message.h"
 #include "mobile/popup/MessageAlert.h"
 #include "movieclips/MainSplashScreen.h"
+#include "utils/ScrollContent.h"
+#include "utils/ScrollList.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +81,15 @@ private slots:
         f->frame()->menuTopBar()->tap(QStringLiteral("orderBtn"));
         f->frame()->menuTopBar()->tap(QStringLiteral("profileBtn"));
         QCOMPARE(profile.textUserName(), QStringLiteral("Dewi Lestari"));
+    }
+
+    void theContentScrollsBetweenTheBars()
+    {
+        MyProfile& profile = openProfile();
+        QCOMPARE(utils::ScrollList::active(), profile.contentMc());
+        const double top = movieclips::application::MenuTopBar::SUB_BAR_HEIGHT;
+        QCOMPARE(profile.contentMc()->viewport(),
+                 QRectF(0, top, 480, profile.areaHeight() - top - MyProfile::BOTTOM_MENU_HEIGHT));
     }
 
     void reRegistrationAsksFirst()

@@ -1,5 +1,7 @@
 #include "FrameFixture.h"
 #include "mobile/popup/ConfirmationDialog.h"
+#include "utils/ScrollContent.h"
+#include "utils/ScrollList.h"
 
 #include <QtTest>
 
@@ -53,12 +55,52 @@ private slots:
         QCOMPARE(other.state(), QStringLiteral("about"));
     }
 
+    void aPageScrollsAboveItsBottomBarAndKeepsItsPlace()
+    {
+        Other& other = openPage(QStringLiteral("about"));
+        utils::ScrollContent& page = *other.contentMc();
+        QCOMPARE(utils::ScrollList::active(), &page);
+        QCOMPARE(page.viewport(), QRectF(0, 0, 480, other.areaHeight() - 74));
+        page.setContentHeight(1200);
+        page.setY(-300);
+
+        // Hidden and shown again: the page is where it was, and scrolls.
+        f->frame()->menuTopBar()->tap(QStringLiteral("orderBtn"));
+        utils::ScrollList::destroy();
+        f->frame()->menuTopBar()->tap(QStringLiteral("otherBtn"));
+        QCOMPARE(utils::ScrollList::active(), &page);
+        QCOMPARE(page.y(), -300.0);
+
+        // Another page starts at its top.
+        f->tap(other, QStringLiteral("backBtn"));
+        f->tap(other, QStringLiteral("contactUsBtn"));
+        QCOMPARE(page.offset(), 0.0);
+    }
+
+    void callDialsTheCustomerServiceNumber_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("as dialled") << "+62215550123"
+                                    << "tel:+62215550123";
+        QTest::newRow("written for reading") << "+62 21 555 0123"
+                                             << "tel:+62215550123";
+        QTest::newRow("local with dashes") << "021-555-0123"
+                                           << "tel:021-555-0123";
+    }
+
     void callDialsTheCustomerServiceNumber()
     {
+        QFETCH(QString, setting);
+        QFETCH(QString, link);
+        net::Connect::attach({QStringLiteral("https://api.test.example"), "client", "secret",
+                              "0800", setting, testing::FrameFixture::SERVICE_EMAIL},
+                             f->t.http, f->t.tokenHttp);
         Other& other = openPage(QStringLiteral("contactUs"));
+        QCOMPARE(other.customerServicePhone(), setting); // shown as written
         other.tap(QStringLiteral("callBtn"));
-        QCOMPARE(f->t.device.openedUrls, QList<QUrl>{QUrl(QStringLiteral("tel:+62215550123"))});
-        QCOMPARE(other.customerServicePhone(), testing::FrameFixture::SERVICE_PHONE);
+        QCOMPARE(f->t.device.openedUrls, QList<QUrl>{QUrl(link)});
+        QCOMPARE(f->t.device.openedUrls.first().scheme(), QStringLiteral("tel"));
         QCOMPARE(popup().state(), QStringLiteral("blank"));
     }
 

@@ -38,7 +38,6 @@ Item {
             MyProfile {
                 anchors.fill: parent
                 controller: frame.controller.myProfileMc
-                topInset: frame.controller.menuTopBar.subBarHeight
             }
             MyOrder {
                 anchors.fill: parent

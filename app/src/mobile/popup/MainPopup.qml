@@ -83,11 +83,10 @@ Item {
                         }
                     }
                 }
-                Text {
+                AppText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 106
                     text: "Loading..."
-                    font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontSmall
                     color: Theme.inkSoft
                 }

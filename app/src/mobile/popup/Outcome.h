@@ -17,7 +17,6 @@ class Outcome
 {
 public:
     using Test = std::function<bool(const net::Reply&)>;
-    using Text = std::function<QString(const net::Reply&)>;
     using Action = std::function<void(const net::Reply&)>;
 
     static Outcome standard();
@@ -31,7 +30,9 @@ public:
     // Status "500" handled before any other rule.
     Outcome& on500(std::function<void()> action);
     Outcome& successWhen(Test test);
-    Outcome& refusalText(Text text);
+    // The reply field that holds the refusal text (`errorMessage` unless
+    // changed); only a missing one is replaced by the generic text.
+    Outcome& refusalField(const QString& key);
     // The refusal runs `action` instead of showing a dialog.
     Outcome& onRefusal(Action action);
     // A 200 without any reply goes to the success test instead of counting
@@ -64,7 +65,7 @@ private:
                      bool refresh) const;
 
     Test m_success = noErrorMessage;
-    Text m_refusalText = errorMessageText;
+    QString m_refusalField = QStringLiteral("errorMessage");
     Action m_onRefusal;
     std::function<void()> m_on500;
     bool m_refresh = true;

@@ -1,6 +1,7 @@
 #include "movieclips/application/Location.h"
 
 #include "Main.h"
+#include "utils/ScrollContent.h"
 
 #include <QHash>
 
@@ -21,14 +22,34 @@ const QHash<QString, QString>& placePages()
 } // namespace
 
 Location::Location(Main& main, double areaHeight, QObject* parent)
-    : Section(main, QStringLiteral("location"), areaHeight, parent)
+    : Section(main, QStringLiteral("location"), areaHeight, parent),
+      m_contentMc(new utils::ScrollContent(main.platform().clock, this)),
+      m_jakartaMc(new utils::ScrollContent(main.platform().clock, this))
 {
+}
+
+QRectF Location::listArea() const
+{
+    return {0, 0, 480, areaHeight()};
+}
+
+QRectF Location::jakartaArea() const
+{
+    return {0, 0, 480, areaHeight() - BOTTOM_MENU_HEIGHT};
+}
+
+void Location::init()
+{
+    Section::init();
+    m_contentMc->setViewport(listArea());
+    m_jakartaMc->setViewport(jakartaArea());
 }
 
 void Location::show()
 {
     Section::show();
-    gotoState({});
+    setState({});
+    scrollFromTop(*m_contentMc, listArea());
 }
 
 void Location::tap(const QString& name)
@@ -36,23 +57,20 @@ void Location::tap(const QString& name)
     if (!isListening() || !m_main.isClicked())
         return;
     // The list's controls act on the list, the back control on a page.
-    if (!m_state.isEmpty()) {
-        if (name == QLatin1String("backBtn"))
-            gotoState({});
+    if (!state().isEmpty()) {
+        if (name == QLatin1String("backBtn")) {
+            setState({});
+            scrollFromTop(*m_contentMc, listArea());
+        }
         return;
     }
     const auto page = placePages().constFind(name);
-    if (page != placePages().constEnd())
-        gotoState(*page);
-}
-
-void Location::gotoState(const QString& state)
-{
-    if (state == m_state)
+    if (page == placePages().constEnd())
         return;
-    m_state = state;
-    emit stateChanged();
-    emit pathChanged();
+    setState(*page);
+    // The Bandung and Soekarno-Hatta pages fit above their bottom bar.
+    if (*page == QLatin1String("jakarta"))
+        scrollFromTop(*m_jakartaMc, jakartaArea());
 }
 
 } // namespace movieclips::application

@@ -13,81 +13,91 @@ Item {
         color: Theme.background
     }
 
-    Column {
-        id: places
-        objectName: "contentMc"
+    ScrollViewport {
+        list: section.controller.contentMc
+        content: places
         visible: section.controller.state === ""
-        width: 480
-        topPadding: 24
-        bottomPadding: 24
-        spacing: 14
 
-        SectionHeading {
-            title: "Departure places"
-            subtitle: "Our shuttles leave from these three pools. Be at the counter 30 minutes before your departure."
-        }
-        NavCard {
-            controller: section.controller
-            control: "jakartaBtn"
-            icon: Theme.assets + "icon-location.png"
-            title: "Jakarta"
-            line1: "Dukuh Atas, Jl. Blora, Central Jakarta"
-            line2: "Open daily 04:30 – 22:00"
-        }
-        NavCard {
-            controller: section.controller
-            control: "bandungBtn"
-            icon: Theme.assets + "icon-location.png"
-            title: "Bandung"
-            line1: "Pasteur, Jl. Dr. Djunjunan"
-            line2: "Open daily 04:00 – 22:00"
-        }
-        NavCard {
-            controller: section.controller
-            control: "soekarnoHattaBtn"
-            icon: Theme.assets + "icon-location.png"
-            title: "Soekarno-Hatta Airport"
-            line1: "Terminal 3, arrival level"
-            line2: "Open daily 03:00 – 23:00"
+        Column {
+            id: places
+            objectName: "contentMc"
+            width: 480
+            topPadding: 24
+            bottomPadding: 24
+            spacing: 14
+
+            SectionHeading {
+                title: "Departure places"
+                subtitle: "Our shuttles leave from these three pools. Be at the counter 30 minutes before your departure."
+            }
+            NavCard {
+                controller: section.controller
+                control: "jakartaBtn"
+                icon: Theme.assets + "icon-location.png"
+                title: "Jakarta"
+                line1: "Dukuh Atas, Jl. Blora, Central Jakarta"
+                line2: "Open daily 04:30 – 22:00"
+            }
+            NavCard {
+                controller: section.controller
+                control: "bandungBtn"
+                icon: Theme.assets + "icon-location.png"
+                title: "Bandung"
+                line1: "Pasteur, Jl. Dr. Djunjunan"
+                line2: "Open daily 04:00 – 22:00"
+            }
+            NavCard {
+                controller: section.controller
+                control: "soekarnoHattaBtn"
+                icon: Theme.assets + "icon-location.png"
+                title: "Soekarno-Hatta Airport"
+                line1: "Terminal 3, arrival level"
+                line2: "Open daily 03:00 – 23:00"
+            }
         }
     }
 
-    Column {
-        id: jakarta
-        objectName: "jakartaMc"
+    ScrollViewport {
+        list: section.controller.jakartaMc
+        content: jakarta
         visible: section.controller.state === "jakarta"
-        width: 480
-        topPadding: 24
-        bottomPadding: 24
-        spacing: 14
 
-        SectionHeading {
-            title: "Jakarta"
-            subtitle: "Vantora Dukuh Atas pool"
-        }
-        InfoBlock {
-            heading: "Address"
-            body: "Jl. Blora No. 18, Menteng, Central Jakarta 10310\nOn the Blora side of Sudirman station, opposite the station's south exit."
-        }
-        InfoBlock {
-            heading: "Opening hours"
-            body: "Every day 04:30 – 22:00\nFirst departure 05:00, last departure 21:00\nCheck-in closes 10 minutes before departure."
-        }
-        InfoBlock {
-            heading: "How to get there"
-            body: "• MRT: Dukuh Atas BNI station, exit to Jl. Blora, 3 minutes on foot.\n• KRL Commuter Line: Sudirman station, Blora exit, 2 minutes on foot.\n• Airport train: BNI City station, 5 minutes on foot.\n• TransJakarta: Dukuh Atas or Tosari stops on the Sudirman corridor.\n• Taxi or ride-hailing: set the drop-off to Vantora Dukuh Atas; the bay is right in front of the counter."
-        }
-        InfoBlock {
-            heading: "Parking"
-            body: "A few paid spaces behind the pool, charged by the hour. For trips of several days, the station car parks nearby are cheaper."
-        }
-        InfoBlock {
-            heading: "At the pool"
-            body: "Air-conditioned waiting lounge with charging points, free Wi-Fi, prayer room, toilets and a small café."
-        }
-        InfoBlock {
-            heading: "Good to know"
-            body: "Show your booking code, or the name and phone number you booked with, at the counter. Each passenger may bring one suitcase and one small bag."
+        Column {
+            id: jakarta
+            objectName: "jakartaMc"
+            width: 480
+            topPadding: 24
+            bottomPadding: 24
+            spacing: 14
+
+            SectionHeading {
+                title: "Jakarta"
+                subtitle: "Vantora Dukuh Atas pool"
+            }
+            InfoBlock {
+                heading: "Address"
+                body: "Jl. Blora No. 18, Menteng, Central Jakarta 10310\nOn the Blora side of Sudirman station, opposite the station's south exit."
+            }
+            InfoBlock {
+                heading: "Opening hours"
+                body: "Every day 04:30 – 22:00\nFirst departure 05:00, last departure 21:00\nCheck-in closes 10 minutes before departure."
+            }
+            InfoBlock {
+                heading: "How to get there"
+                body: "• MRT: Dukuh Atas BNI station, exit to Jl. Blora, 3 minutes on foot.\n• KRL Commuter Line: Sudirman station, Blora exit, 2 minutes on foot.\n• Airport train: BNI City station, 5 minutes on foot.\n• TransJakarta: Dukuh Atas or Tosari stops on the Sudirman corridor.\n• Taxi or ride-hailing: set the drop-off to Vantora Dukuh Atas; the bay is right in front of the counter."
+            }
+            InfoBlock {
+                heading: "Parking"
+                body: "A few paid spaces behind the pool, charged by the hour. For trips of several days, the station car parks nearby are cheaper."
+            }
+            InfoBlock {
+                heading: "At the pool"
+                body: "Air-conditioned waiting lounge with charging points, free Wi-Fi, prayer room, toilets and a small café."
+            }
+            InfoBlock {
+                heading: "Good to know"
+                body: "Show your booking code, or the name and phone number you booked with, at the counter. Each passenger may bring one suitcase and one small bag."
+            }
         }
     }
 

@@ -5,7 +5,7 @@ import Vantora
 Item {
     id: section
     required property MyOrderController controller
-    // Room for the sub-bar of the profile group, when the section is in it.
+    // Room for the profile group's sub-bar above the content.
     property real topInset: 0
     visible: controller.visible
 

@@ -2,7 +2,10 @@
 
 #include "Main.h"
 #include "core/Message.h"
+#include "movieclips/application/MenuTopBar.h"
 #include "utils/SaveData.h"
+#include "utils/ScrollContent.h"
+#include "utils/ScrollList.h"
 
 #include <QPointer>
 
@@ -19,8 +22,15 @@ QString shown(const QString& value)
 } // namespace
 
 MyProfile::MyProfile(Main& main, double areaHeight, QObject* parent)
-    : Section(main, QStringLiteral("myProfile"), areaHeight, parent)
+    : Section(main, QStringLiteral("myProfile"), areaHeight, parent),
+      m_contentMc(new utils::ScrollContent(main.platform().clock, this))
 {
+}
+
+QRectF MyProfile::contentArea() const
+{
+    const double top = MenuTopBar::SUB_BAR_HEIGHT;
+    return {0, top, 480, areaHeight() - top - BOTTOM_MENU_HEIGHT};
 }
 
 void MyProfile::init()
@@ -30,6 +40,14 @@ void MyProfile::init()
     m_textPhoneNumber = shown(m_main.mobile());
     m_textEmail = shown(m_main.email);
     emit textsChanged();
+    m_contentMc->setViewport(contentArea());
+}
+
+void MyProfile::show()
+{
+    Section::show();
+    // Where the customer left it, when coming back from another section.
+    utils::ScrollList::init(*m_contentMc, contentArea());
 }
 
 void MyProfile::tap(const QString& name)

@@ -2,8 +2,13 @@
 
 #include "movieclips/application/Section.h"
 
+#include <QRectF>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+
+namespace utils {
+class ScrollContent;
+}
 
 namespace movieclips::application {
 
@@ -12,12 +17,17 @@ namespace movieclips::application {
 class MyProfile : public Section
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("utils/ScrollContent.h")
     QML_NAMED_ELEMENT(MyProfileController)
     QML_UNCREATABLE("Created by the application frame")
     Q_PROPERTY(QString textUserName READ textUserName NOTIFY textsChanged)
     Q_PROPERTY(QString textPhoneNumber READ textPhoneNumber NOTIFY textsChanged)
     Q_PROPERTY(QString textEmail READ textEmail NOTIFY textsChanged)
+    Q_PROPERTY(utils::ScrollContent* contentMc READ contentMc CONSTANT)
+    Q_PROPERTY(double bottomMenuHeight READ bottomMenuHeight CONSTANT)
 public:
+    static constexpr double BOTTOM_MENU_HEIGHT = 90;
+
     static inline const QString ALERT_TITLE = QStringLiteral("Re-registrasi");
     static inline const QString YES = QStringLiteral("YES");
     static inline const QString NO = QStringLiteral("NO");
@@ -27,8 +37,13 @@ public:
     const QString& textUserName() const { return m_textUserName; }
     const QString& textPhoneNumber() const { return m_textPhoneNumber; }
     const QString& textEmail() const { return m_textEmail; }
+    utils::ScrollContent* contentMc() const { return m_contentMc; }
+    double bottomMenuHeight() const { return BOTTOM_MENU_HEIGHT; }
+    // Between the sub-bar and the bottom bar.
+    QRectF contentArea() const;
 
     void init() override;
+    void show() override;
     Q_INVOKABLE void tap(const QString& name) override;
 
 signals:
@@ -40,6 +55,7 @@ private:
     QString m_textUserName;
     QString m_textPhoneNumber;
     QString m_textEmail;
+    utils::ScrollContent* m_contentMc;
 };
 
 } // namespace movieclips::application

@@ -5,8 +5,6 @@ import Vantora
 Item {
     id: section
     required property MyProfileController controller
-    // Room for the profile group's sub-bar above the content.
-    property real topInset: 0
     visible: controller.visible
 
     Rectangle {
@@ -15,70 +13,76 @@ Item {
         color: Theme.background
     }
 
-    Column {
-        objectName: "contentMc"
-        y: section.topInset
-        width: 480
-        topPadding: 24
-        bottomPadding: 24
-        spacing: 16
+    // Between the sub-bar and the bottom bar.
+    ScrollViewport {
+        list: section.controller.contentMc
+        content: content
 
-        Rectangle {
-            x: 24
-            width: 432
-            height: 220
-            radius: Theme.radiusLarge
-            color: Theme.surface
-            border.color: Theme.line
+        Column {
+            id: content
+            objectName: "contentMc"
+            width: 480
+            topPadding: 24
+            bottomPadding: 24
+            spacing: 16
 
             Rectangle {
-                x: 20; y: 20
-                width: 64; height: 64; radius: 22
-                color: "#EAF1FF"
-                Image {
-                    anchors.centerIn: parent
-                    width: 34; height: 34
-                    source: Theme.assets + "icon-profile.png"
-                    sourceSize: Qt.size(68, 68)
+                x: 24
+                width: 432
+                height: 220
+                radius: Theme.radiusLarge
+                color: Theme.surface
+                border.color: Theme.line
+
+                Rectangle {
+                    x: 20; y: 20
+                    width: 64; height: 64; radius: 22
+                    color: "#EAF1FF"
+                    Image {
+                        anchors.centerIn: parent
+                        width: 34; height: 34
+                        source: Theme.assets + "icon-profile.png"
+                        sourceSize: Qt.size(68, 68)
+                    }
+                }
+                AppText {
+                    objectName: "textUserName"
+                    x: 100; y: 24
+                    width: parent.width - x - 20
+                    text: section.controller.textUserName
+                    elide: Text.ElideRight
+                    font.pixelSize: Theme.fontTitle
+                    font.bold: true
+                }
+                AppText {
+                    x: 100; y: 56
+                    text: "Registered customer"
+                    color: Theme.inkSoft
+                    font.pixelSize: Theme.fontSmall
+                }
+                Rectangle {
+                    x: 20; y: 104
+                    width: parent.width - 40; height: 1
+                    color: Theme.line
+                }
+                Field {
+                    y: 116
+                    label: "Phone number"
+                    value: section.controller.textPhoneNumber
+                    valueName: "textPhoneNumber"
+                }
+                Field {
+                    y: 164
+                    label: "E-mail"
+                    value: section.controller.textEmail
+                    valueName: "textEmail"
                 }
             }
-            AppText {
-                objectName: "textUserName"
-                x: 100; y: 24
-                width: parent.width - x - 20
-                text: section.controller.textUserName
-                elide: Text.ElideRight
-                font.pixelSize: Theme.fontTitle
-                font.bold: true
-            }
-            AppText {
-                x: 100; y: 56
-                text: "Registered customer"
-                color: Theme.inkSoft
-                font.pixelSize: Theme.fontSmall
-            }
-            Rectangle {
-                x: 20; y: 104
-                width: parent.width - 40; height: 1
-                color: Theme.line
-            }
-            Field {
-                y: 116
-                label: "Phone number"
-                value: section.controller.textPhoneNumber
-                valueName: "textPhoneNumber"
-            }
-            Field {
-                y: 164
-                label: "E-mail"
-                value: section.controller.textEmail
-                valueName: "textEmail"
-            }
-        }
 
-        InfoBlock {
-            heading: "New phone number?"
-            body: "Re-register with your new number. You confirm it with an SMS code, and your account and bookings move with you."
+            InfoBlock {
+                heading: "New phone number?"
+                body: "Re-register with your new number. You confirm it with an SMS code, and your account and bookings move with you."
+            }
         }
     }
 
@@ -86,7 +90,7 @@ Item {
         objectName: "bottomMenuMc"
         y: parent.height - height
         width: 480
-        height: 90
+        height: section.controller.bottomMenuHeight
         color: Theme.surface
 
         Rectangle {

@@ -5,8 +5,6 @@ import Vantora
 Item {
     id: section
     required property OrderController controller
-    // Room for the sub-bar of the profile group, when the section is in it.
-    property real topInset: 0
     visible: controller.visible
 
     Rectangle {
@@ -16,7 +14,6 @@ Item {
     }
 
     Column {
-        y: section.topInset
         width: 480
         topPadding: 24
         spacing: 14

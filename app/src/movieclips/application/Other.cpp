@@ -3,8 +3,11 @@
 #include "Main.h"
 #include "net/Connect.h"
 #include "platform/Device.h"
+#include "utils/ScrollContent.h"
+#include "utils/ScrollList.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace movieclips::application {
@@ -12,8 +15,20 @@ namespace movieclips::application {
 using platform::Device;
 
 Other::Other(Main& main, double areaHeight, QObject* parent)
-    : Section(main, QStringLiteral("other"), areaHeight, parent)
+    : Section(main, QStringLiteral("other"), areaHeight, parent),
+      m_contentMc(new utils::ScrollContent(main.platform().clock, this))
 {
+}
+
+QRectF Other::pageArea() const
+{
+    return {0, 0, 480, areaHeight() - BOTTOM_MENU_HEIGHT};
+}
+
+void Other::init()
+{
+    Section::init();
+    m_contentMc->setViewport(pageArea());
 }
 
 QString Other::customerServicePhone() const
@@ -28,13 +43,18 @@ QString Other::customerServiceEmail() const
 
 void Other::goTo(const QString& state)
 {
-    if (state == QLatin1String("about") || state == QLatin1String("contactUs"))
-        setState(state);
+    if (state != QLatin1String("about") && state != QLatin1String("contactUs"))
+        return;
+    setState(state);
+    scrollFromTop(*m_contentMc, pageArea());
 }
 
 void Other::show()
 {
     Section::show();
+    // The page keeps its place while the section was hidden; the menu does not scroll.
+    if (!state().isEmpty())
+        utils::ScrollList::init(*m_contentMc, pageArea());
 }
 
 void Other::tap(const QString& name)
@@ -42,7 +62,7 @@ void Other::tap(const QString& name)
     if (!isListening())
         return;
     // Each state's own controls act in it.
-    if (m_state.isEmpty()) {
+    if (state().isEmpty()) {
         if (name == QLatin1String("aboutBtn"))
             goTo(QStringLiteral("about"));
         else if (name == QLatin1String("contactUsBtn"))
@@ -51,24 +71,19 @@ void Other::tap(const QString& name)
     }
     if (name == QLatin1String("backBtn"))
         setState({});
-    else if (m_state == QLatin1String("contactUs") && name == QLatin1String("callBtn"))
+    else if (state() == QLatin1String("contactUs") && name == QLatin1String("callBtn"))
         call();
-    else if (m_state == QLatin1String("contactUs") && name == QLatin1String("emailBtn"))
+    else if (state() == QLatin1String("contactUs") && name == QLatin1String("emailBtn"))
         email();
-}
-
-void Other::setState(const QString& state)
-{
-    if (state == m_state)
-        return;
-    m_state = state;
-    emit stateChanged();
-    emit pathChanged();
 }
 
 void Other::call()
 {
-    m_main.platform().device.openUrl(QUrl(QStringLiteral("tel:") + customerServicePhone()));
+    // The page shows the number as the setting writes it ("+62 21 555 0123");
+    // a tel: link holds no blanks.
+    QString number = customerServicePhone();
+    number.remove(QRegularExpression(QStringLiteral("\\s")));
+    m_main.platform().device.openUrl(QUrl(QStringLiteral("tel:") + number));
 }
 
 void Other::email()

@@ -2,8 +2,13 @@
 
 #include "movieclips/application/Section.h"
 
+#include <QRectF>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+
+namespace utils {
+class ScrollContent;
+}
 
 namespace movieclips::application {
 
@@ -12,13 +17,17 @@ namespace movieclips::application {
 class Other : public Section
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("utils/ScrollContent.h")
     QML_NAMED_ELEMENT(OtherController)
     QML_UNCREATABLE("Created by the application frame")
-    // "" for the menu, else "about" or "contactUs".
-    Q_PROPERTY(QString state READ state NOTIFY stateChanged)
     Q_PROPERTY(QString customerServicePhone READ customerServicePhone CONSTANT)
     Q_PROPERTY(QString customerServiceEmail READ customerServiceEmail CONSTANT)
+    // The page shown, about or contact.
+    Q_PROPERTY(utils::ScrollContent* contentMc READ contentMc CONSTANT)
 public:
+    // The pages' bottom bar; the page scrolls above it.
+    static constexpr double BOTTOM_MENU_HEIGHT = 74;
+
     static inline const QString MAIL_SUBJECT = QStringLiteral("subject");
     static inline const QString MAIL_BODY = QStringLiteral("your message.");
     static inline const QString MAIL_NOT_ENABLED =
@@ -28,25 +37,22 @@ public:
 
     Other(Main& main, double areaHeight, QObject* parent = nullptr);
 
-    const QString& state() const { return m_state; }
-    QString path() const override { return m_state; }
+    utils::ScrollContent* contentMc() const { return m_contentMc; }
+    QRectF pageArea() const;
     QString customerServicePhone() const;
     QString customerServiceEmail() const;
 
     // Switches to the page "about" or "contactUs".
     void goTo(const QString& state);
+    void init() override;
     void show() override;
     Q_INVOKABLE void tap(const QString& name) override;
 
-signals:
-    void stateChanged();
-
 private:
-    void setState(const QString& state);
     void call();
     void email();
 
-    QString m_state;
+    utils::ScrollContent* m_contentMc;
 };
 
 } // namespace movieclips::application

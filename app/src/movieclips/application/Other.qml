@@ -40,59 +40,68 @@ Item {
         }
     }
 
-    Column {
-        objectName: "aboutMc"
-        visible: section.controller.state === "about"
-        width: 480
-        topPadding: 24
-        bottomPadding: 24
-        spacing: 14
+    // One scrolling area for the page shown.
+    ScrollViewport {
+        list: section.controller.contentMc
+        content: section.controller.state === "about" ? about : contactUs
+        visible: section.controller.state !== ""
 
-        SectionHeading {
-            title: "About Vantora"
-            subtitle: "Scheduled shuttles between Jakarta, Bandung and Soekarno-Hatta Airport."
-        }
-        InfoBlock {
-            heading: "Who we are"
-            body: "Vantora runs shuttles at fixed times between our own pools in Jakarta, Bandung and at Soekarno-Hatta Airport. Every trip leaves on the minute it is published, whether it is full or not."
-        }
-        InfoBlock {
-            heading: "Your seat, booked ahead"
-            body: "Book up to two passengers per booking, choose your seats on the vehicle's seat map and pay at once or later by bank transfer. Your seat is yours from the moment the booking is paid."
-        }
-        InfoBlock {
-            heading: "Changes and refunds"
-            body: "A paid booking can be moved to another trip or refunded to a bank account or a GoPay wallet from My bookings, under the terms shown there."
-        }
-        InfoBlock {
-            heading: "On the road"
-            body: "Licensed drivers who rest between trips, air-conditioned vehicles serviced on a fixed schedule, and a seat belt at every seat."
-        }
-    }
+        Column {
+            id: about
+            objectName: "aboutMc"
+            visible: section.controller.state === "about"
+            width: 480
+            topPadding: 24
+            bottomPadding: 24
+            spacing: 14
 
-    Column {
-        objectName: "contactUsMc"
-        visible: section.controller.state === "contactUs"
-        width: 480
-        topPadding: 24
-        bottomPadding: 24
-        spacing: 14
+            SectionHeading {
+                title: "About Vantora"
+                subtitle: "Scheduled shuttles between Jakarta, Bandung and Soekarno-Hatta Airport."
+            }
+            InfoBlock {
+                heading: "Who we are"
+                body: "Vantora runs shuttles at fixed times between our own pools in Jakarta, Bandung and at Soekarno-Hatta Airport. Every trip leaves on the minute it is published, whether it is full or not."
+            }
+            InfoBlock {
+                heading: "Your seat, booked ahead"
+                body: "Book up to two passengers per booking, choose your seats on the vehicle's seat map and pay at once or later by bank transfer. Your seat is yours from the moment the booking is paid."
+            }
+            InfoBlock {
+                heading: "Changes and refunds"
+                body: "A paid booking can be moved to another trip or refunded to a bank account or a GoPay wallet from My bookings, under the terms shown there."
+            }
+            InfoBlock {
+                heading: "On the road"
+                body: "Licensed drivers who rest between trips, air-conditioned vehicles serviced on a fixed schedule, and a seat belt at every seat."
+            }
+        }
 
-        SectionHeading {
-            title: "Contact us"
-            subtitle: "Customer service answers every day from 06:00 to 22:00. Keep your booking code at hand."
-        }
-        ContactCard {
-            heading: "Phone"
-            value: section.controller.customerServicePhone
-            action: "Call customer service"
-            control: "callBtn"
-        }
-        ContactCard {
-            heading: "E-mail"
-            value: section.controller.customerServiceEmail
-            action: "Write an e-mail"
-            control: "emailBtn"
+        Column {
+            id: contactUs
+            objectName: "contactUsMc"
+            visible: section.controller.state === "contactUs"
+            width: 480
+            topPadding: 24
+            bottomPadding: 24
+            spacing: 14
+
+            SectionHeading {
+                title: "Contact us"
+                subtitle: "Customer service answers every day from 06:00 to 22:00. Keep your booking code at hand."
+            }
+            ContactCard {
+                heading: "Phone"
+                value: section.controller.customerServicePhone
+                action: "Call customer service"
+                control: "callBtn"
+            }
+            ContactCard {
+                heading: "E-mail"
+                value: section.controller.customerServiceEmail
+                action: "Write an e-mail"
+                control: "emailBtn"
+            }
         }
     }
 

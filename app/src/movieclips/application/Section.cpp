@@ -1,5 +1,8 @@
 #include "movieclips/application/Section.h"
 
+#include "utils/ScrollContent.h"
+#include "utils/ScrollList.h"
+
 namespace movieclips::application {
 
 Section::Section(Main& main, const QString& name, double areaHeight, QObject* parent)
@@ -26,7 +29,22 @@ void Section::setVisible(bool visible)
     emit visibleChanged();
 }
 
+void Section::setState(const QString& state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged();
+    emit pathChanged();
+}
+
 void Section::tap(const QString&) {}
+
+void Section::scrollFromTop(utils::ScrollContent& content, const QRectF& viewport)
+{
+    utils::ScrollList::init(content, viewport);
+    content.setY(content.fullyUp());
+}
 
 void Section::destroy()
 {
