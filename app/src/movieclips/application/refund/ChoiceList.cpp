@@ -34,10 +34,11 @@ void ChoiceList::show(const QJsonArray& list, const QString& chosenId, Callback 
     for (const QJsonValue& element : list)
         rows.append(rowFrom(net::Reply(element)));
     m_rows->setRows(std::move(rows));
-    m_chosenId = chosenId;
-    const int chosen = rowWithChosenId();
-    m_chosenId = chosen < 0 ? QString() : chosenId;
-    m_chosenName = chosen < 0 ? QString() : m_rows->value(chosen, m_roles.name).toString();
+    const int chosen = rowWithId(chosenId);
+    if (chosen < 0)
+        setChosen({}, {});
+    else
+        setChosen(chosenId, m_rows->value(chosen, m_roles.name).toString());
     markRow(chosen);
     setVisible(true);
 }
@@ -47,16 +48,25 @@ bool ChoiceList::choose(const QString& name)
     const int row = rowOf(name, m_rowPrefix);
     if (row < 0 || row >= m_rows->count() || !m_main.isClicked())
         return false;
-    m_chosenId = m_rows->value(row, m_roles.id).toString();
-    m_chosenName = m_rows->value(row, m_roles.name).toString();
+    setChosen(m_rows->value(row, m_roles.id).toString(),
+              m_rows->value(row, m_roles.name).toString());
     markRow(row);
     return true;
 }
 
-int ChoiceList::rowWithChosenId() const
+void ChoiceList::setChosen(const QString& id, const QString& name)
 {
-    for (int row = 0; !m_chosenId.isEmpty() && row < m_rows->count(); ++row) {
-        if (m_rows->value(row, m_roles.id).toString() == m_chosenId)
+    m_chosenName = name;
+    if (id == m_chosenId)
+        return;
+    m_chosenId = id;
+    emit chosenIdChanged();
+}
+
+int ChoiceList::rowWithId(const QString& id) const
+{
+    for (int row = 0; !id.isEmpty() && row < m_rows->count(); ++row) {
+        if (m_rows->value(row, m_roles.id).toString() == id)
             return row;
     }
     return -1;

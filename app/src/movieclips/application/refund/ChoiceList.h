@@ -25,6 +25,7 @@ class ChoiceList : public RefundScreen
     Q_MOC_INCLUDE("utils/ScrollContent.h")
     Q_PROPERTY(platform::RowModel* rows READ rows CONSTANT)
     Q_PROPERTY(utils::ScrollContent* contentMc READ contentMc CONSTANT)
+    Q_PROPERTY(QString chosenId READ chosenId NOTIFY chosenIdChanged)
 public:
     // Told the chosen row's name.
     using Callback = std::function<void(const QString& name)>;
@@ -37,6 +38,9 @@ public:
     // One row per element of `list`, in its order, the row of `chosenId`
     // marked: the opener's earlier choice.
     void show(const QJsonArray& list, const QString& chosenId, Callback callback);
+
+signals:
+    void chosenIdChanged();
 
 protected:
     struct Roles
@@ -59,7 +63,8 @@ protected:
     void callBack() const;
 
 private:
-    int rowWithChosenId() const;
+    void setChosen(const QString& id, const QString& name);
+    int rowWithId(const QString& id) const;
     // Marks that row's radio alone; -1 marks none.
     void markRow(int chosen);
 
