@@ -50,7 +50,9 @@ public:
     using MyOrder = movieclips::application::MyOrder;
     using Refund = movieclips::application::Refund;
 
-    MyOrderFixture() : FrameFixture() {}
+    explicit MyOrderFixture(double width = 480, double height = 800) : FrameFixture(width, height)
+    {
+    }
 
     MyOrder& myOrder() const { return *frame()->myOrderMc(); }
     Refund& refund() const { return *myOrder().refundMc(); }

@@ -91,19 +91,27 @@ Item {
 
         ScrollViewport {
             list: section.controller.listMc
-            content: rows
+            content: lists
+            // One list per status; only the one of the status shown is visible.
             Column {
-                id: rows
-                objectName: "containerMc"
+                id: lists
                 width: 480
-                spacing: 12
                 bottomPadding: 24
 
-                Repeater {
-                    model: section.controller.shownList
-                    delegate: BookingRow {
-                        controller: section.controller
-                    }
+                BookingList {
+                    objectName: "containerPendingMc"
+                    rows: section.controller.containerPendingMc
+                    visible: section.controller.statusMc === "pending"
+                }
+                BookingList {
+                    objectName: "containerPaidMc"
+                    rows: section.controller.containerPaidMc
+                    visible: section.controller.statusMc === "paid"
+                }
+                BookingList {
+                    objectName: "containerCancelMc"
+                    rows: section.controller.containerCancelMc
+                    visible: section.controller.statusMc === "cancel"
                 }
             }
         }
@@ -121,6 +129,20 @@ Item {
             controller: section.controller.refundMc
             // Presses on the flow's page never reach the detail below it.
             blocker: section.controller
+        }
+    }
+
+    component BookingList: Column {
+        id: list
+        required property RowModel rows
+        width: 480
+        spacing: 12
+
+        Repeater {
+            model: list.rows
+            delegate: BookingRow {
+                controller: section.controller
+            }
         }
     }
 
@@ -147,6 +169,7 @@ Item {
             font.pixelSize: Theme.fontSmall
         }
         StatusChip {
+            id: chip
             anchors.right: parent.right; anchors.rightMargin: 16
             y: 12
             status: card.look
@@ -182,7 +205,8 @@ Item {
             name: "bookingRow" + card.index
             controller: card.controller
             Accessible.role: Accessible.Button
-            Accessible.name: "Booking " + card.bookingId + ", " + card.textRoute + ", " + card.textDate
+            Accessible.name: "Booking " + card.bookingId + ", " + chip.word + ", " + card.textRoute
+                             + ", " + card.textDate
         }
     }
 }
