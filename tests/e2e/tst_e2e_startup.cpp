@@ -1,4 +1,5 @@
 #include "Main.h"
+#include "RealPlatform.h"
 #include "StandIn.h"
 #include "mobile/popup/MainPopup.h"
 #include "mobile/popup/Outcome.h"
@@ -17,19 +18,9 @@ namespace {
 
 const QByteArray demoCustomer = "081200000001";
 
-// The real phone runtime, but for the device services.
-struct RealPlatform
-{
-    explicit RealPlatform(const QString& storageDir) : storage(storageDir) {}
-    platform::RealClock clock;
-    platform::QtHttpClient http{10000};
-    platform::QtHttpClient tokenHttp{10000};
-    testing::FakeDevice device;
-    platform::Storage storage;
-    platform::Platform platform{clock, http, tokenHttp, device, storage};
-};
-
 } // namespace
+
+using testing::RealPlatform;
 
 // From start-up to the main menu against the stand-in, over real HTTP.
 class TestE2eStartup : public QObject
