@@ -29,6 +29,17 @@ class TestMyOrder : public QObject
     Q_OBJECT
     std::unique_ptr<testing::MyOrderFixture> f;
 
+    // The first booking of the list shown, its cancel alert answered.
+    MyOrder& answerCancel(const QString& button, const QString& list = "pendingBtn")
+    {
+        MyOrder& myOrder = f->openWith();
+        f->chooseStatus(list);
+        myOrder.tap(QStringLiteral("bookingRow0"));
+        myOrder.tap(QStringLiteral("cancelBtn"));
+        f->popup().messageAlert()->tap(button);
+        return myOrder;
+    }
+
 private slots:
     void init() { f = std::make_unique<testing::MyOrderFixture>(); }
     void cleanup() { f.reset(); }
@@ -203,10 +214,7 @@ private slots:
 
     void noSendsNothing()
     {
-        MyOrder& myOrder = f->openWith();
-        myOrder.tap(QStringLiteral("bookingRow0"));
-        myOrder.tap(QStringLiteral("cancelBtn"));
-        f->popup().messageAlert()->tap(QStringLiteral("rightBtn"));
+        MyOrder& myOrder = answerCancel(QStringLiteral("rightBtn"));
         QCOMPARE(f->popup().state(), QStringLiteral("blank"));
         QCOMPARE(f->t.http.count(), 1);
         QVERIFY(myOrder.detailBookingVisible());
@@ -214,11 +222,7 @@ private slots:
 
     void yesCancelsClosesTheDetailAndReloads()
     {
-        MyOrder& myOrder = f->openWith();
-        f->chooseStatus(QStringLiteral("cancelBtn"));
-        myOrder.tap(QStringLiteral("bookingRow0"));
-        myOrder.tap(QStringLiteral("cancelBtn"));
-        f->popup().messageAlert()->tap(QStringLiteral("leftBtn"));
+        MyOrder& myOrder = answerCancel(QStringLiteral("leftBtn"), QStringLiteral("cancelBtn"));
         QCOMPARE(f->popup().state(), QStringLiteral("loader"));
         QCOMPARE(f->lastPath(), QStringLiteral("/mobile/manifest/cancel"));
         QCOMPARE(f->lastQuery().queryItemValue(QStringLiteral("bookingId")), QStringLiteral("104"));
@@ -238,10 +242,7 @@ private slots:
 
     void aRefusedCancellationKeepsTheDetail()
     {
-        MyOrder& myOrder = f->openWith();
-        myOrder.tap(QStringLiteral("bookingRow0"));
-        myOrder.tap(QStringLiteral("cancelBtn"));
-        f->popup().messageAlert()->tap(QStringLiteral("leftBtn"));
+        MyOrder& myOrder = answerCancel(QStringLiteral("leftBtn"));
         f->answer(R"({"errorMessage": "Only pending bookings can be cancelled"})");
         QCOMPARE(f->dialogHeader(), QString());
         QCOMPARE(f->dialogMessage(), QStringLiteral("Only pending bookings can be cancelled"));
@@ -251,10 +252,7 @@ private slots:
 
     void anExpiredSessionRefreshesTheToken()
     {
-        MyOrder& myOrder = f->openWith();
-        myOrder.tap(QStringLiteral("bookingRow0"));
-        myOrder.tap(QStringLiteral("cancelBtn"));
-        f->popup().messageAlert()->tap(QStringLiteral("leftBtn"));
+        MyOrder& myOrder = answerCancel(QStringLiteral("leftBtn"));
         f->answer(R"({"message": "Token expired"})", 401);
         QCOMPARE(f->dialogHeader(), QStringLiteral("Vantora error(401)"));
         QCOMPARE(f->dialogMessage(), QStringLiteral("Token expired"));

@@ -118,6 +118,20 @@ class TestMyOrderViews : public QObject
         f->answer(BOOKINGS);
         settle();
     }
+    // The refund flow of paid booking 102, its terms ticked.
+    void openRefundTerms()
+    {
+        openMyBookings();
+        chooseStatus(QStringLiteral("paidBtn"));
+        tap(QStringLiteral("bookingRow0"));
+        tap(QStringLiteral("refundBtn"));
+        QCOMPARE(f->main->screenPath(), QStringLiteral("main/myOrder/refund/terms"));
+        shoot(QStringLiteral("refund-terms"));
+        tap(QStringLiteral("nextBtn"), QStringLiteral("termsAndConditionsMc"));
+        QCOMPARE(f->t.http.count(), 1); // not without the tick
+        bringIntoView(QStringLiteral("checkBoxBtn"), QStringLiteral("termsAndConditionsMc"));
+        tap(QStringLiteral("checkBoxBtn"));
+    }
     void chooseStatus(const QString& button)
     {
         tap(QStringLiteral("statusBtn"));
@@ -201,16 +215,7 @@ private slots:
 
     void aBankRefundThroughRealTaps()
     {
-        openMyBookings();
-        chooseStatus(QStringLiteral("paidBtn"));
-        tap(QStringLiteral("bookingRow0"));
-        tap(QStringLiteral("refundBtn"));
-        QCOMPARE(f->main->screenPath(), QStringLiteral("main/myOrder/refund/terms"));
-        shoot(QStringLiteral("refund-terms"));
-        tap(QStringLiteral("nextBtn"), QStringLiteral("termsAndConditionsMc"));
-        QCOMPARE(f->t.http.count(), 1);
-        bringIntoView(QStringLiteral("checkBoxBtn"), QStringLiteral("termsAndConditionsMc"));
-        tap(QStringLiteral("checkBoxBtn"));
+        openRefundTerms();
         shoot(QStringLiteral("refund-terms-ticked"));
         tap(QStringLiteral("nextBtn"), QStringLiteral("termsAndConditionsMc"));
         f->answer(REFUND_METHODS);
@@ -270,12 +275,7 @@ private slots:
 
     void aGoPayRefundForm()
     {
-        openMyBookings();
-        chooseStatus(QStringLiteral("paidBtn"));
-        tap(QStringLiteral("bookingRow0"));
-        tap(QStringLiteral("refundBtn"));
-        bringIntoView(QStringLiteral("checkBoxBtn"), QStringLiteral("termsAndConditionsMc"));
-        tap(QStringLiteral("checkBoxBtn"));
+        openRefundTerms();
         tap(QStringLiteral("nextBtn"), QStringLiteral("termsAndConditionsMc"));
         f->answer(REFUND_METHODS);
         settle();

@@ -80,6 +80,16 @@ class TestRefund : public QObject
         f->tap(banks(), QStringLiteral("bankBtn%1").arg(row));
         banks().tap(QStringLiteral("nextBtn"));
     }
+    // A bank and a reason chosen on the bank form, then on to GoPay.
+    void bankFormThenGoPay(int bankRow, int reasonRow)
+    {
+        toForm(0);
+        chooseBank(bankRow);
+        chooseReason(bank(), reasonRow);
+        bank().tap(QStringLiteral("backBtn"));
+        method().tap(QStringLiteral("refundMethodBtn1"));
+        method().tap(QStringLiteral("nextBtn"));
+    }
     void fill(RefundForm& form, const QString& name, const QString& number)
     {
         form.textName()->setText(name);
@@ -483,12 +493,7 @@ private slots:
 
     void aGoPayRefundCarriesNoBankAndThePhoneNumber()
     {
-        toForm(0);
-        chooseBank(1);
-        chooseReason(bank(), 0);
-        bank().tap(QStringLiteral("backBtn"));
-        method().tap(QStringLiteral("refundMethodBtn1"));
-        method().tap(QStringLiteral("nextBtn"));
+        bankFormThenGoPay(1, 0);
         QVERIFY(goPay().isVisible());
         QCOMPARE(goPay().textNext(), QStringLiteral("Refund"));
         // The bank form's reason is not this form's.
@@ -506,7 +511,8 @@ private slots:
         QCOMPARE(query.queryItemValue(QStringLiteral("refundMethodId")), QStringLiteral("2"));
         QVERIFY(query.hasQueryItem(QStringLiteral("bankId")));
         QCOMPARE(query.queryItemValue(QStringLiteral("bankId")), QString());
-        QCOMPARE(f->lastBody().value(QStringLiteral("bankId")).toString(QStringLiteral("absent")), QString());
+        QCOMPARE(f->lastBody().value(QStringLiteral("bankId")).toString(QStringLiteral("absent")),
+                 QString());
         QCOMPARE(query.queryItemValue(QStringLiteral("reasonId")), QStringLiteral("4"));
         QCOMPARE(query.queryItemValue(QStringLiteral("accountNumber")),
                  QStringLiteral("081200000001"));
@@ -516,12 +522,7 @@ private slots:
 
     void eachFormSendsTheReasonAndBankItShows()
     {
-        toForm(0);
-        chooseBank(0);
-        chooseReason(bank(), 0);
-        bank().tap(QStringLiteral("backBtn"));
-        method().tap(QStringLiteral("refundMethodBtn1"));
-        method().tap(QStringLiteral("nextBtn"));
+        bankFormThenGoPay(0, 0);
         chooseReason(goPay(), 1);
         QCOMPARE(refund().reasonId, QStringLiteral("4"));
         QCOMPARE(refund().bankId, QString());

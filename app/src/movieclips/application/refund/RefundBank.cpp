@@ -7,8 +7,6 @@
 #include "net/Connect.h"
 #include "platform/TwoState.h"
 
-#include <QPointer>
-
 namespace movieclips::application::refund {
 
 RefundBank::RefundBank(Main& main, Refund& refund, QObject* parent)
@@ -20,12 +18,12 @@ RefundBank::RefundBank(Main& main, Refund& refund, QObject* parent)
 
 QList<RefundForm::Field> RefundBank::fields() const
 {
-    return QList<Field>{{!m_textBank.isEmpty(), m_alertBank}} + RefundForm::fields();
+    return QList<Field>{{!m_bank.text.isEmpty(), m_alertBank}} + RefundForm::fields();
 }
 
 QString RefundBank::refundBankId() const
 {
-    return m_bankId;
+    return m_bank.id;
 }
 
 void RefundBank::onOwnTap(const QString& name)
@@ -39,15 +37,8 @@ void RefundBank::selectBank()
     openList(
         m_banks, [](net::ReplyHandler done) { net::Connect::refundBank(std::move(done)); },
         [this](const QJsonArray& banks) {
-            QPointer<RefundBank> self(this);
-            m_refund.selectBankMc()->show(banks, m_bankId, [self](const QString& name) {
-                if (!self)
-                    return;
-                self->m_bankId = self->m_refund.bankId;
-                self->m_textBank = name;
-                emit self->textBankChanged();
-                showHint(*self->m_textBankHint, false);
-            });
+            showChoices(*m_refund.selectBankMc(), banks, m_bank, m_refund.bankId, *m_textBankHint,
+                        [this] { emit textBankChanged(); });
         });
 }
 

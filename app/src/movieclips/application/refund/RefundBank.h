@@ -19,7 +19,7 @@ class RefundBank : public RefundForm
 public:
     RefundBank(Main& main, Refund& refund, QObject* parent = nullptr);
 
-    const QString& textBank() const { return m_textBank; }
+    const QString& textBank() const { return m_bank.text; }
     platform::TwoState* textBankHint() const { return m_textBankHint; }
     InputFieldAlert* alertBank() const { return m_alertBank; }
 
@@ -34,12 +34,11 @@ protected:
 private:
     void selectBank();
 
-    QString m_textBank;
     platform::TwoState* m_textBankHint;
     InputFieldAlert* m_alertBank;
     // The bank this form shows; the refund state's field is cleared when
     // the customer turns to GoPay.
-    QString m_bankId;
+    Choice m_bank;
     std::optional<QJsonArray> m_banks;
 };
 

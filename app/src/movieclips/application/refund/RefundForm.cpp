@@ -70,15 +70,24 @@ void RefundForm::refundReason()
         m_reasons, [](net::ReplyHandler done) { net::Connect::refundReason(std::move(done)); },
         [this](const QJsonArray& reasons) {
             m_refund.selectBankMc()->hide();
-            QPointer<RefundForm> self(this);
-            m_refund.selectReasonMc()->show(reasons, m_reasonId, [self](const QString& name) {
-                if (!self)
-                    return;
-                self->m_reasonId = self->m_refund.reasonId;
-                self->m_textReason = name;
-                emit self->textReasonChanged();
-                showHint(*self->m_textReasonHint, false);
-            });
+            showChoices(*m_refund.selectReasonMc(), reasons, m_reason, m_refund.reasonId,
+                        *m_textReasonHint, [this] { emit textReasonChanged(); });
+        });
+}
+
+void RefundForm::showChoices(ChoiceList& list, const QJsonArray& rows, Choice& choice,
+                             const QString& chosenInState, platform::TwoState& hint,
+                             std::function<void()> changed)
+{
+    QPointer<RefundForm> self(this);
+    list.show(
+        rows, choice.id,
+        [self, &choice, &chosenInState, &hint, changed = std::move(changed)](const QString& name) {
+            if (!self)
+                return;
+            choice = {chosenInState, name};
+            showHint(hint, false);
+            changed();
         });
 }
 
@@ -100,7 +109,7 @@ QList<RefundForm::Field> RefundForm::fields() const
 {
     return {{!m_textName->isEmpty(), m_alertName},
             {!m_textPhone->isEmpty(), m_alertPhone},
-            {!m_textReason.isEmpty(), m_alertReason}};
+            {!m_reason.text.isEmpty(), m_alertReason}};
 }
 
 bool RefundForm::validate()
@@ -124,12 +133,12 @@ void RefundForm::sendRefund()
     if (!validate())
         return;
     // What this form shows is what it sends, whatever the other form chose.
-    m_refund.reasonId = m_reasonId;
+    m_refund.reasonId = m_reason.id;
     m_refund.bankId = refundBankId();
     const QString bookingId = m_refund.bookingId;
     const QString method = m_refund.paymentMethod;
     const QString bankId = m_refund.bankId;
-    const QString reasonId = m_reasonId;
+    const QString reasonId = m_reason.id;
     const QString name = m_textName->value();
     const QString number = m_textPhone->value();
     QPointer<Refund> refund(&m_refund);

@@ -17,6 +17,8 @@ class TwoState;
 
 namespace movieclips::application::refund {
 
+class ChoiceList;
+
 // What the bank and the GoPay forms share: the holder's name, the account or
 // wallet number, the refund reason from the reason list, their hints and
 // markers, and the refund request with its ending. The reason list is
@@ -47,7 +49,7 @@ public:
 
     platform::TextFieldPart* textName() const { return m_textName; }
     platform::TextFieldPart* textPhone() const { return m_textPhone; }
-    const QString& textReason() const { return m_textReason; }
+    const QString& textReason() const { return m_reason.text; }
     platform::TwoState* textNameHint() const { return m_textNameHint; }
     platform::TwoState* textPhoneHint() const { return m_textPhoneHint; }
     platform::TwoState* textReasonHint() const { return m_textReasonHint; }
@@ -83,9 +85,21 @@ protected:
     void onTap(const QString& name) override;
     utils::ScrollContent* scrollContent() const override { return m_contentMc; }
 
+    // A field filled from a list: the chosen row's id and name.
+    struct Choice
+    {
+        QString id;
+        QString text;
+    };
+
     // Opens a list from its reply, fetching that once with `send`.
     void openList(std::optional<QJsonArray>& held, const Send& send,
                   const std::function<void(const QJsonArray&)>& open);
+    // Shows `rows` in `list` with the form's earlier choice marked; a new
+    // choice takes the id the list wrote into the refund state.
+    void showChoices(ChoiceList& list, const QJsonArray& rows, Choice& choice,
+                     const QString& chosenInState, platform::TwoState& hint,
+                     std::function<void()> changed);
     static void showHint(platform::TwoState& hint, bool shown);
 
 private:
@@ -103,11 +117,10 @@ private:
     InputFieldAlert* m_alertPhone;
     InputFieldAlert* m_alertReason;
     utils::ScrollContent* m_contentMc;
-    QString m_textReason;
     QString m_textNext;
     // The reason this form's customer chose; the refund state's field is
     // shared with the other form.
-    QString m_reasonId;
+    Choice m_reason;
     std::optional<QJsonArray> m_reasons;
 };
 
