@@ -46,7 +46,7 @@ private slots:
 
         QDateTime firstWrite;
         for (int run = 0; run < 2; ++run) {
-            RealPlatform phone(storageDir.path());
+            testing::RealPlatform phone(storageDir.path());
             net::Connect::attach(server.setup(), phone.http, phone.tokenHttp);
             Main main(phone.platform);
             main.start(540, 960);
@@ -72,7 +72,7 @@ private slots:
         testing::StandIn server({QStringLiteral("--token-ttl"), QStringLiteral("1")});
         QVERIFY(server.isRunning());
         signIn(demoCustomer);
-        RealPlatform phone(storageDir.path());
+        testing::RealPlatform phone(storageDir.path());
         net::Connect::attach(server.setup(), phone.http, phone.tokenHttp);
         Main main(phone.platform);
         main.start(480, 800);
@@ -98,7 +98,7 @@ private slots:
         testing::StandIn server;
         QVERIFY(server.isRunning());
         signIn(demoCustomer);
-        RealPlatform phone(storageDir.path());
+        testing::RealPlatform phone(storageDir.path());
         net::Setup setup = server.setup();
         setup.clientSecret = QStringLiteral("wrongsecret000000000");
         net::Connect::attach(setup, phone.http, phone.tokenHttp);

@@ -50,8 +50,8 @@ signals:
     void imageChanged();
 
 protected:
-    MethodItem(const QJsonObject& record, const QString& nameField,
-               const QString& descriptionField, QObject* parent);
+    MethodItem(const QJsonObject& record, const QString& nameField, const QString& descriptionField,
+               QObject* parent);
     void setImage(const QImage& image);
 
 private:
