@@ -283,6 +283,23 @@ private slots:
         QCOMPARE(myOrder.containerPaidMc()->count(), 2);
     }
 
+    void aFinishedRescheduleReloadsTheList()
+    {
+        MyOrder& myOrder = f->openWith();
+        f->chooseStatus(QStringLiteral("paidBtn"));
+        myOrder.tap(QStringLiteral("bookingRow1"));
+        myOrder.tap(QStringLiteral("rescheduleBtn"));
+        QVERIFY(myOrder.rescheduleMc()->isVisible());
+        myOrder.tap(QStringLiteral("backBtn")); // the flow's own controls are not the detail's
+        QVERIFY(myOrder.detailBookingVisible());
+        emit myOrder.rescheduleMc()->finished();
+        QVERIFY(!myOrder.rescheduleMc()->isVisible());
+        QVERIFY(!myOrder.detailBookingVisible());
+        QCOMPARE(myOrder.statusMc(), QStringLiteral("pending"));
+        QCOMPARE(f->t.http.count(), 2);
+        QCOMPARE(f->lastPath(), QStringLiteral("/mobile/customer/booking"));
+    }
+
     void aFlowLeftOpenIsClosedByTheNextShow()
     {
         f->startRefund();

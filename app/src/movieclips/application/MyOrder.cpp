@@ -61,15 +61,27 @@ MyOrder::MyOrder(Main& main, double areaHeight, QObject* parent)
       m_containerCancelMc(new platform::RowModel(rowRoles(), this)),
       m_listMc(new utils::ScrollContent(main.platform().clock, this)),
       m_detailContentMc(new utils::ScrollContent(main.platform().clock, this)),
-      m_rescheduleMc(new Reschedule(this)), m_refundMc(new Refund(main, pageHeight(), this))
+      m_rescheduleMc(new Reschedule(main, pageHeight(), this)),
+      m_refundMc(new Refund(main, pageHeight(), this))
 {
-    connect(m_refundMc, &Refund::finished, this, &MyOrder::endRefund);
+    connect(m_rescheduleMc, &Reschedule::finished, this, &MyOrder::endFlow);
+    connect(m_refundMc, &Refund::finished, this, &MyOrder::endFlow);
+    connect(m_rescheduleMc, &Reschedule::pathChanged, this, &MyOrder::updatePath);
     connect(m_refundMc, &Refund::pathChanged, this, &MyOrder::updatePath);
-    connect(m_refundMc, &Refund::visibleChanged, this, [this] {
-        if (!m_refundMc->isVisible())
-            activateScrolling();
-        updatePath();
-    });
+    // Back from a flow: the detail it was started from scrolls again.
+    connect(m_rescheduleMc, &Reschedule::visibleChanged, this, &MyOrder::flowVisibilityChanged);
+    connect(m_refundMc, &Refund::visibleChanged, this, &MyOrder::flowVisibilityChanged);
+}
+
+bool MyOrder::isFlowShown() const
+{
+    return m_rescheduleMc->isVisible() || m_refundMc->isVisible();
+}
+
+void MyOrder::flowVisibilityChanged()
+{
+    activateScrolling();
+    updatePath();
 }
 
 double MyOrder::pageHeight() const
@@ -98,7 +110,7 @@ void MyOrder::show()
         return;
     Section::show();
     setDetailBookingVisible(false);
-    m_rescheduleMc->close();
+    m_rescheduleMc->hide();
     m_refundMc->close();
     setStatusMc(BookingRows::PENDING);
     getMyOrder();
@@ -131,6 +143,8 @@ void MyOrder::fillLists(const BookingRows& rows)
 
 QString MyOrder::path() const
 {
+    if (m_rescheduleMc->isVisible() && !m_rescheduleMc->path().isEmpty())
+        return m_rescheduleMc->path();
     const QString refund = m_refundMc->path();
     if (!refund.isEmpty())
         return QStringLiteral("refund/") + refund;
@@ -140,7 +154,7 @@ QString MyOrder::path() const
 void MyOrder::tap(const QString& name)
 {
     // The flow over the screen has controls of its own.
-    if (!isListening() || !isVisible() || m_refundMc->isVisible())
+    if (!isListening() || !isVisible() || isFlowShown())
         return;
     if (m_detailBookingVisible)
         tapOnDetail(name);
@@ -247,10 +261,10 @@ void MyOrder::cancelBooking()
         });
 }
 
-void MyOrder::endRefund()
+void MyOrder::endFlow()
 {
     setDetailBookingVisible(false);
-    m_rescheduleMc->close();
+    m_rescheduleMc->hide();
     m_refundMc->close();
     setVisible(false);
     show();
@@ -258,7 +272,7 @@ void MyOrder::endRefund()
 
 void MyOrder::activateScrolling()
 {
-    if (!isVisible() || m_refundMc->isVisible())
+    if (!isVisible() || isFlowShown())
         return;
     if (m_detailBookingVisible)
         utils::ScrollList::init(*m_detailContentMc,

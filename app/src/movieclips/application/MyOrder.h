@@ -120,8 +120,10 @@ private:
     void setDetailBookingVisible(bool visible);
     void askToCancel();
     void cancelBooking();
-    // The refund went through: back to a freshly loaded list.
-    void endRefund();
+    // A reschedule or refund went through: back to a freshly loaded list.
+    void endFlow();
+    bool isFlowShown() const;
+    void flowVisibilityChanged();
     // Makes the part on show the one list that scrolls.
     void activateScrolling();
     void updatePath();

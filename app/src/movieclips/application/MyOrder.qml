@@ -123,6 +123,12 @@ Item {
             controller: section.controller
         }
 
+        Reschedule {
+            objectName: "rescheduleMc"
+            anchors.fill: parent
+            controller: section.controller.rescheduleMc
+        }
+
         Refund {
             objectName: "refundMc"
             anchors.fill: parent

@@ -2,24 +2,16 @@
 
 namespace movieclips::application {
 
+Reschedule::Reschedule(Main&, double, QObject* parent) : QObject(parent) {}
+
 void Reschedule::show()
 {
     setVisible(true);
-    setState(2);
 }
 
-void Reschedule::close()
+void Reschedule::hide()
 {
     setVisible(false);
-    setState(1);
-}
-
-void Reschedule::setState(int state)
-{
-    if (state == m_state)
-        return;
-    m_state = state;
-    emit stateChanged();
 }
 
 void Reschedule::setVisible(bool visible)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+class Main;
+
 namespace movieclips::application {
 
 // The reschedule flow of one paid booking, laid over My bookings. For now it
@@ -13,31 +15,31 @@ class Reschedule : public QObject
     Q_OBJECT
     QML_NAMED_ELEMENT(RescheduleController)
     QML_UNCREATABLE("Created by My bookings")
-    Q_PROPERTY(int state READ state NOTIFY stateChanged)
     Q_PROPERTY(bool visible READ isVisible NOTIFY visibleChanged)
 public:
-    explicit Reschedule(QObject* parent = nullptr) : QObject(parent) {}
+    Reschedule(Main& main, double areaHeight, QObject* parent = nullptr);
 
     // Handed over by My bookings before `show`.
     QString bookingId;
     QString tempQty;
 
-    int state() const { return m_state; }
     bool isVisible() const { return m_visible; }
-
+    // Visible; the flow starts.
     void show();
-    // Hidden and back in its first state.
-    void close();
+    // Hidden and back to its blank state; the fields stay.
+    void hide();
+    // "" while blank, else "reschedule/<screen>".
+    QString path() const { return {}; }
 
 signals:
-    void stateChanged();
     void visibleChanged();
+    void pathChanged();
+    // A reschedule ended: the booking list reloads.
+    void finished();
 
 private:
-    void setState(int state);
     void setVisible(bool visible);
 
-    int m_state = 1;
     bool m_visible = false;
 };
 
