@@ -42,16 +42,6 @@ QList<QVariantMap> rowsOf(const QList<BookingRows::Row>& rows)
     return maps;
 }
 
-// The row number of a row control's name, -1 for any other name.
-int rowOfControl(const QString& name)
-{
-    if (!name.startsWith(ROW_CONTROL) || name.size() == ROW_CONTROL.size())
-        return -1;
-    bool ok = false;
-    const int row = name.mid(ROW_CONTROL.size()).toInt(&ok);
-    return ok ? row : -1;
-}
-
 } // namespace
 
 MyOrder::MyOrder(Main& main, double areaHeight, QObject* parent)
@@ -166,7 +156,7 @@ void MyOrder::tapOnList(const QString& name)
 {
     if (name == QLatin1String("statusBtn"))
         chooseStatus();
-    else if (const int row = rowOfControl(name); row >= 0)
+    else if (const int row = platform::RowModel::rowOfControl(name, ROW_CONTROL); row >= 0)
         openDetail(row);
 }
 

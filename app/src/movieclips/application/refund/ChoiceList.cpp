@@ -45,7 +45,7 @@ void ChoiceList::show(const QJsonArray& list, const QString& chosenId, Callback 
 
 bool ChoiceList::choose(const QString& name)
 {
-    const int row = rowOf(name, m_rowPrefix);
+    const int row = platform::RowModel::rowOfControl(name, m_rowPrefix);
     if (row < 0 || row >= m_rows->count() || !m_main.isClicked())
         return false;
     setChosen(m_rows->value(row, m_roles.id).toString(),

@@ -6,6 +6,7 @@
 #include "movieclips/application/refund/ReTermsAndConditions.h"
 #include "movieclips/application/refund/RefundBank.h"
 #include "movieclips/application/refund/RefundGoPay.h"
+#include "platform/RowModel.h"
 #include "utils/ScrollContent.h"
 
 namespace movieclips::application::refund {
@@ -48,7 +49,9 @@ void RefundMethod::onTap(const QString& name)
     } else if (name == QLatin1String("backBtn")) {
         m_refund.termsAndConditionsMc()->reveal();
         hide();
-    } else if (const int entry = rowOf(name, QStringLiteral("refundMethodBtn")); entry >= 0) {
+    } else if (const int entry =
+                   platform::RowModel::rowOfControl(name, QStringLiteral("refundMethodBtn"));
+               entry >= 0) {
         choose(entry);
     }
 }

@@ -74,13 +74,4 @@ mobile::popup::MainPopup& RefundScreen::popup() const
     return *m_main.mainPopup();
 }
 
-int RefundScreen::rowOf(const QString& name, const QString& prefix)
-{
-    if (!name.startsWith(prefix) || name.size() == prefix.size())
-        return -1;
-    bool ok = false;
-    const int row = name.mid(prefix.size()).toInt(&ok);
-    return ok && row >= 0 ? row : -1;
-}
-
 } // namespace movieclips::application::refund

@@ -74,9 +74,6 @@ protected:
     // Shows the loader, sends, and hands the reply to `outcome`.
     void request(const Send& send, const mobile::popup::Outcome& outcome, Success success);
     mobile::popup::MainPopup& popup() const;
-    // The row number at the end of a row control's name (`bankBtn3`), -1 if
-    // the name is not one of `prefix`.
-    static int rowOf(const QString& name, const QString& prefix);
 
     Main& m_main;
     Refund& m_refund;
