@@ -21,13 +21,17 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutex>
+#include <QProcess>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QUrl>
 
 #include <algorithm>
 #include <chrono>
@@ -42,6 +46,8 @@ struct Scenario
     // What each release of the script is, in order, for a tap-to-frame
     // figure of its own ("" leaves one out); without them all are pooled.
     QStringList releases = {};
+    // Played against a stand-in whose demo customer holds many bookings.
+    bool seeded = false;
 };
 
 using namespace bench::booking;
@@ -76,7 +82,37 @@ const QList<Scenario> scenarios{
      {QStringLiteral("seat chosen"), QStringLiteral("seat to seat"), QStringLiteral("seat chosen"),
       QStringLiteral("seat to passengers"), QString(), QStringLiteral("payment choice"),
       QStringLiteral("payment to terms")}},
+    {QStringLiteral("(h) 200 bookings loading, switching status and flung"),
+     QStringLiteral("wait mainMenu 30\ntap profileBtn\nwait main/myProfile 5\n"),
+     QStringLiteral("tap myOrderBtn\nwait main/myOrder 10\nsleep 300\n"
+                    "tap statusBtn\nwait-popup bookingStatus 5\ntap paidBtn\nsleep 300\n"
+                    "tap statusBtn\nwait-popup bookingStatus 5\ntap cancelBtn\nsleep 300\n"
+                    "tap statusBtn\nwait-popup bookingStatus 5\ntap paidBtn\nsleep 300\n"
+                    "drag bgMc 0 -600 100\nsleep 2500\ndrag bgMc 0 -600 100\nsleep 2500\n"
+                    "drag bgMc 0 900 100\nsleep 2500\n"),
+     {QString(), QStringLiteral("status picker"), QStringLiteral("status chosen"),
+      QStringLiteral("status picker"), QStringLiteral("status chosen"),
+      QStringLiteral("status picker"), QStringLiteral("status chosen")},
+     true},
+    {QStringLiteral("(i) refund's bank list flung"),
+     QStringLiteral(
+         "wait mainMenu 30\ntap profileBtn\nwait main/myProfile 5\n"
+         "tap myOrderBtn\nwait main/myOrder 10\n"
+         "tap statusBtn\nwait-popup bookingStatus 5\ntap paidBtn\n"
+         "tap bookingRow0\nwait main/myOrder/detail 5\ntap refundBtn\n"
+         "wait main/myOrder/refund/terms 5\n"
+         "drag termsAndConditionsMc 0 -900 300\nsleep 600\ntap checkBoxBtn\ntap nextBtn\n"
+         "wait main/myOrder/refund/method 10\ntap refundMethodBtn0\ntap nextBtn\n"
+         "wait main/myOrder/refund/bank 5\ntap selectBankBtn\n"
+         "wait main/myOrder/refund/selectBank 10\nsleep 300\n"),
+     QStringLiteral("drag selectBankMc 0 -600 100\nsleep 2500\n"
+                    "drag selectBankMc 0 -600 100\nsleep 2500\n"
+                    "drag selectBankMc 0 900 100\nsleep 2500\n"),
+     {},
+     true},
 };
+
+constexpr int SEEDED_BOOKINGS = 200;
 
 using Clock = std::chrono::steady_clock;
 constexpr double IDLE_GAP_MS = 100;
@@ -177,6 +213,36 @@ QString summary(const QList<double>& costs, const QList<double>& intervals)
              'f', 1);
 }
 
+// Gives the demo customer `count` bookings through the stand-in's own
+// operations, made by the server benchmark's client.
+bool seedBookings(const testing::StandIn& server, int count, QTextStream& out)
+{
+    const net::Setup setup = server.setup();
+    QTemporaryDir dir;
+    QFile settings(dir.filePath(QStringLiteral("settings.json")));
+    if (!settings.open(QIODevice::WriteOnly))
+        return false;
+    settings.write(
+        QJsonDocument(QJsonObject{{QStringLiteral("clientId"), setup.clientId},
+                                  {QStringLiteral("clientSecret"), setup.clientSecret},
+                                  {QStringLiteral("servicePhoneNumber"), setup.servicePhoneNumber}})
+            .toJson());
+    settings.close();
+    QProcess client;
+    client.start(QStringLiteral(BENCH_SERVER_CLIENT_PATH),
+                 {QStringLiteral("seed"), QString::number(QUrl(setup.HOST_NAME).port()),
+                  settings.fileName(), QString::number(count)});
+    if (!client.waitForFinished(120000) || client.exitStatus() != QProcess::NormalExit ||
+        client.exitCode() != 0) {
+        QTextStream(stderr) << "bench_frames: seeding the bookings failed: "
+                            << client.readAllStandardError() << client.readAllStandardOutput()
+                            << Qt::endl;
+        return false;
+    }
+    out << client.readAllStandardOutput().trimmed() << " for the demo customer" << Qt::endl;
+    return true;
+}
+
 // The floor: one full-screen picture sliding out and back, on Qt's own
 // animation driver.
 void bareScene(QTextStream& out)
@@ -233,8 +299,8 @@ int main(int argc, char** argv)
     const int rounds = std::clamp(argc > 1 ? QByteArray(argv[1]).toInt() : 3, 1, 20);
     QTextStream out(stdout);
 
-    testing::StandIn server;
-    if (!server.isRunning()) {
+    testing::StandIn server, seededServer;
+    if (!server.isRunning() || !seededServer.isRunning()) {
         QTextStream(stderr) << "bench_frames: the stand-in did not start" << Qt::endl;
         return 1;
     }
@@ -244,15 +310,18 @@ int main(int argc, char** argv)
                 : qEnvironmentVariable("QT_QUICK_BACKEND"))
         << ", platform " << QGuiApplication::platformName() << ", 540x960, " << rounds << " rounds"
         << Qt::endl;
+    if (!seedBookings(seededServer, SEEDED_BOOKINGS, out))
+        return 1;
 
-    QMap<QString, QList<double>> costs, intervals, tapToFrame, firstShow, built;
+    QMap<QString, QList<double>> costs, intervals, tapToFrame, replyToFrame, firstShow, built;
     for (int round = 0; round < rounds; ++round) {
         for (const Scenario& scenario : scenarios) {
             QTemporaryDir storage;
             if (!testing::StandIn::signInDemoCustomer(storage.path()))
                 return 1;
 
-            App app(server.setup(), storage.path(), QSize(540, 960));
+            App app((scenario.seeded ? seededServer : server).setup(), storage.path(),
+                    QSize(540, 960));
             // First show: from the label switch to the first frame that began
             // after it. The views build the screen before any C++ slot hears
             // of the switch, so it is timed from the call just before it:
@@ -330,6 +399,32 @@ int main(int argc, char** argv)
                 },
                 Qt::QueuedConnection);
 
+            // Reply to frame: from a loader closing, as the reply it waited
+            // for is applied, to the first frame begun after it.
+            Clock::time_point repliedAt;
+            bool replyPending = false;
+            QString popupState;
+            QObject::connect(
+                app.root().mainPopup(), &mobile::popup::MainPopup::stateChanged, &application, [&] {
+                    mobile::popup::MainPopup& popup = *app.root().mainPopup();
+                    if (measuring && popupState == QLatin1String("loader") && !popup.isVisible()) {
+                        repliedAt = Clock::now();
+                        replyPending = true;
+                    }
+                    popupState = popup.state();
+                });
+            QObject::connect(
+                app.window(), &QQuickWindow::frameSwapped, &application,
+                [&] {
+                    const auto [syncStart, swapped] = frames.lastFrame();
+                    if (replyPending && syncStart > repliedAt) {
+                        replyToFrame[scenario.name + QStringLiteral(": ") + app.root().screenPath()]
+                            << msSince(repliedAt, swapped);
+                        replyPending = false;
+                    }
+                },
+                Qt::QueuedConnection);
+
             app.start();
             if (const QString error = bench::play(drive, scenario.setup); !error.isEmpty()) {
                 if (round == 0)
@@ -353,10 +448,15 @@ int main(int argc, char** argv)
                 << Qt::endl;
     }
     bareScene(out);
-    for (auto it = tapToFrame.cbegin(); it != tapToFrame.cend(); ++it)
-        out << "tap to frame, " << it.key() << ": median " << percentile(it.value(), 0.5)
-            << " ms, worst " << *std::max_element(it.value().begin(), it.value().end())
-            << " ms over " << it.value().size() << " taps" << Qt::endl;
+    const auto times = [&out](const char* what, const QMap<QString, QList<double>>& of,
+                              const char* events) {
+        for (auto it = of.cbegin(); it != of.cend(); ++it)
+            out << what << ", " << it.key() << ": median " << percentile(it.value(), 0.5)
+                << " ms, worst " << *std::max_element(it.value().begin(), it.value().end())
+                << " ms over " << it.value().size() << " " << events << Qt::endl;
+    };
+    times("tap to frame", tapToFrame, "taps");
+    times("reply to frame", replyToFrame, "replies");
     for (auto it = firstShow.cbegin(); it != firstShow.cend(); ++it)
         out << "first show of " << it.key() << ": median " << percentile(it.value(), 0.5)
             << " ms (views built in " << percentile(built.value(it.key()), 0.5) << " ms), worst "

@@ -7,6 +7,8 @@
 //   bench_server_client contend PORT SETTINGS CLIENTS
 //       registers CLIENTS customers, lets them book the same seat at the same moment, and
 //       prints how many got it. Exits 1 unless exactly one did.
+//   bench_server_client seed PORT SETTINGS COUNT
+//       gives the demo customer COUNT bookings of every status, one of them refundable.
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -163,17 +165,18 @@ int seatsOf(const std::string& vehicleClass)
     return vehicleClass == "1" ? 8 : vehicleClass == "2" ? 12 : 40;
 }
 
+// Made free by a promo code unless a way of paying is given, so one customer can hold any
+// number of them.
 std::string bookPath(const std::string& phone, long long manifest, const std::string& shelter,
-                     int seat)
+                     int seat, const std::string& payNow = "", const std::string& method = "")
 {
-    // Made free by a promo code, so one customer can hold any number of them.
     return withQuery("/mobile/manifest/book", {{"phone", phone},
                                                {"manifestId", std::to_string(manifest)},
                                                {"shelterDepartureId", shelter},
                                                {"seat", std::to_string(seat)},
-                                               {"payNow", ""},
-                                               {"paymentMethod", ""},
-                                               {"promoCode", "GRATIS"}});
+                                               {"payNow", payNow},
+                                               {"paymentMethod", method},
+                                               {"promoCode", method.empty() ? "GRATIS" : ""}});
 }
 
 bool write(const std::string& path, const std::string& text)
@@ -229,6 +232,77 @@ int prepare(const std::string& outDir)
         write(outDir + "/book.paths", books);
     std::cout << "prepared " << count << " free seats on " << all.size() << " routes\n";
     return ok ? 0 : 1;
+}
+
+// The demo customer's history for the app's booking list: COUNT one-seat bookings, all but
+// one on days 1 to 12: three waiting for an ATM transfer, two cancelled, the rest made free
+// (listed as paid); and on day 13 one paid by ATM transfer, which can be refunded and comes
+// first in the paid list.
+int seed(int count)
+{
+    httplib::Client client("127.0.0.1", port);
+    const std::string phone = "081200000001";
+    const std::string t = token(client, phone);
+    if (t.empty()) {
+        std::cerr << "bench: cannot sign in the demo customer\n";
+        return 1;
+    }
+    const auto all = routes(client, t);
+    // Paid by ATM transfer where the route takes payment now, else paid later.
+    const auto unpaid = [&](long long manifest, const Route& r) {
+        json reply = post(client, bookPath(phone, manifest, r.shelter, 1, "1", "2"), t);
+        if (!reply.is_object() || !reply.contains("bookingId"))
+            reply = post(client, bookPath(phone, manifest, r.shelter, 1, "0", "0"), t);
+        return reply;
+    };
+    int made = 0, pending = 0, cancelled = 0;
+    for (int day = 1; day <= 12 && made < count - 1; ++day) {
+        for (const auto& r : all) {
+            const json schedule = post(client, schedulePath(r, day), t);
+            for (const auto& m : schedule.value("manifests", json::array())) {
+                if (!m.value("status", false) || made == count - 1)
+                    continue;
+                const long long id = m["id"].get<long long>();
+                if (pending < 3 || cancelled < 2) {
+                    const json reply = unpaid(id, r);
+                    if (!reply.is_object() || !reply.contains("bookingId"))
+                        continue;
+                    if (pending < 3) {
+                        ++pending;
+                    } else {
+                        post(client,
+                             withQuery("/mobile/manifest/cancel",
+                                       {{"bookingId",
+                                         std::to_string(reply["bookingId"].get<long long>())}}),
+                             t);
+                        ++cancelled;
+                    }
+                    ++made;
+                } else if (post(client, bookPath(phone, id, r.shelter, 1), t)
+                               .contains("bookingId")) {
+                    ++made;
+                }
+            }
+        }
+    }
+    bool refundable = false;
+    for (const auto& r : all) {
+        const json schedule = post(client, schedulePath(r, 13), t);
+        for (const auto& m : schedule.value("manifests", json::array())) {
+            if (refundable || !m.value("status", false))
+                continue;
+            const json reply =
+                post(client, bookPath(phone, m["id"].get<long long>(), r.shelter, 1, "1", "2"), t);
+            if (!reply.is_object() || reply.value("token", "").empty())
+                continue;
+            const auto paid = client.Post(
+                ("/receipt/payment/" + reply["token"].get<std::string>() + "/pay").c_str());
+            refundable = paid && paid->status == 303;
+        }
+    }
+    made += refundable ? 1 : 0;
+    std::cout << "seeded " << made << " bookings\n";
+    return made == count && refundable ? 0 : 1;
 }
 
 int contend(int clients)
@@ -340,7 +414,8 @@ int main(int argc, char** argv)
 {
     if (argc != 5) {
         std::cerr << "usage: bench_server_client prepare PORT SETTINGS OUTDIR\n"
-                     "       bench_server_client contend PORT SETTINGS CLIENTS\n";
+                     "       bench_server_client contend PORT SETTINGS CLIENTS\n"
+                     "       bench_server_client seed PORT SETTINGS COUNT\n";
         return 2;
     }
     const std::string command = argv[1];
@@ -351,6 +426,8 @@ int main(int argc, char** argv)
     }
     if (command == "prepare")
         return prepare(argv[4]);
+    if (command == "seed")
+        return seed(std::max(7, std::atoi(argv[4])));
     if (command == "contend")
         return contend(std::max(2, std::atoi(argv[4])));
     std::cerr << "bench: unknown command " << command << "\n";
