@@ -65,13 +65,13 @@ const QList<Scenario> scenarios{
                     "tap dateBtn\nwait-popup calender 5\n"),
      QStringLiteral("month next\nsleep 500\nmonth prev\nsleep 500\n"
                     "month next\nsleep 500\nmonth prev\nsleep 500\n")},
-    {QStringLiteral("(e) coach seat map appearing and paging"),
+    {QStringLiteral("(e) coach seat map appearing"),
      toSchedule(),
-     toSeats() + QStringLiteral("sleep 500\ntap seat21to40Btn\nsleep 500\ntap seat1to20Btn\n"
-                                "sleep 500\ntap seat21to40Btn\nsleep 500\ntap seat1to20Btn\n"
-                                "sleep 500\n"),
-     {QString(), QStringLiteral("seat page"), QStringLiteral("seat page"),
-      QStringLiteral("seat page"), QStringLiteral("seat page")}},
+     toSeats() + QStringLiteral("sleep 500\n"),
+     {QString()}},
+    {QStringLiteral("(e) coach seat map paging"), toSchedule() + toSeats(),
+     QStringLiteral("sleep 300\ntap seat21to40Btn\nsleep 500\ntap seat1to20Btn\n"
+                    "sleep 500\ntap seat21to40Btn\nsleep 500\ntap seat1to20Btn\nsleep 500\n")},
     {QStringLiteral("(f) departure grid dragged and flung"), toSchedule(),
      QStringLiteral("drag bgMc 0 -300 600\nsleep 300\ndrag bgMc 0 300 600\nsleep 300\n"
                     "drag bgMc 0 -300 100\nsleep 1500\ndrag bgMc 0 300 100\nsleep 1500\n")},
@@ -313,7 +313,8 @@ int main(int argc, char** argv)
     if (!seedBookings(seededServer, SEEDED_BOOKINGS, out))
         return 1;
 
-    QMap<QString, QList<double>> costs, intervals, tapToFrame, replyToFrame, firstShow, built;
+    QMap<QString, QList<double>> costs, intervals, tapToFrame, replyToFrame, replyToSync, firstShow,
+        built;
     for (int round = 0; round < rounds; ++round) {
         for (const Scenario& scenario : scenarios) {
             QTemporaryDir storage;
@@ -418,8 +419,10 @@ int main(int argc, char** argv)
                 [&] {
                     const auto [syncStart, swapped] = frames.lastFrame();
                     if (replyPending && syncStart > repliedAt) {
-                        replyToFrame[scenario.name + QStringLiteral(": ") + app.root().screenPath()]
-                            << msSince(repliedAt, swapped);
+                        const QString key =
+                            scenario.name + QStringLiteral(": ") + app.root().screenPath();
+                        replyToFrame[key] << msSince(repliedAt, swapped);
+                        replyToSync[key] << msSince(repliedAt, syncStart);
                         replyPending = false;
                     }
                 },
@@ -457,6 +460,7 @@ int main(int argc, char** argv)
     };
     times("tap to frame", tapToFrame, "taps");
     times("reply to frame", replyToFrame, "replies");
+    times("reply to the start of that frame", replyToSync, "replies");
     for (auto it = firstShow.cbegin(); it != firstShow.cend(); ++it)
         out << "first show of " << it.key() << ": median " << percentile(it.value(), 0.5)
             << " ms (views built in " << percentile(built.value(it.key()), 0.5) << " ms), worst "
