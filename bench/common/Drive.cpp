@@ -4,6 +4,8 @@
 
 #include <QEventLoop>
 
+#include <algorithm>
+
 #include <sys/resource.h>
 
 namespace bench {
@@ -17,6 +19,14 @@ QString play(driver::AppDriver& drive, const QString& script)
     drive.start();
     loop.exec();
     return drive.error();
+}
+
+double percentile(QList<double> values, double p)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min<qsizetype>(values.size() - 1, qsizetype(p * double(values.size())))];
 }
 
 double peakMemoryMiB()

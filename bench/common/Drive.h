@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace driver {
@@ -10,6 +11,10 @@ namespace bench {
 
 // Plays a script on the driver; returns its error ("" when it ran through).
 QString play(driver::AppDriver& drive, const QString& script);
+
+// The value below which a share `p` of `values` lies (0.5: the median); 0
+// when there are none.
+double percentile(QList<double> values, double p);
 
 // The most memory this process has held resident so far.
 double peakMemoryMiB();

@@ -186,14 +186,6 @@ private:
     QList<double> m_intervals;
 };
 
-double percentile(QList<double> values, double p)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min<qsizetype>(values.size() - 1, qsizetype(p * values.size()))];
-}
-
 QString summary(const QList<double>& costs, const QList<double>& intervals)
 {
     const auto over = [&](double ms) {
@@ -202,13 +194,13 @@ QString summary(const QList<double>& costs, const QList<double>& intervals)
     return QStringLiteral("%1 frames; cost median %2 / p99 %3 / worst %4 ms, over 8 ms %5, "
                           "over 16 ms %6; interval median %7 / p99 %8 / worst %9 ms")
         .arg(costs.size())
-        .arg(percentile(costs, 0.5), 0, 'f', 2)
-        .arg(percentile(costs, 0.99), 0, 'f', 2)
+        .arg(bench::percentile(costs, 0.5), 0, 'f', 2)
+        .arg(bench::percentile(costs, 0.99), 0, 'f', 2)
         .arg(costs.isEmpty() ? 0 : *std::max_element(costs.begin(), costs.end()), 0, 'f', 2)
         .arg(over(8))
         .arg(over(16))
-        .arg(percentile(intervals, 0.5), 0, 'f', 1)
-        .arg(percentile(intervals, 0.99), 0, 'f', 1)
+        .arg(bench::percentile(intervals, 0.5), 0, 'f', 1)
+        .arg(bench::percentile(intervals, 0.99), 0, 'f', 1)
         .arg(intervals.isEmpty() ? 0 : *std::max_element(intervals.begin(), intervals.end()), 0,
              'f', 1);
 }
@@ -347,10 +339,11 @@ int main(int argc, char** argv)
             });
             if (!app.load())
                 return 1;
+            // Queued frame reports die with the window, not after this round.
             FrameLog frames(*app.window());
             driver::AppDriver drive(*app.window(), app.root());
             QObject::connect(
-                app.window(), &QQuickWindow::frameSwapped, &application,
+                app.window(), &QQuickWindow::frameSwapped, app.window(),
                 [&] {
                     const auto [syncStart, swapped] = frames.lastFrame();
                     if (!switchedTo.isEmpty() && syncStart > switched) {
@@ -390,7 +383,7 @@ int main(int argc, char** argv)
                     Qt::QueuedConnection);
             });
             QObject::connect(
-                app.window(), &QQuickWindow::frameSwapped, &application,
+                app.window(), &QQuickWindow::frameSwapped, app.window(),
                 [&] {
                     const auto [syncStart, swapped] = frames.lastFrame();
                     if (tapPending && syncStart > actedAt) {
@@ -415,7 +408,7 @@ int main(int argc, char** argv)
                     popupState = popup.state();
                 });
             QObject::connect(
-                app.window(), &QQuickWindow::frameSwapped, &application,
+                app.window(), &QQuickWindow::frameSwapped, app.window(),
                 [&] {
                     const auto [syncStart, swapped] = frames.lastFrame();
                     if (replyPending && syncStart > repliedAt) {
@@ -454,7 +447,7 @@ int main(int argc, char** argv)
     const auto times = [&out](const char* what, const QMap<QString, QList<double>>& of,
                               const char* events) {
         for (auto it = of.cbegin(); it != of.cend(); ++it)
-            out << what << ", " << it.key() << ": median " << percentile(it.value(), 0.5)
+            out << what << ", " << it.key() << ": median " << bench::percentile(it.value(), 0.5)
                 << " ms, worst " << *std::max_element(it.value().begin(), it.value().end())
                 << " ms over " << it.value().size() << " " << events << Qt::endl;
     };
@@ -462,9 +455,9 @@ int main(int argc, char** argv)
     times("reply to frame", replyToFrame, "replies");
     times("reply to the start of that frame", replyToSync, "replies");
     for (auto it = firstShow.cbegin(); it != firstShow.cend(); ++it)
-        out << "first show of " << it.key() << ": median " << percentile(it.value(), 0.5)
-            << " ms (views built in " << percentile(built.value(it.key()), 0.5) << " ms), worst "
-            << *std::max_element(it.value().begin(), it.value().end()) << " ms over "
-            << it.value().size() << " shows" << Qt::endl;
+        out << "first show of " << it.key() << ": median " << bench::percentile(it.value(), 0.5)
+            << " ms (views built in " << bench::percentile(built.value(it.key()), 0.5)
+            << " ms), worst " << *std::max_element(it.value().begin(), it.value().end())
+            << " ms over " << it.value().size() << " shows" << Qt::endl;
     return 0;
 }

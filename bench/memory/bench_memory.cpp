@@ -57,12 +57,6 @@ int runOnce()
     return 0;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? -1 : values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -91,9 +85,9 @@ int main(int argc, char** argv)
     out << "backend " << qEnvironmentVariable("QT_QUICK_BACKEND", QStringLiteral("default"))
         << ", platform " << qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("default"))
         << ", " << rounds << " rounds (median / highest)\n"
-        << "peak at the main menu, both banners shown: " << median(menu) << " / "
+        << "peak at the main menu, both banners shown: " << bench::percentile(menu, 0.5) << " / "
         << *std::max_element(menu.begin(), menu.end()) << " MiB\n"
-        << "peak through the whole booking: " << median(booking) << " / "
+        << "peak through the whole booking: " << bench::percentile(booking, 0.5) << " / "
         << *std::max_element(booking.begin(), booking.end()) << " MiB\n";
     return 0;
 }

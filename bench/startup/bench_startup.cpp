@@ -77,12 +77,6 @@ int runOnce(const QString& host, const QString& storage)
     return code;
 }
 
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? -1 : values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -128,9 +122,9 @@ int main(int argc, char** argv)
     out.setRealNumberNotation(QTextStream::FixedNotation);
     out.setRealNumberPrecision(1);
     out << "runs: " << runs << " (median)\n"
-        << "process start to first splash frame: " << median(splash) << " ms\n"
-        << "login to main menu, empty banner cache: " << median(cold) << " ms\n"
-        << "login to main menu, warm banner cache: " << median(warm) << " ms\n"
+        << "process start to first splash frame: " << bench::percentile(splash, 0.5) << " ms\n"
+        << "login to main menu, empty banner cache: " << bench::percentile(cold, 0.5) << " ms\n"
+        << "login to main menu, warm banner cache: " << bench::percentile(warm, 0.5) << " ms\n"
         << "peak memory: " << *std::max_element(peak.begin(), peak.end()) << " MiB\n";
     return 0;
 }
