@@ -5,6 +5,8 @@ import Vantora
 Item {
     id: screen
     required property RouteController controller
+    property string step: "YOUR TRIP"
+    property string title: "Where are you going?"
     width: 480
     height: controller.screenHeight
 
@@ -20,8 +22,8 @@ Item {
             spacing: 14
 
             StepHeading {
-                step: "YOUR TRIP"
-                title: "Where are you going?"
+                step: screen.step
+                title: screen.title
                 subtitle: "Pick the day first: cities, places and routes follow from it."
             }
             Rectangle {
