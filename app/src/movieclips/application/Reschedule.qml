@@ -53,7 +53,7 @@ Item {
         active: flow.controller.screens.label === "paymentMethod"
         sourceComponent: PaymentMethod {
             controller: flow.controller.screens.screen
-            title: "How would you like to pay the difference?"
+            title: "How will you pay the rest?"
             textNext: "Pay now"
         }
     }
