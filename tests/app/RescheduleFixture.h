@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Main.h"
-#include "TestPlatform.h"
+#include "SignedInFixture.h"
 #include "mobile/popup/ConfirmationDialog.h"
 #include "mobile/popup/MainPopup.h"
 #include "movieclips/ScreenSwitcher.h"
@@ -18,28 +17,14 @@ namespace testing {
 
 // A signed-in customer's reschedule container on a 480 by 800 display, its
 // requests answered by the test.
-class RescheduleFixture
+class RescheduleFixture : public SignedInFixture
 {
 public:
     RescheduleFixture()
     {
-        t.clock.setDateTime(QDateTime(QDate(2026, 12, 23), QTime(10, 30)));
-        net::Connect::attach({QStringLiteral("https://api.test.example"), "1", "2", "3", {}, {}},
-                             t.http, t.tokenHttp);
-        main = std::make_unique<Main>(t.platform);
-        main->start(480, 800);
-        main->setMobile(QStringLiteral("081200000001"));
-        main->setUserName(QStringLiteral("Dewi Lestari"));
         reschedule = std::make_unique<movieclips::application::Reschedule>(*main, 700);
     }
-    ~RescheduleFixture()
-    {
-        reschedule.reset();
-        main.reset();
-        net::Connect::detach();
-    }
-    RescheduleFixture(const RescheduleFixture&) = delete;
-    RescheduleFixture& operator=(const RescheduleFixture&) = delete;
+    ~RescheduleFixture() { reschedule.reset(); }
 
     // A run for a paid booking, as My bookings starts it.
     void start(const QString& bookingId, const QString& qty)
@@ -96,8 +81,6 @@ public:
         return n;
     }
 
-    TestPlatform t;
-    std::unique_ptr<Main> main;
     std::unique_ptr<movieclips::application::Reschedule> reschedule;
 };
 

@@ -41,7 +41,8 @@ StandIn::StandIn(const QStringList& extraArguments)
         }
         m_process.waitForReadyRead(100);
     }
-    const auto match = QRegularExpression(QStringLiteral("(\\d+)\\s*$")).match(QString::fromUtf8(firstLine));
+    const auto match =
+        QRegularExpression(QStringLiteral("(\\d+)\\s*$")).match(QString::fromUtf8(firstLine));
     if (match.hasMatch())
         m_port = quint16(match.captured(1).toUInt());
 }
@@ -59,8 +60,12 @@ StandIn::~StandIn()
 
 net::Setup StandIn::setup() const
 {
-    return {QStringLiteral("http://127.0.0.1:%1").arg(m_port), QStringLiteral("314159265"),
-            QStringLiteral("e2etestsecret0000000"), QStringLiteral("620000000009"), {}, {}};
+    return {QStringLiteral("http://127.0.0.1:%1").arg(m_port),
+            QStringLiteral("314159265"),
+            QStringLiteral("e2etestsecret0000000"),
+            QStringLiteral("620000000009"),
+            {},
+            {}};
 }
 
 QString StandIn::log() const

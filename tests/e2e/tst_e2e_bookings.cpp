@@ -1,3 +1,4 @@
+#include "Ask.h"
 #include "StandIn.h"
 #include "mobile/popup/Outcome.h"
 #include "movieclips/application/BookingRows.h"
@@ -12,44 +13,14 @@ using mobile::popup::Outcome;
 using movieclips::application::BookingRows;
 using net::Connect;
 using net::Reply;
+using testing::Answer;
+using testing::ask;
+using testing::idOf;
+using testing::travelDate;
 
 namespace {
 
 const QString customer = QStringLiteral("081200000001");
-
-struct Answer
-{
-    bool arrived = false;
-    Reply reply;
-    QString status;
-};
-
-// Sends one operation and waits for its answer from the stand-in.
-Answer ask(const std::function<void(net::ReplyHandler)>& send)
-{
-    Answer answer;
-    send([&answer](const Reply& reply, const QString& status) { answer = {true, reply, status}; });
-    if (!QTest::qWaitFor([&answer] { return answer.arrived; }, 10000))
-        qWarning("no answer from the stand-in");
-    return answer;
-}
-
-QString travelDate(int daysAhead)
-{
-    const QDate day = QDateTime::currentDateTimeUtc().addSecs(7 * 3600).date().addDays(daysAhead);
-    return QStringLiteral("%1-%2-%3").arg(day.year()).arg(day.month()).arg(day.day());
-}
-
-// The `id` of the first row of `list` whose `field` holds `text`.
-QString idOf(const QJsonArray& list, const QString& field, const QString& text)
-{
-    for (const QJsonValue& row : list) {
-        const Reply item(row);
-        if (item.text(field).contains(text))
-            return item.text(QStringLiteral("id"));
-    }
-    return {};
-}
 
 const BookingRows::Row* rowOf(const BookingRows& rows, const QString& look,
                               const QString& bookingId)

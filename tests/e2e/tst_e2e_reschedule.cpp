@@ -1,3 +1,4 @@
+#include "Ask.h"
 #include "FakeDevice.h"
 #include "Main.h"
 #include "StandIn.h"
@@ -30,38 +31,17 @@ using mobile::popup::Outcome;
 using movieclips::application::Reschedule;
 using net::Connect;
 using net::Reply;
+using testing::idOf;
 using namespace movieclips::application::reschedule;
 
 namespace {
 
 const QString customer = QStringLiteral("081200000001");
 
-Reply ask(const std::function<void(net::ReplyHandler)>& send)
+// The reply the stand-in gives to one operation.
+Reply answerTo(const std::function<void(net::ReplyHandler)>& send)
 {
-    bool arrived = false;
-    Reply answer;
-    send([&](const Reply& reply, const QString&) {
-        answer = reply;
-        arrived = true;
-    });
-    if (!QTest::qWaitFor([&arrived] { return arrived; }, 10000))
-        qWarning("no answer from the stand-in");
-    return answer;
-}
-
-QPair<QString, QString> travelDate(int daysAhead)
-{
-    const QDate day = QDateTime::currentDateTimeUtc().addSecs(7 * 3600).date().addDays(daysAhead);
-    return {QStringLiteral("%1-%2-%3").arg(day.year()).arg(day.month()).arg(day.day()),
-            QLocale(QLocale::English).toString(day, QStringLiteral("d MMMM yyyy"))};
-}
-
-QString idOf(const QJsonArray& list, const QString& field, const QString& text)
-{
-    for (const QJsonValue& row : list)
-        if (Reply(row).text(field) == text)
-            return Reply(row).text(QStringLiteral("id"));
-    return {};
+    return testing::ask(send).reply;
 }
 
 } // namespace
@@ -119,7 +99,7 @@ class TestE2eReschedule : public QObject
     }
     QStringList takenSeats(const QString& manifestId)
     {
-        const Reply seats = ask([&](auto h) {
+        const Reply seats = answerTo([&](auto h) {
             Connect::order("seats", cityId, departureId, routeId, classId, date, manifestId, h);
         });
         QStringList taken;
@@ -139,7 +119,7 @@ class TestE2eReschedule : public QObject
     // A paid booking of two seats on the departure of `row`.
     QString paidBooking(int row, const QString& seats, const QString& promo)
     {
-        const Reply booked = ask([&](auto h) {
+        const Reply booked = answerTo([&](auto h) {
             Connect::booking(customer, manifestAt(row), departureId, QStringLiteral("2"), seats,
                              promo, h);
         });
@@ -191,7 +171,7 @@ private slots:
         http = std::make_unique<platform::QtHttpClient>(10000);
         tokenHttp = std::make_unique<platform::QtHttpClient>(10000);
         Connect::attach(server->setup(), *http, *tokenHttp);
-        const Reply token = ask([](auto h) { Connect::token(customer, h); });
+        const Reply token = answerTo([](auto h) { Connect::token(customer, h); });
         Connect::storeToken(token.text(QStringLiteral("access_token")),
                             token.text(QStringLiteral("token_type")));
         storage = std::make_unique<platform::Storage>(dir.path());
@@ -204,17 +184,19 @@ private slots:
         reschedule = std::make_unique<Reschedule>(*main, 700);
 
         // Route 3, Blok M - Pasteur, three days ahead: no fee, one fare all day.
-        std::tie(date, dateLabel) = travelDate(3);
-        cityId = idOf(ask([&](auto h) {
+        date = testing::travelDate(3);
+        dateLabel = QLocale(QLocale::English)
+                        .toString(testing::travelDay(3), QStringLiteral("d MMMM yyyy"));
+        cityId = idOf(answerTo([&](auto h) {
                           Connect::order("city", {}, {}, {}, {}, date, {}, h);
                       }).list(QStringLiteral("shelterCities")),
                       QStringLiteral("cityName"), QStringLiteral("Jakarta"));
-        departureId = idOf(ask([&](auto h) {
+        departureId = idOf(answerTo([&](auto h) {
                                Connect::order("location", cityId, {}, {}, {}, date, {}, h);
                            }).list(QStringLiteral("shelterDepartures")),
                            QStringLiteral("shelterDepartureName"), QStringLiteral("Blok M"));
         const QJsonArray routes =
-            ask([&](auto h) {
+            answerTo([&](auto h) {
                 Connect::order("route", cityId, departureId, {}, {}, date, {}, h);
             }).list(QStringLiteral("routes"));
         for (int i = 0; i < routes.size(); ++i)
@@ -226,7 +208,7 @@ private slots:
             }
         QVERIFY(routeRow >= 0);
         manifests =
-            ask([&](auto h) {
+            answerTo([&](auto h) {
                 Connect::order("schedule", cityId, departureId, routeId, classId, date, {}, h);
             }).list(QStringLiteral("manifests"));
         QVERIFY(openRows().size() >= 3);

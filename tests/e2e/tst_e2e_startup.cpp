@@ -1,3 +1,4 @@
+#include "FakeDevice.h"
 #include "Main.h"
 #include "StandIn.h"
 #include "mobile/popup/MainPopup.h"
@@ -6,7 +7,6 @@
 #include "platform/Clock.h"
 #include "platform/QtHttpClient.h"
 #include "platform/Storage.h"
-#include "FakeDevice.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -94,8 +94,10 @@ private slots:
             mobile::popup::Outcome::standard().apply(*main.mainPopup(), reply, status,
                                                      [&](const net::Reply&) { succeeded = true; });
         });
-        QTRY_COMPARE_WITH_TIMEOUT(main.mainPopup()->state(), QStringLiteral("confirmationDialog"), 10000);
-        QCOMPARE(main.mainPopup()->confirmationDialog()->header(), QStringLiteral("Vantora error(401)"));
+        QTRY_COMPARE_WITH_TIMEOUT(main.mainPopup()->state(), QStringLiteral("confirmationDialog"),
+                                  10000);
+        QCOMPARE(main.mainPopup()->confirmationDialog()->header(),
+                 QStringLiteral("Vantora error(401)"));
         main.mainPopup()->confirmationDialog()->tap(QStringLiteral("okBtn"));
         QTRY_COMPARE_WITH_TIMEOUT(main.mainPopup()->state(), QStringLiteral("blank"), 10000);
         QVERIFY(net::Connect::accessToken() != firstToken);
@@ -113,7 +115,8 @@ private slots:
         net::Connect::attach(setup, phone.http, phone.tokenHttp);
         Main main(phone.platform);
         main.start(480, 800);
-        QTRY_COMPARE_WITH_TIMEOUT(main.mainPopup()->state(), QStringLiteral("confirmationDialog"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(main.mainPopup()->state(), QStringLiteral("confirmationDialog"),
+                                  15000);
         QVERIFY(main.mainPopup()->confirmationDialog()->header().startsWith("Vantora error("));
         QCOMPARE(main.label(), QStringLiteral("splashScreen"));
     }
