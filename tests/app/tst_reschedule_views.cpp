@@ -1,5 +1,5 @@
+#include "FlowViewSteps.h"
 #include "Main.h"
-#include "TestPlatform.h"
 #include "ViewTest.h"
 #include "mobile/popup/ConfirmationDialog.h"
 #include "mobile/popup/MainPopup.h"
@@ -60,54 +60,23 @@ const QByteArray methods = R"([
 
 // The reschedule screens in their views, driven with real taps from the
 // terms to the result, with a picture of every screen.
-class TestRescheduleViews : public QObject
+class TestRescheduleViews : public QObject, public testing::FlowViewSteps
 {
     Q_OBJECT
-    std::unique_ptr<testing::TestPlatform> t;
-    std::unique_ptr<Main> main;
     std::unique_ptr<movieclips::application::Reschedule> reschedule;
-    std::unique_ptr<ViewTest> view;
 
     QString label() const { return reschedule->screens()->label(); }
-    void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            t->clock.advance(800);
-            QCoreApplication::processEvents();
-        }
-    }
-    void tap(const QString& name)
-    {
-        view->tap(name);
-        settle();
-    }
-    void answer(const QByteArray& body)
-    {
-        QVERIFY(t->http.respond(200, body));
-        settle();
-    }
-    void shot(const QString& name)
-    {
-        settle();
-        view->saveScreenshot(QStringLiteral("reschedule-%1-%2")
-                                 .arg(QString::fromLatin1(QTest::currentDataTag()), name));
-    }
+
+public:
+    TestRescheduleViews() : FlowViewSteps(QStringLiteral("reschedule")) {}
 
 private slots:
-    void init()
-    {
-        t = std::make_unique<testing::TestPlatform>();
-        t->clock.setDateTime(QDateTime(QDate(2026, 12, 23), QTime(7, 15)));
-        net::Connect::attach({QStringLiteral("https://api.test.example"), "1", "2", "3", {}, {}},
-                             t->http, t->tokenHttp);
-    }
+    void init() { startPlatform(); }
     void cleanup()
     {
         view.reset();
         reschedule.reset();
-        main.reset();
-        net::Connect::detach();
-        t.reset();
+        stopPlatform();
     }
 
     void aWholeRescheduleThroughRealTaps_data()

@@ -2,10 +2,12 @@
 
 #include "net/Reply.h"
 #include "net/RequestChannel.h"
+#include "platform/QtHttpClient.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 #include <QTest>
+#include <QUrl>
 
 #include <functional>
 
@@ -52,6 +54,22 @@ inline QString idOf(const QJsonArray& list, const QString& field, const QString&
             return item.text(QStringLiteral("id"));
     }
     return {};
+}
+
+// The development button of the payment page of `token`: true when the
+// payment was marked paid.
+inline bool payAtTheReceipt(const QString& hostName, const QString& token)
+{
+    platform::QtHttpClient receipt(10000);
+    bool answered = false;
+    bool paid = false;
+    platform::HttpRequest pay;
+    pay.url = QUrl(hostName + QStringLiteral("/receipt/payment/") + token + QStringLiteral("/pay"));
+    receipt.send(pay, [&](const platform::HttpResponse& r) {
+        answered = true;
+        paid = r.status == 303;
+    });
+    return QTest::qWaitFor([&answered] { return answered; }, 10000) && paid;
 }
 
 } // namespace testing

@@ -109,12 +109,7 @@ class TestE2eReschedule : public QObject
     }
     void payAtTheReceipt(const QString& token)
     {
-        platform::QtHttpClient receipt(10000);
-        bool paid = false;
-        platform::HttpRequest pay;
-        pay.url = QUrl(server->setup().HOST_NAME + "/receipt/payment/" + token + "/pay");
-        receipt.send(pay, [&paid](const platform::HttpResponse& r) { paid = r.status == 303; });
-        QVERIFY(QTest::qWaitFor([&paid] { return paid; }, 10000));
+        QVERIFY(testing::payAtTheReceipt(server->setup().HOST_NAME, token));
     }
     // A paid booking of two seats on the departure of `row`.
     QString paidBooking(int row, const QString& seats, const QString& promo)
