@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QSize>
 #include <QTest>
 
 #include <memory>
@@ -36,6 +37,22 @@ protected:
         main.reset();
         net::Connect::detach();
         t.reset();
+    }
+    // The two widths every flow is pictured at.
+    static void displays()
+    {
+        QTest::addColumn<QSize>("display");
+        QTest::newRow("480") << QSize(480, 800);
+        QTest::newRow("1080") << QSize(1080, 1920);
+    }
+    // The signed-in root on `display`, and the view test of that size.
+    void startMain(QSize display)
+    {
+        main = std::make_unique<Main>(t->platform);
+        main->start(display.width(), display.height());
+        main->setUserName(QStringLiteral("Dewi Lestari"));
+        main->setMobile(QStringLiteral("081200000001"));
+        view = std::make_unique<ViewTest>(display);
     }
     void settle()
     {

@@ -66,21 +66,12 @@ private slots:
     void init() { startPlatform(); }
     void cleanup() { stopPlatform(); }
 
-    void aWholeBookingThroughRealTaps_data()
-    {
-        QTest::addColumn<QSize>("display");
-        QTest::newRow("480") << QSize(480, 800);
-        QTest::newRow("1080") << QSize(1080, 1920);
-    }
+    void aWholeBookingThroughRealTaps_data() { displays(); }
     void aWholeBookingThroughRealTaps()
     {
         QFETCH(QSize, display);
-        main = std::make_unique<Main>(t->platform);
-        main->start(display.width(), display.height());
-        main->setUserName(QStringLiteral("Dewi Lestari"));
-        main->setMobile(QStringLiteral("081200000001"));
+        startMain(display);
         main->selectMenu = QStringLiteral("order");
-        view = std::make_unique<ViewTest>(display);
         view->setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(main.get())}});
         QVERIFY(view->loadModuleFile(QStringLiteral("src/Shell.qml")));
         main->show(QStringLiteral("main"));

@@ -79,22 +79,13 @@ private slots:
         stopPlatform();
     }
 
-    void aWholeRescheduleThroughRealTaps_data()
-    {
-        QTest::addColumn<QSize>("display");
-        QTest::newRow("480") << QSize(480, 800);
-        QTest::newRow("1080") << QSize(1080, 1920);
-    }
+    void aWholeRescheduleThroughRealTaps_data() { displays(); }
     void aWholeRescheduleThroughRealTaps()
     {
         QFETCH(QSize, display);
-        main = std::make_unique<Main>(t->platform);
-        main->start(display.width(), display.height());
-        main->setUserName(QStringLiteral("Dewi Lestari"));
-        main->setMobile(QStringLiteral("081200000001"));
+        startMain(display);
         reschedule = std::make_unique<movieclips::application::Reschedule>(
             *main, display.height() / main->screenScale());
-        view = std::make_unique<ViewTest>(display);
         view->setInitialProperties(
             {{QStringLiteral("main"), QVariant::fromValue(main.get())},
              {QStringLiteral("reschedule"), QVariant::fromValue(reschedule.get())}});
