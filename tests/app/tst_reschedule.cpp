@@ -203,30 +203,38 @@ private slots:
                  QStringLiteral("2"));
     }
 
+    // A memory of another run is used only where it fits this one: the same
+    // seat count, and seats that are still free.
     void seatRestoresByTheBookingsCount_data()
     {
         QTest::addColumn<QString>("qty");
         QTest::addColumn<QString>("memoryStep");
+        QTest::addColumn<int>("takenSince");
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<int>("seat3");
         QTest::addColumn<bool>("kept");
         QTest::newRow("one seat, its own memory")
-            << "1" << QString() << QString() << "3" << 3 << true;
+            << "1" << QString() << 0 << QString() << "3" << 3 << true;
         QTest::newRow("two seats, their own memory") << "2"
-                                                     << "2nd Passenger"
-                                                     << "2nd Passenger"
+                                                     << "2nd Passenger" << 0 << "2nd Passenger"
                                                      << "4" << 1 << true;
         QTest::newRow("two seats, a one-seat memory")
-            << "2" << QString() << "The First Passenger" << QString() << 2 << false;
+            << "2" << QString() << 0 << "The First Passenger" << QString() << 2 << false;
         QTest::newRow("one seat, a two-seat memory")
             << "1"
-            << "2nd Passenger" << QString() << QString() << 2 << false;
+            << "2nd Passenger" << 0 << QString() << QString() << 2 << false;
+        QTest::newRow("one seat, taken since")
+            << "1" << QString() << 3 << QString() << QString() << 1 << false;
+        QTest::newRow("two seats, the second taken since")
+            << "2"
+            << "2nd Passenger" << 4 << "The First Passenger" << QString() << 2 << false;
     }
     void seatRestoresByTheBookingsCount()
     {
         QFETCH(QString, qty);
         QFETCH(QString, memoryStep);
+        QFETCH(int, takenSince);
         QFETCH(QString, step);
         QFETCH(QString, chosen);
         QFETCH(int, seat3);
@@ -238,6 +246,9 @@ private slots:
         r.tempSeatP2 = memoryStep.isEmpty() ? QString() : QStringLiteral("4");
         f->start(QStringLiteral("901"), qty);
         r.classId = QStringLiteral("1");
+        r.tempSeat = {QJsonObject{{QStringLiteral("seatNumber"), 8}}};
+        if (takenSince > 0)
+            r.tempSeat.append(QJsonObject{{QStringLiteral("seatNumber"), takenSince}});
         auto* seat = f->open<ReSeat>(QStringLiteral("seat"));
         QCOMPARE(seat->textSequencePassenger(), step);
         QCOMPARE(seat->chosenSeat(), chosen);

@@ -125,7 +125,7 @@ class TestE2eReschedule : public QObject
     }
     // From the terms to the summary, choosing the departure of `row` and
     // seats 5 and 6.
-    void chooseTheNewTrip(const QString& bookingId, int row)
+    void chooseTheNewTrip(const QString& bookingId, int row, int firstSeat)
     {
         reschedule->bookingId = bookingId;
         reschedule->tempQty = QStringLiteral("2");
@@ -150,12 +150,13 @@ class TestE2eReschedule : public QObject
         idle();
         auto* seat = shown<ReSeat>();
         QVERIFY(seat);
-        for (const char* number : {"seat5", "seat6"}) {
-            seat->tap(QLatin1String(number));
+        for (int number : {firstSeat, firstSeat + 1}) {
+            seat->tap(QStringLiteral("seat%1").arg(number));
             seat->tap(QStringLiteral("nextBtn"));
         }
         QVERIFY(shown<ReEnterPassengerData>());
-        QCOMPARE(reschedule->seatsJoinedBy(QLatin1Char(',')), QStringLiteral("5,6"));
+        QCOMPARE(reschedule->seatsJoinedBy(QLatin1Char(',')),
+                 QStringLiteral("%1,%2").arg(firstSeat).arg(firstSeat + 1));
     }
 
 private slots:
@@ -206,7 +207,7 @@ private slots:
             answerTo([&](auto h) {
                 Connect::order("schedule", cityId, departureId, routeId, classId, date, {}, h);
             }).list(QStringLiteral("manifests"));
-        QVERIFY(openRows().size() >= 3);
+        QVERIFY(openRows().size() >= 2);
     }
     void cleanupTestCase()
     {
@@ -220,7 +221,9 @@ private slots:
         const int from = openRows().at(0);
         const int to = openRows().at(1);
         const QString bookingId = paidBooking(from, QStringLiteral("1,2"), {});
-        chooseTheNewTrip(bookingId, to);
+        chooseTheNewTrip(bookingId, to, 5);
+        if (QTest::currentTestFailed())
+            return;
 
         QSignalSpy finished(reschedule.get(), &Reschedule::finished);
         shown<ReEnterPassengerData>()->tap(QStringLiteral("nextBtn"));
@@ -239,11 +242,13 @@ private slots:
     void aShortfallIsPaidByAtmTransfer()
     {
         const int from = openRows().at(0);
-        const int to = openRows().at(2);
+        const int to = openRows().at(1);
         // Paid with a fifth off, so the full fare of the new trip leaves a fifth to pay.
         const QString bookingId =
             paidBooking(from, QStringLiteral("3,4"), QStringLiteral("HEMAT20"));
-        chooseTheNewTrip(bookingId, to);
+        chooseTheNewTrip(bookingId, to, 7);
+        if (QTest::currentTestFailed())
+            return;
 
         shown<ReEnterPassengerData>()->tap(QStringLiteral("nextBtn"));
         idle();
@@ -277,7 +282,7 @@ private slots:
         const QStringList oldSeats = takenSeats(manifestAt(from));
         QVERIFY(!oldSeats.contains(QStringLiteral("3")) && !oldSeats.contains(QStringLiteral("4")));
         const QStringList newSeats = takenSeats(manifestAt(to));
-        QVERIFY(newSeats.contains(QStringLiteral("5")) && newSeats.contains(QStringLiteral("6")));
+        QVERIFY(newSeats.contains(QStringLiteral("7")) && newSeats.contains(QStringLiteral("8")));
     }
 };
 
