@@ -25,7 +25,8 @@ Item {
         sourceComponent: Route {
             controller: flow.controller.screens.screen
             step: "NEW TRIP"
-            title: "Where would you like to go instead?"
+            title: "Choose your new trip"
+            quantityCaption: "Seats, as booked"
         }
     }
     Loader {

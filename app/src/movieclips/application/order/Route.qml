@@ -7,6 +7,7 @@ Item {
     required property RouteController controller
     property string step: "YOUR TRIP"
     property string title: "Where are you going?"
+    property string quantityCaption: "Passengers"
     width: 480
     height: controller.screenHeight
 
@@ -74,7 +75,7 @@ Item {
                     PickerField {
                         controller: screen.controller
                         control: "quantityBtn"
-                        caption: "Passengers"
+                        caption: screen.quantityCaption
                         text: screen.controller.textQuantity
                         enabled: screen.controller.quantityChosen
                         marker: screen.controller.alertQuantity
