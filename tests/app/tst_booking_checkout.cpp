@@ -11,6 +11,7 @@
 #include "movieclips/application/order/paynow/MethodItem.h"
 #include "net/Connect.h"
 #include "platform/TextFieldPart.h"
+#include "utils/ScrollContent.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -430,8 +431,11 @@ private slots:
         QCOMPARE(s->textNext(), QStringLiteral("Next"));
         s->tap(QStringLiteral("backBtn")); // not shown on the summary
         QCOMPARE(s->contentState(), 1);
+        s->contentMc()->setContentHeight(2000);
+        s->contentMc()->setY(-300); // read down to the virtual account
         s->tap(QStringLiteral("nextBtn"));
         QCOMPARE(s->contentState(), 2);
+        QCOMPARE(s->contentMc()->y(), s->contentMc()->fullyUp()); // the new page from its top
         QVERIFY(s->isBackShown());
         QCOMPARE(s->textNext(), QStringLiteral("Done"));
         s->tap(QStringLiteral("backBtn"));

@@ -28,6 +28,11 @@ void FlowScreen::scrollIn(const QRectF& window)
     utils::ScrollList::init(*m_contentMc, window);
 }
 
+void FlowScreen::scrollToTop()
+{
+    m_contentMc->setY(m_contentMc->fullyUp());
+}
+
 void FlowScreen::destroy()
 {
     m_listening = false;

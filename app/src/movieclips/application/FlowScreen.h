@@ -34,6 +34,8 @@ protected:
     // 480 wide, from the top of the screen to the bottom bar.
     void scrollInStandardWindow();
     void scrollIn(const QRectF& window);
+    // Back to the top of the content, as when a page is new.
+    void scrollToTop();
     bool isListening() const { return m_listening; }
 
     Main& m_main;

@@ -54,6 +54,7 @@ void OrderSuccess::tap(const QString& name)
 void OrderSuccess::setPage(int state)
 {
     m_contentState = state;
+    scrollToTop();
     emit pageChanged();
 }
 

@@ -19,6 +19,7 @@ Column {
         font.letterSpacing: 1
     }
     AppText {
+        objectName: "textTitle"
         width: parent.width
         text: heading.title
         wrapMode: Text.Wrap
