@@ -42,6 +42,9 @@ class TestFrameViews : public QObject
         view->press(centre);
         view->release(centre);
         QCoreApplication::processEvents();
+        // My bookings loads its list under the loader: the customer has none.
+        if (f->t.http.pendingCount() > 0)
+            f->t.http.respond(200, "{}");
         f->dropDeleted();
         f->settle();
     }

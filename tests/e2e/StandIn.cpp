@@ -1,6 +1,7 @@
 #include "StandIn.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -72,6 +73,12 @@ QString StandIn::log() const
 {
     auto& process = const_cast<QProcess&>(m_process);
     return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+bool StandIn::signInDemoCustomer(const QString& storageDir)
+{
+    QFile session(QDir(storageDir).filePath(QStringLiteral("mobile20")));
+    return session.open(QIODevice::WriteOnly) && session.write("081200000001") == 12;
 }
 
 } // namespace testing

@@ -1,5 +1,5 @@
-#include "Ask.h"
 #include "StandIn.h"
+#include "Trips.h"
 #include "mobile/popup/Outcome.h"
 #include "movieclips/application/BookingRows.h"
 #include "net/Connect.h"
@@ -45,32 +45,10 @@ class TestE2eBookings : public QObject
     // Route 3, Blok M - Pasteur, two days ahead.
     QString cityId, departureId, routeId, vehicleClassId, date;
 
-    // The first bookable departure after `skip` others, and two free seats.
     QPair<QString, QString> departureAndSeats(int skip)
     {
-        const Answer schedule = ask([&](auto h) {
-            Connect::order("schedule", cityId, departureId, routeId, vehicleClassId, date, {}, h);
-        });
-        QString manifestId;
-        for (const QJsonValue& value : schedule.reply.list(QStringLiteral("manifests"))) {
-            const Reply manifest(value);
-            if (manifest.text(QStringLiteral("status")) == QLatin1String("true") && skip-- == 0) {
-                manifestId = manifest.text(QStringLiteral("id"));
-                break;
-            }
-        }
-        const Answer seats = ask([&](auto h) {
-            Connect::order("seats", cityId, departureId, routeId, vehicleClassId, date, manifestId,
-                           h);
-        });
-        QStringList taken;
-        for (const QJsonValue& seat : seats.reply.list(QStringLiteral("bookingSeats")))
-            taken << Reply(seat).text(QStringLiteral("seatNumber"));
-        QStringList free;
-        for (int seat = 1; free.size() < 2; ++seat)
-            if (!taken.contains(QString::number(seat)))
-                free << QString::number(seat);
-        return {manifestId, free.join(QLatin1Char(','))};
+        return testing::departureAndSeats({cityId, departureId, routeId, vehicleClassId, date},
+                                          skip);
     }
 
     static BookingRows myBookings()

@@ -1,7 +1,7 @@
-#include "Ask.h"
 #include "FakeDevice.h"
 #include "Main.h"
 #include "StandIn.h"
+#include "Trips.h"
 #include "mobile/popup/ConfirmationDialog.h"
 #include "mobile/popup/MainPopup.h"
 #include "mobile/popup/Outcome.h"
@@ -53,13 +53,19 @@ class TestE2eReschedule : public QObject
 {
     Q_OBJECT
     std::unique_ptr<testing::StandIn> server;
-    std::unique_ptr<platform::QtHttpClient> http;
-    std::unique_ptr<platform::QtHttpClient> tokenHttp;
+    // The phone on a manual clock, so that no start-up step runs beside the flow.
+    struct Phone
+    {
+        explicit Phone(const QString& storageDir) : storage(storageDir) {}
+        platform::ManualClock clock;
+        platform::QtHttpClient http{10000};
+        platform::QtHttpClient tokenHttp{10000};
+        testing::FakeDevice device;
+        platform::Storage storage;
+        platform::Platform platform{clock, http, tokenHttp, device, storage};
+    };
     QTemporaryDir dir;
-    platform::ManualClock clock;
-    testing::FakeDevice device;
-    std::unique_ptr<platform::Storage> storage;
-    std::unique_ptr<platform::Platform> platform;
+    std::unique_ptr<Phone> phone;
     std::unique_ptr<Main> main;
     std::unique_ptr<Reschedule> reschedule;
 
@@ -164,16 +170,12 @@ private slots:
     {
         server = std::make_unique<testing::StandIn>();
         QVERIFY(server->isRunning());
-        http = std::make_unique<platform::QtHttpClient>(10000);
-        tokenHttp = std::make_unique<platform::QtHttpClient>(10000);
-        Connect::attach(server->setup(), *http, *tokenHttp);
+        phone = std::make_unique<Phone>(dir.path());
+        Connect::attach(server->setup(), phone->http, phone->tokenHttp);
         const Reply token = answerTo([](auto h) { Connect::token(customer, h); });
         Connect::storeToken(token.text(QStringLiteral("access_token")),
                             token.text(QStringLiteral("token_type")));
-        storage = std::make_unique<platform::Storage>(dir.path());
-        platform = std::make_unique<platform::Platform>(
-            platform::Platform{clock, *http, *tokenHttp, device, *storage});
-        main = std::make_unique<Main>(*platform);
+        main = std::make_unique<Main>(phone->platform);
         main->start(480, 800);
         main->setMobile(customer);
         main->setUserName(QStringLiteral("Dewi Lestari"));
@@ -274,7 +276,7 @@ private slots:
         QVERIFY2(result, qPrintable(dialogText()));
         QVERIFY(!reschedule->ATMToken.isEmpty() && !reschedule->ATMCompanyCode.isEmpty());
         QCOMPARE(result->textNoVa(), reschedule->ATMCompanyCode + reschedule->ATMToken);
-        QVERIFY(device.openedUrls.isEmpty());
+        QVERIFY(phone->device.openedUrls.isEmpty());
 
         // The old seats stay held until the new trip is paid.
         QVERIFY(takenSeats(manifestAt(from)).contains(QStringLiteral("3")));

@@ -20,6 +20,8 @@ const QByteArray demoCustomer = "081200000001";
 
 } // namespace
 
+using testing::RealPlatform;
+
 // From start-up to the main menu against the stand-in, over real HTTP.
 class TestE2eStartup : public QObject
 {

@@ -23,12 +23,26 @@ void InputFieldAlert::invalid()
 void InputFieldAlert::popIn(const QString& state)
 {
     setVisible(true);
-    if (state != m_state) {
-        m_state = state;
-        emit stateChanged();
-    }
+    enterState(state);
     m_fade->start(0, 1, POP_IN_MS, platform::Easing::BackOut);
     m_grow->start(0.25, 1, POP_IN_MS, platform::Easing::BackOut);
+}
+
+void InputFieldAlert::setState(const QString& state)
+{
+    m_fade->stop();
+    m_grow->stop();
+    setAlpha(1);
+    setScale(1);
+    enterState(state);
+}
+
+void InputFieldAlert::enterState(const QString& state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged();
 }
 
 void InputFieldAlert::setVisible(bool visible)

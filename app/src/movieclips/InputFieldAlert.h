@@ -28,6 +28,9 @@ public:
 
     void valid();
     void invalid();
+    // "valid" or "invalid" at once, fully shown size, without the pop-in;
+    // visibility stays as it is.
+    void setState(const QString& state);
 
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible);
@@ -45,6 +48,7 @@ signals:
 
 private:
     void popIn(const QString& state);
+    void enterState(const QString& state);
 
     platform::Tween* m_fade;
     platform::Tween* m_grow;

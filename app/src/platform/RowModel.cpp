@@ -57,6 +57,15 @@ QVariantMap RowModel::get(int row) const
     return map;
 }
 
+int RowModel::rowOfControl(const QString& name, const QString& prefix)
+{
+    if (!name.startsWith(prefix) || name.size() == prefix.size())
+        return -1;
+    bool ok = false;
+    const int row = name.mid(prefix.size()).toInt(&ok);
+    return ok && row >= 0 ? row : -1;
+}
+
 int RowModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : count();

@@ -26,6 +26,9 @@ public:
     void setValue(int row, const QString& role, const QVariant& value);
     QVariant value(int row, const QString& role) const;
     Q_INVOKABLE QVariantMap get(int row) const;
+    // The row number a repeated control carries after its name (`bankBtn3`
+    // of "bankBtn"), -1 for any other name.
+    static int rowOfControl(const QString& name, const QString& prefix);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

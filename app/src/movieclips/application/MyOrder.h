@@ -1,20 +1,145 @@
 #pragma once
 
+#include "movieclips/application/BookingRows.h"
 #include "movieclips/application/Section.h"
 
+#include <QString>
 #include <QtQml/qqmlregistration.h>
+
+namespace platform {
+class RowModel;
+}
+namespace utils {
+class ScrollContent;
+}
 
 namespace movieclips::application {
 
-// The My bookings section: the customer's bookings by status, and the reschedule
-// and refund flows started from one of them.
+class Refund;
+class Reschedule;
+
+// The My bookings section: the customer's bookings in three lists by status,
+// the details of one with its virtual account, its cancellation, and the
+// reschedule and refund flows started from a paid one.
 class MyOrder : public Section
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(MyOrderController)
     QML_UNCREATABLE("Created by the application frame")
+    Q_MOC_INCLUDE("platform/RowModel.h")
+    Q_MOC_INCLUDE("utils/ScrollContent.h")
+    Q_MOC_INCLUDE("movieclips/application/Refund.h")
+    Q_MOC_INCLUDE("movieclips/application/Reschedule.h")
+    Q_PROPERTY(double pageHeight READ pageHeight CONSTANT)
+    Q_PROPERTY(double listTop READ listTop CONSTANT)
+    // The status word of the list shown: "pending", "paid" or "cancel".
+    Q_PROPERTY(QString statusMc READ statusMc NOTIFY statusMcChanged)
+    Q_PROPERTY(platform::RowModel* containerPendingMc READ containerPendingMc CONSTANT)
+    Q_PROPERTY(platform::RowModel* containerPaidMc READ containerPaidMc CONSTANT)
+    Q_PROPERTY(platform::RowModel* containerCancelMc READ containerCancelMc CONSTANT)
+    Q_PROPERTY(platform::RowModel* shownList READ shownList NOTIFY statusMcChanged)
+    Q_PROPERTY(utils::ScrollContent* listMc READ listMc CONSTANT)
+    // The detail view of one booking.
+    Q_PROPERTY(bool detailBookingVisible READ detailBookingVisible NOTIFY detailChanged)
+    Q_PROPERTY(QString detailState READ detailState NOTIFY detailChanged)
+    Q_PROPERTY(QString textBookingId READ textBookingId NOTIFY detailChanged)
+    Q_PROPERTY(QString textTime READ textTime NOTIFY detailChanged)
+    Q_PROPERTY(QString textDate READ textDate NOTIFY detailChanged)
+    Q_PROPERTY(QString textRoute READ textRoute NOTIFY detailChanged)
+    Q_PROPERTY(QString textSeatQuantity READ textSeatQuantity NOTIFY detailChanged)
+    Q_PROPERTY(QString textNoVa READ textNoVa NOTIFY detailChanged)
+    Q_PROPERTY(bool paymentDetailsVisible READ paymentDetailsVisible NOTIFY detailChanged)
+    Q_PROPERTY(bool reButtonMenuVisible READ reButtonMenuVisible NOTIFY detailChanged)
+    Q_PROPERTY(bool rescheduleEnabled READ rescheduleEnabled NOTIFY detailChanged)
+    Q_PROPERTY(bool refundEnabled READ refundEnabled NOTIFY detailChanged)
+    Q_PROPERTY(utils::ScrollContent* detailContentMc READ detailContentMc CONSTANT)
+    Q_PROPERTY(movieclips::application::Reschedule* rescheduleMc READ rescheduleMc CONSTANT)
+    Q_PROPERTY(movieclips::application::Refund* refundMc READ refundMc CONSTANT)
 public:
+    static inline const QString CANCEL_TITLE = QStringLiteral("Cancel Booking");
+    static inline const QString YES = QStringLiteral("YES");
+    static inline const QString NO = QStringLiteral("NO");
+    // The status controls above the lists.
+    static constexpr double LIST_TOP = 132;
+    // The detail view's bottom bar with its back control.
+    static constexpr double BOTTOM_MENU_HEIGHT = 74;
+    // A dimmed button: it shows and does nothing.
+    static constexpr double DIMMED = 0.4;
+
     MyOrder(Main& main, double areaHeight, QObject* parent = nullptr);
+
+    // The section's page: its area less the profile sub-bar over its top.
+    double pageHeight() const;
+    double listTop() const { return LIST_TOP; }
+    const QString& statusMc() const { return m_statusMc; }
+    platform::RowModel* containerPendingMc() const { return m_containerPendingMc; }
+    platform::RowModel* containerPaidMc() const { return m_containerPaidMc; }
+    platform::RowModel* containerCancelMc() const { return m_containerCancelMc; }
+    platform::RowModel* shownList() const;
+    utils::ScrollContent* listMc() const { return m_listMc; }
+
+    bool detailBookingVisible() const { return m_detailBookingVisible; }
+    const QString& detailState() const { return m_detail.look; }
+    const QString& bookingId() const { return m_detail.bookingId; }
+    const QString& seatQty() const { return m_detail.seatQty; }
+    const QString& textBookingId() const { return m_detail.textBookingId; }
+    const QString& textTime() const { return m_detail.textTime; }
+    const QString& textDate() const { return m_detail.textDate; }
+    const QString& textRoute() const { return m_detail.textRoute; }
+    const QString& textSeatQuantity() const { return m_detail.textSeatQuantity; }
+    const QString& textNoVa() const { return m_detail.virtualAccount; }
+    bool paymentDetailsVisible() const { return !m_detail.virtualAccount.isEmpty(); }
+    bool reButtonMenuVisible() const { return m_detail.actionsShown; }
+    bool rescheduleEnabled() const { return m_detail.rescheduleEnabled; }
+    bool refundEnabled() const { return m_detail.refundEnabled; }
+    utils::ScrollContent* detailContentMc() const { return m_detailContentMc; }
+    Reschedule* rescheduleMc() const { return m_rescheduleMc; }
+    Refund* refundMc() const { return m_refundMc; }
+
+    void init() override;
+    // Acts only while hidden: back to the pending list, freshly loaded.
+    void show() override;
+    void getMyOrder();
+    // "" on the lists, "detail" on a booking, "refund/<screen>" in the refund flow.
+    QString path() const override;
+
+    Q_INVOKABLE void tap(const QString& name) override;
+    void destroy() override;
+
+signals:
+    void statusMcChanged();
+    void detailChanged();
+
+private:
+    void tapOnList(const QString& name);
+    void tapOnDetail(const QString& name);
+    void chooseStatus();
+    void setStatusMc(const QString& status);
+    void fillLists(const BookingRows& rows);
+    void openDetail(int row);
+    void setDetailBookingVisible(bool visible);
+    void askToCancel();
+    void cancelBooking();
+    // A reschedule or refund went through: back to a freshly loaded list.
+    void endFlow();
+    bool isFlowShown() const;
+    void flowVisibilityChanged();
+    // Makes the part on show the one list that scrolls.
+    void activateScrolling();
+    void updatePath();
+
+    QString m_statusMc = BookingRows::PENDING;
+    platform::RowModel* m_containerPendingMc;
+    platform::RowModel* m_containerPaidMc;
+    platform::RowModel* m_containerCancelMc;
+    utils::ScrollContent* m_listMc;
+    BookingRows m_rows;
+    bool m_detailBookingVisible = false;
+    BookingRows::Detail m_detail;
+    utils::ScrollContent* m_detailContentMc;
+    Reschedule* m_rescheduleMc;
+    Refund* m_refundMc;
+    QString m_path;
 };
 
 } // namespace movieclips::application

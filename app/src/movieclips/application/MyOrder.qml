@@ -1,7 +1,8 @@
 import QtQuick
 import Vantora
 
-// The customer's bookings.
+// The customer's bookings: the list of one status with its picker, the
+// details of one booking, and the refund flow laid over them.
 Item {
     id: section
     required property MyOrderController controller
@@ -15,15 +16,203 @@ Item {
         color: Theme.background
     }
 
-    Column {
+    Item {
+        id: page
         y: section.topInset
         width: 480
-        topPadding: 24
-        spacing: 14
+        height: section.controller.pageHeight
+        clip: true
 
-        SectionHeading {
-            title: "My bookings"
-            subtitle: "Your pending, paid and cancelled bookings."
+        // The status controls above the list.
+        Item {
+            width: 480
+            height: section.controller.listTop
+
+            AppText {
+                x: 24; y: 20
+                text: "My bookings"
+                font.pixelSize: Theme.fontTitle + 2
+                font.bold: true
+            }
+            Rectangle {
+                objectName: "statusMc"
+                x: 24; y: 64
+                width: 432; height: 56
+                radius: Theme.radius
+                color: statusBtn.pressed ? "#EEF3FC" : Theme.surface
+                border.color: Theme.line
+
+                AppText {
+                    x: 18
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Showing"
+                    color: Theme.inkSoft
+                    font.pixelSize: Theme.fontSmall
+                }
+                StatusChip {
+                    x: 96
+                    anchors.verticalCenter: parent.verticalCenter
+                    status: section.controller.statusMc
+                }
+                AppText {
+                    anchors.right: parent.right; anchors.rightMargin: 18
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Change  \u25BE"
+                    color: Theme.primary
+                    font.pixelSize: Theme.fontSmall
+                    font.bold: true
+                }
+                Tappable {
+                    id: statusBtn
+                    objectName: "statusBtn"
+                    anchors.fill: parent
+                    name: "statusBtn"
+                    controller: section.controller
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Choose which bookings to show"
+                }
+            }
+        }
+
+        AppText {
+            objectName: "textEmpty"
+            x: 24
+            y: section.controller.listTop + 24
+            width: 432
+            visible: section.controller.shownList.count === 0 && !section.controller.detailBookingVisible
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: section.controller.statusMc === "paid" ? "No paid bookings."
+                  : section.controller.statusMc === "cancel" ? "No cancelled bookings."
+                  : "No bookings waiting for payment."
+            color: Theme.inkSoft
+            font.pixelSize: Theme.fontBody
+        }
+
+        ScrollViewport {
+            list: section.controller.listMc
+            content: lists
+            // One list per status; only the one of the status shown is visible.
+            Column {
+                id: lists
+                width: 480
+                bottomPadding: 24
+
+                BookingList {
+                    objectName: "containerPendingMc"
+                    rows: section.controller.containerPendingMc
+                    visible: section.controller.statusMc === "pending"
+                }
+                BookingList {
+                    objectName: "containerPaidMc"
+                    rows: section.controller.containerPaidMc
+                    visible: section.controller.statusMc === "paid"
+                }
+                BookingList {
+                    objectName: "containerCancelMc"
+                    rows: section.controller.containerCancelMc
+                    visible: section.controller.statusMc === "cancel"
+                }
+            }
+        }
+
+        MyOrderDetail {
+            objectName: "detailBookingMc"
+            anchors.fill: parent
+            visible: section.controller.detailBookingVisible
+            controller: section.controller
+        }
+
+        Reschedule {
+            objectName: "rescheduleMc"
+            anchors.fill: parent
+            controller: section.controller.rescheduleMc
+        }
+
+        Refund {
+            objectName: "refundMc"
+            anchors.fill: parent
+            controller: section.controller.refundMc
+            // Presses on the flow's page never reach the detail below it.
+            blocker: section.controller
+        }
+    }
+
+    component BookingList: Column {
+        id: list
+        required property RowModel rows
+        width: 480
+        spacing: 12
+
+        Repeater {
+            model: list.rows
+            delegate: BookingRow {
+                controller: section.controller
+            }
+        }
+    }
+
+    component BookingRow: Rectangle {
+        id: card
+        required property MyOrderController controller
+        required property int index
+        required property string look
+        required property string textTime
+        required property string textDate
+        required property string textRoute
+        required property string bookingId
+        x: 24
+        width: 432
+        height: 112
+        radius: Theme.radius
+        color: rowBtn.pressed ? "#EEF3FC" : Theme.surface
+        border.color: Theme.line
+
+        AppText {
+            x: 18; y: 16
+            text: "Booking " + card.bookingId
+            color: Theme.inkSoft
+            font.pixelSize: Theme.fontSmall
+        }
+        StatusChip {
+            id: chip
+            anchors.right: parent.right; anchors.rightMargin: 16
+            y: 12
+            status: card.look
+        }
+        AppText {
+            objectName: "textRoute"
+            x: 18; y: 44
+            width: parent.width - 60
+            text: card.textRoute
+            elide: Text.ElideRight
+            font.pixelSize: Theme.fontBody
+            font.bold: true
+        }
+        AppText {
+            x: 18; y: 76
+            width: parent.width - 60
+            text: card.textDate + "   " + card.textTime
+            elide: Text.ElideRight
+            color: Theme.inkSoft
+            font.pixelSize: Theme.fontSmall
+        }
+        AppText {
+            anchors.right: parent.right; anchors.rightMargin: 18
+            y: 62
+            text: "›"
+            color: Theme.inkSoft
+            font.pixelSize: 30
+        }
+        Tappable {
+            id: rowBtn
+            objectName: "bookingRow" + card.index
+            anchors.fill: parent
+            name: "bookingRow" + card.index
+            controller: card.controller
+            Accessible.role: Accessible.Button
+            Accessible.name: "Booking " + card.bookingId + ", " + chip.word + ", " + card.textRoute
+                             + ", " + card.textDate
         }
     }
 }

@@ -1,0 +1,237 @@
+import QtQuick
+import Vantora
+
+// The details of one booking: its trip, the virtual account to pay into,
+// and what can still be done with it.
+Rectangle {
+    id: detail
+    required property MyOrderController controller
+    color: Theme.background
+
+    // Presses on the detail never reach the list below it.
+    Tappable {
+        anchors.fill: parent
+        name: "detailBookingMc"
+        controller: detail.controller
+    }
+
+    ScrollViewport {
+        list: detail.controller.detailContentMc
+        content: column
+        Column {
+            id: column
+            width: 480
+            topPadding: 20
+            bottomPadding: 24
+            spacing: 14
+
+            Rectangle {
+                x: 24
+                width: 432
+                height: trip.height + 36
+                radius: Theme.radius
+                color: Theme.surface
+                border.color: Theme.line
+
+                Column {
+                    id: trip
+                    x: 20; y: 18
+                    width: parent.width - 40
+                    spacing: 8
+
+                    Item {
+                        width: parent.width
+                        height: 30
+                        AppText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "Booking"
+                            color: Theme.inkSoft
+                            font.pixelSize: Theme.fontSmall
+                        }
+                        StatusChip {
+                            objectName: "detailStatusMc"
+                            anchors.right: parent.right
+                            status: detail.controller.detailState
+                        }
+                    }
+                    AppText {
+                        objectName: "textBookingId"
+                        width: parent.width
+                        text: detail.controller.textBookingId
+                        elide: Text.ElideRight
+                        font.pixelSize: Theme.fontHeadline
+                        font.bold: true
+                    }
+                    Rectangle { width: parent.width; height: 1; color: Theme.line }
+                    AppText {
+                        objectName: "textRoute"
+                        width: parent.width
+                        text: detail.controller.textRoute
+                        wrapMode: Text.Wrap
+                        font.pixelSize: Theme.fontBody
+                        font.bold: true
+                    }
+                    AppText {
+                        objectName: "textDate"
+                        text: detail.controller.textDate
+                        color: Theme.inkSoft
+                        font.pixelSize: Theme.fontBody
+                    }
+                    AppText {
+                        objectName: "textTime"
+                        text: detail.controller.textTime
+                        color: Theme.inkSoft
+                        font.pixelSize: Theme.fontBody
+                    }
+                    AppText {
+                        objectName: "textSeatQuantity"
+                        text: detail.controller.textSeatQuantity
+                        color: Theme.inkSoft
+                        font.pixelSize: Theme.fontBody
+                    }
+                }
+            }
+
+            Rectangle {
+                objectName: "paymentDetailsMc"
+                visible: detail.controller.paymentDetailsVisible
+                x: 24
+                width: 432
+                height: 118
+                radius: Theme.radius
+                color: "#EAF1FF"
+                border.color: "#C9DAFF"
+
+                AppText {
+                    x: 20; y: 16
+                    text: "Virtual account"
+                    color: Theme.primary
+                    font.pixelSize: Theme.fontSmall
+                    font.bold: true
+                    font.capitalization: Font.AllUppercase
+                    font.letterSpacing: 1
+                }
+                AppText {
+                    objectName: "textNoVa"
+                    x: 20; y: 42
+                    width: parent.width - 40
+                    text: detail.controller.textNoVa
+                    elide: Text.ElideRight
+                    font.pixelSize: Theme.fontTitle + 2
+                    font.bold: true
+                    font.letterSpacing: 1
+                }
+                AppText {
+                    x: 20; y: 82
+                    width: parent.width - 40
+                    text: "Pay by bank transfer to this number."
+                    elide: Text.ElideRight
+                    color: Theme.inkSoft
+                    font.pixelSize: Theme.fontSmall
+                }
+            }
+
+            Column {
+                objectName: "reButtonMenuMc"
+                visible: detail.controller.reButtonMenuVisible
+                x: 24
+                width: 432
+                spacing: 12
+
+                ActionButton {
+                    control: "rescheduleBtn"
+                    label: "Reschedule"
+                    detailText: "Move to another trip"
+                    available: detail.controller.rescheduleEnabled
+                }
+                ActionButton {
+                    control: "refundBtn"
+                    label: "Refund"
+                    detailText: "Money back to a bank account or GoPay"
+                    available: detail.controller.refundEnabled
+                }
+            }
+
+            Rectangle {
+                visible: detail.controller.detailState === "pending"
+                x: 24
+                width: 432
+                height: 56
+                radius: Theme.radius
+                color: cancelBtn.pressed ? "#FDE3E4" : Theme.surface
+                border.color: Theme.danger
+                AppText {
+                    anchors.centerIn: parent
+                    text: "Cancel booking"
+                    color: Theme.danger
+                    font.pixelSize: Theme.fontBody
+                    font.bold: true
+                }
+                Tappable {
+                    id: cancelBtn
+                    objectName: "cancelBtn"
+                    anchors.fill: parent
+                    name: "cancelBtn"
+                    controller: detail.controller
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Cancel booking"
+                }
+            }
+        }
+    }
+
+    BackBar {
+        y: parent.height - height
+        controller: detail.controller
+        label: "My bookings"
+    }
+
+    // Reschedule or refund: dimmed and said to be unavailable when the
+    // booking does not allow it.
+    component ActionButton: Rectangle {
+        id: action
+        required property string control
+        required property string label
+        required property string detailText
+        required property bool available
+        width: 432
+        height: 72
+        radius: Theme.radius
+        opacity: action.available ? 1 : 0.4
+        color: actionBtn.pressed && action.available ? Theme.primaryDark : Theme.primary
+
+        AppText {
+            x: 20; y: 12
+            text: action.label
+            color: "white"
+            font.pixelSize: Theme.fontBody
+            font.bold: true
+        }
+        AppText {
+            objectName: action.control + "Note"
+            x: 20; y: 40
+            width: parent.width - 60
+            text: action.available ? action.detailText : "Not available for this booking"
+            elide: Text.ElideRight
+            color: "white"
+            font.pixelSize: Theme.fontSmall
+        }
+        AppText {
+            anchors.right: parent.right; anchors.rightMargin: 20
+            anchors.verticalCenter: parent.verticalCenter
+            text: action.available ? "›" : "\u2715"
+            color: "white"
+            font.pixelSize: action.available ? 30 : Theme.fontBody
+        }
+        Tappable {
+            id: actionBtn
+            objectName: action.control
+            anchors.fill: parent
+            name: action.control
+            controller: detail.controller
+            enabled: action.available
+            Accessible.role: Accessible.Button
+            Accessible.name: action.available ? action.label : action.label + ", not available"
+        }
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import Vantora
+
+// The refund flow over My bookings: its six screens, stacked so that the
+// forms cover the method screen and the lists cover the forms. They exist
+// only while the flow runs.
+Item {
+    id: container
+    required property RefundController controller
+    // Takes the presses that no screen of the flow takes.
+    required property QtObject blocker
+    visible: container.controller.visible
+
+    Rectangle {
+        objectName: "bgMc"
+        anchors.fill: parent
+        color: Theme.background
+        Tappable {
+            anchors.fill: parent
+            name: "refundMc"
+            controller: container.blocker
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: container.controller.state === 2
+        sourceComponent: Item {
+            RefundTermsAndConditions {
+                anchors.fill: parent
+                controller: container.controller.termsAndConditionsMc
+            }
+            RefundMethod {
+                anchors.fill: parent
+                controller: container.controller.refundMethodMc
+            }
+            RefundBank {
+                anchors.fill: parent
+                controller: container.controller.refundBankMc
+            }
+            RefundGoPay {
+                anchors.fill: parent
+                controller: container.controller.refundGoPayMc
+            }
+            SelectBank {
+                anchors.fill: parent
+                controller: container.controller.selectBankMc
+            }
+            SelectReason {
+                anchors.fill: parent
+                controller: container.controller.selectReasonMc
+            }
+        }
+    }
+}

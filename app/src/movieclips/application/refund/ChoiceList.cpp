@@ -1,0 +1,87 @@
+#include "movieclips/application/refund/ChoiceList.h"
+
+#include "Main.h"
+#include "platform/RowModel.h"
+#include "utils/ScrollContent.h"
+
+namespace movieclips::application::refund {
+
+namespace {
+
+const QString RADIO = QStringLiteral("radio");
+
+QStringList allRoles(const QString& id, const QString& name, QStringList others)
+{
+    others << id << name << RADIO;
+    return others;
+}
+
+} // namespace
+
+ChoiceList::ChoiceList(Main& main, Refund& refund, const QString& label, const QString& rowPrefix,
+                       Roles roles, QObject* parent)
+    : RefundScreen(main, refund, label, parent), m_rowPrefix(rowPrefix), m_roles(std::move(roles)),
+      m_rows(new platform::RowModel(allRoles(m_roles.id, m_roles.name, m_roles.others), this)),
+      m_contentMc(new utils::ScrollContent(main.platform().clock, this))
+{
+}
+
+void ChoiceList::show(const QJsonArray& list, const QString& chosenId, Callback callback)
+{
+    m_callback = std::move(callback);
+    QList<QVariantMap> rows;
+    rows.reserve(list.size());
+    for (const QJsonValue& element : list)
+        rows.append(rowFrom(net::Reply(element)));
+    m_rows->setRows(std::move(rows));
+    const int chosen = rowWithId(chosenId);
+    if (chosen < 0)
+        setChosen({}, {});
+    else
+        setChosen(chosenId, m_rows->value(chosen, m_roles.name).toString());
+    markRow(chosen);
+    setVisible(true);
+}
+
+bool ChoiceList::choose(const QString& name)
+{
+    const int row = platform::RowModel::rowOfControl(name, m_rowPrefix);
+    if (row < 0 || row >= m_rows->count() || !m_main.isClicked())
+        return false;
+    setChosen(m_rows->value(row, m_roles.id).toString(),
+              m_rows->value(row, m_roles.name).toString());
+    markRow(row);
+    return true;
+}
+
+void ChoiceList::setChosen(const QString& id, const QString& name)
+{
+    m_chosenName = name;
+    if (id == m_chosenId)
+        return;
+    m_chosenId = id;
+    emit chosenIdChanged();
+}
+
+int ChoiceList::rowWithId(const QString& id) const
+{
+    for (int row = 0; !id.isEmpty() && row < m_rows->count(); ++row) {
+        if (m_rows->value(row, m_roles.id).toString() == id)
+            return row;
+    }
+    return -1;
+}
+
+void ChoiceList::markRow(int chosen)
+{
+    for (int row = 0; row < m_rows->count(); ++row)
+        m_rows->setValue(row, RADIO, row == chosen ? 2 : 1);
+}
+
+void ChoiceList::callBack() const
+{
+    if (m_callback)
+        m_callback(m_chosenName);
+}
+
+} // namespace movieclips::application::refund

@@ -1,0 +1,114 @@
+import QtQuick
+import Vantora
+
+// Where the money goes: one card with a radio mark per refund method.
+Rectangle {
+    id: screen
+    required property RefundMethodController controller
+    objectName: "refundMethodMc"
+    visible: screen.controller.visible
+    color: Theme.background
+
+    Tappable {
+        anchors.fill: parent
+        name: "refundMethodMc"
+        controller: screen.controller
+    }
+
+    ScrollViewport {
+        list: screen.controller.contentMc
+        content: methods
+        Column {
+            id: methods
+            width: 480
+            topPadding: 20
+            bottomPadding: 24
+            spacing: 14
+
+            SectionHeading {
+                title: "Refund method"
+                subtitle: "Choose where your money goes."
+            }
+            Repeater {
+                model: screen.controller.methods
+                delegate: Rectangle {
+                    id: card
+                    required property MethodItemController modelData
+                    required property int index
+                    x: 24
+                    width: 432
+                    height: 96
+                    radius: Theme.radius
+                    color: card.modelData.state === 2 ? "#EAF1FF" : Theme.surface
+                    border.width: card.modelData.state === 2 ? 2 : 1
+                    border.color: card.modelData.state === 2 ? Theme.primary : Theme.line
+
+                    Rectangle {
+                        objectName: "radioBtn"
+                        x: 20
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 26; height: 26; radius: 13
+                        color: Theme.surface
+                        border.width: 2
+                        border.color: card.modelData.state === 2 ? Theme.primary : "#9AA3B5"
+                        Rectangle {
+                            visible: card.modelData.state === 2
+                            anchors.centerIn: parent
+                            width: 12; height: 12; radius: 6
+                            color: Theme.primary
+                        }
+                    }
+                    Column {
+                        x: 62
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 82
+                        spacing: 4
+                        AppText {
+                            objectName: "paymentMethodTxt"
+                            width: parent.width
+                            text: card.modelData.paymentMethodTxt
+                            elide: Text.ElideRight
+                            font.pixelSize: Theme.fontBody
+                            font.bold: true
+                        }
+                        AppText {
+                            objectName: "descriptionTxt"
+                            width: parent.width
+                            text: card.modelData.hasDescription ? card.modelData.descriptionTxt
+                                                                : "The money comes back to this account."
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                            color: Theme.inkSoft
+                            font.pixelSize: Theme.fontSmall
+                        }
+                    }
+                    Tappable {
+                        objectName: "refundMethodBtn" + card.index
+                        anchors.fill: parent
+                        name: "refundMethodBtn" + card.index
+                        controller: screen.controller
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.checkable: true
+                        Accessible.checked: card.modelData.state === 2
+                        Accessible.name: card.modelData.paymentMethodTxt
+                    }
+                }
+            }
+            AppText {
+                objectName: "textRefundCharge"
+                x: 24
+                width: 432
+                wrapMode: Text.Wrap
+                text: "Refund charge: 10% of the amount paid. 90% comes back to you."
+                color: Theme.inkSoft
+                font.pixelSize: Theme.fontSmall
+            }
+        }
+    }
+
+    RefundBar {
+        y: parent.height - height
+        controller: screen.controller
+    }
+}

@@ -1,0 +1,300 @@
+#include "MyOrderFixture.h"
+#include "ViewTest.h"
+#include "movieclips/application/Reschedule.h"
+#include "movieclips/application/refund/RefundBank.h"
+#include "platform/TextFieldPart.h"
+#include "utils/ScrollList.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+using testing::BANKS;
+using testing::BOOKINGS;
+using testing::REASONS;
+using testing::REFUND_METHODS;
+using testing::ViewTest;
+
+// My bookings and its refund flow in the real views, driven with real taps
+// and typing through the shell, with pictures of every screen.
+class TestMyOrderViews : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<testing::MyOrderFixture> f;
+    std::unique_ptr<ViewTest> view;
+    QSize size;
+
+    bool showShell()
+    {
+        f = std::make_unique<testing::MyOrderFixture>(size.width(), size.height());
+        view = std::make_unique<ViewTest>(size);
+        view->setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(f->main.get())}});
+        return view->loadModuleFile(QStringLiteral("src/Shell.qml"));
+    }
+    // The visible items of that name below `scope` in the item tree (rows
+    // made by a Repeater are not QObject children of the view).
+    static QList<QQuickItem*> visibleItems(QQuickItem* scope, const QString& name)
+    {
+        QList<QQuickItem*> found;
+        for (QQuickItem* child : scope->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->objectName() == name)
+                found << child;
+            found << visibleItems(child, name);
+        }
+        return found;
+    }
+    // The visible item of that name inside the visible item `within`:
+    // screens stacked in the refund flow share their control names.
+    QQuickItem* shown(const QString& name, const QString& within = {}) const
+    {
+        QQuickItem* scope = view->root();
+        if (!within.isEmpty()) {
+            const QList<QQuickItem*> scopes = visibleItems(scope, within);
+            if (scopes.isEmpty())
+                return nullptr;
+            scope = scopes.last();
+        }
+        const QList<QQuickItem*> items = visibleItems(scope, name);
+        return items.isEmpty() ? nullptr : items.first();
+    }
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        f->dropDeleted();
+        QCoreApplication::processEvents();
+        f->settle();
+    }
+    void tap(const QString& name, const QString& within = {})
+    {
+        // Positioners place their rows when the frame is drawn.
+        view->grab();
+        QQuickItem* item = shown(name, within);
+        QVERIFY2(item, qPrintable("no visible " + name));
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        view->press(centre);
+        view->release(centre);
+        settle();
+    }
+    // Drags the page up until the item is above the bottom bar.
+    void bringIntoView(const QString& name, const QString& within)
+    {
+        const QSizeF window = view->window().size();
+        const double scale = window.width() / 480;
+        for (int drag = 0; drag < 10; ++drag) {
+            view->grab();
+            QQuickItem* item = shown(name, within);
+            QVERIFY2(item, qPrintable("no visible " + name));
+            const double bottom = item->mapToScene(QPointF(0, item->height())).y();
+            if (bottom < window.height() - 80 * scale)
+                return;
+            view->drag(QPointF(window.width() / 2, window.height() * 0.6),
+                       QPointF(window.width() / 2, window.height() * 0.3));
+            f->t.clock.advance(utils::ScrollList::MAX_FLING_MS);
+            settle();
+        }
+        QFAIL(qPrintable(name + " stays out of view"));
+    }
+    void type(const QString& field, const QString& within, const QString& text)
+    {
+        tap(field, within);
+        for (const QChar c : text)
+            QTest::keyClick(&view->window(), c.toLatin1());
+        settle();
+    }
+    void shoot(const QString& name)
+    {
+        const QString file =
+            view->saveScreenshot(QStringLiteral("myorder-%1-%2").arg(name).arg(size.width()));
+        QVERIFY(!file.isEmpty());
+    }
+    void openMyBookings()
+    {
+        QVERIFY(showShell());
+        f->FrameFixture::open(QStringLiteral("myProfile"));
+        settle();
+        tap(QStringLiteral("myOrderBtn"));
+        QCOMPARE(f->popup().state(), QStringLiteral("loader"));
+        f->answer(BOOKINGS);
+        settle();
+    }
+    // The refund flow of paid booking 102, its terms ticked.
+    void openRefundTerms()
+    {
+        openMyBookings();
+        chooseStatus(QStringLiteral("paidBtn"));
+        tap(QStringLiteral("bookingRow0"));
+        tap(QStringLiteral("refundBtn"));
+        QCOMPARE(f->main->screenPath(), QStringLiteral("main/myOrder/refund/terms"));
+        shoot(QStringLiteral("refund-terms"));
+        tap(QStringLiteral("nextBtn"), QStringLiteral("termsAndConditionsMc"));
+        QCOMPARE(f->t.http.count(), 1); // not without the tick
+        bringIntoView(QStringLiteral("checkBoxBtn"), QStringLiteral("termsAndConditionsMc"));
+        tap(QStringLiteral("checkBoxBtn"));
+    }
+    void chooseStatus(const QString& button)
+    {
+        tap(QStringLiteral("statusBtn"));
+        QCOMPARE(f->popup().state(), QStringLiteral("bookingStatus"));
+        tap(button);
+    }
+
+private slots:
+    void init()
+    {
+        size = QTest::currentDataTag() == QByteArray("1080 wide") ? QSize(1080, 1920)
+                                                                  : QSize(480, 800);
+    }
+    void cleanup()
+    {
+        view.reset();
+        f.reset();
+    }
+
+    void theListsAndTheDetails_data()
+    {
+        QTest::addColumn<int>("unused");
+        QTest::newRow("480 wide") << 0;
+        QTest::newRow("1080 wide") << 0;
+    }
+
+    void theListsAndTheDetails()
+    {
+        openMyBookings();
+        QCOMPARE(f->main->screenPath(), QStringLiteral("main/myOrder"));
+        QVERIFY(shown(QStringLiteral("bookingRow0")));
+        QVERIFY(!shown(QStringLiteral("bookingRow1")));
+        shoot(QStringLiteral("pending"));
+
+        tap(QStringLiteral("statusBtn"));
+        shoot(QStringLiteral("statusPicker"));
+        tap(QStringLiteral("paidBtn"));
+        QCOMPARE(f->myOrder().statusMc(), QStringLiteral("paid"));
+        QVERIFY(shown(QStringLiteral("bookingRow1")));
+        shoot(QStringLiteral("paid"));
+        chooseStatus(QStringLiteral("cancelBtn"));
+        shoot(QStringLiteral("cancel"));
+
+        // A paid booking that may only be refunded: the other action is
+        // dimmed, says so, and a real tap on it does nothing.
+        chooseStatus(QStringLiteral("paidBtn"));
+        tap(QStringLiteral("bookingRow0"));
+        QCOMPARE(f->main->screenPath(), QStringLiteral("main/myOrder/detail"));
+        QVERIFY(!shown(QStringLiteral("paymentDetailsMc")));
+        QCOMPARE(shown(QStringLiteral("rescheduleBtnNote"))->property("text").toString(),
+                 QStringLiteral("Not available for this booking"));
+        QCOMPARE(shown(QStringLiteral("rescheduleBtn"))->parentItem()->opacity(), 0.4);
+        tap(QStringLiteral("rescheduleBtn"));
+        QVERIFY(!f->myOrder().rescheduleMc()->isVisible());
+        QCOMPARE(f->main->screenPath(), QStringLiteral("main/myOrder/detail"));
+        shoot(QStringLiteral("detail-paid"));
+        tap(QStringLiteral("backBtn"));
+
+        chooseStatus(QStringLiteral("paidBtn"));
+        tap(QStringLiteral("bookingRow1"));
+        QCOMPARE(shown(QStringLiteral("textNoVa"))->property("text").toString(),
+                 QStringLiteral("10081303030303030"));
+        shoot(QStringLiteral("detail-paid-va"));
+        tap(QStringLiteral("backBtn"));
+
+        chooseStatus(QStringLiteral("pendingBtn"));
+        tap(QStringLiteral("bookingRow0"));
+        QCOMPARE(shown(QStringLiteral("textNoVa"))->property("text").toString(),
+                 QStringLiteral("10081555000111222"));
+        QVERIFY(!shown(QStringLiteral("reButtonMenuMc")));
+        shoot(QStringLiteral("detail-pending"));
+        tap(QStringLiteral("cancelBtn"));
+        QCOMPARE(f->popup().state(), QStringLiteral("messageAlert"));
+        shoot(QStringLiteral("cancelAlert"));
+        tap(QStringLiteral("rightBtn"));
+        QCOMPARE(f->t.http.count(), 1);
+        QVERIFY(view->warnings().isEmpty());
+    }
+
+    void aBankRefundThroughRealTaps_data() { theListsAndTheDetails_data(); }
+
+    void aBankRefundThroughRealTaps()
+    {
+        openRefundTerms();
+        shoot(QStringLiteral("refund-terms-ticked"));
+        tap(QStringLiteral("nextBtn"), QStringLiteral("termsAndConditionsMc"));
+        f->answer(REFUND_METHODS);
+        settle();
+        QCOMPARE(f->main->screenPath(), QStringLiteral("main/myOrder/refund/method"));
+        tap(QStringLiteral("refundMethodBtn0"));
+        shoot(QStringLiteral("refund-method"));
+        tap(QStringLiteral("nextBtn"), QStringLiteral("refundMethodMc"));
+        QCOMPARE(f->main->screenPath(), QStringLiteral("main/myOrder/refund/bank"));
+
+        // Nothing filled: every marker says what is missing.
+        tap(QStringLiteral("nextBtn"), QStringLiteral("refundBankMc"));
+        QVERIFY(shown(QStringLiteral("alertBank")));
+        shoot(QStringLiteral("refund-bank-markers"));
+
+        tap(QStringLiteral("selectBankBtn"));
+        f->answer(BANKS);
+        settle();
+        QCOMPARE(f->main->screenPath(), QStringLiteral("main/myOrder/refund/selectBank"));
+        tap(QStringLiteral("bankBtn1"));
+        shoot(QStringLiteral("refund-selectBank"));
+        tap(QStringLiteral("nextBtn"), QStringLiteral("selectBankMc"));
+        type(QStringLiteral("textName"), QStringLiteral("refundBankMc"),
+             QStringLiteral("Dewi & Co"));
+        type(QStringLiteral("textPhone"), QStringLiteral("refundBankMc"),
+             QStringLiteral("1234567890"));
+        QCOMPARE(f->refund().refundBankMc()->textName()->text(), QStringLiteral("Dewi & Co"));
+        tap(QStringLiteral("selectReasonBtn"), QStringLiteral("refundBankMc"));
+        f->answer(REASONS);
+        settle();
+        shoot(QStringLiteral("refund-selectReason"));
+        tap(QStringLiteral("refundReasonBtn1"));
+        QCOMPARE(f->main->screenPath(), QStringLiteral("main/myOrder/refund/bank"));
+        shoot(QStringLiteral("refund-bank"));
+
+        // The loader lies over the form: a second real tap sends nothing.
+        tap(QStringLiteral("nextBtn"), QStringLiteral("refundBankMc"));
+        QCOMPARE(f->popup().state(), QStringLiteral("loader"));
+        const QPointF next = view->centreOf(QStringLiteral("nextBtn"));
+        view->press(next);
+        view->release(next);
+        settle();
+        QCOMPARE(f->t.http.pendingCount(), 1);
+        QCOMPARE(f->lastQuery().queryItemValue(QStringLiteral("accountName"), QUrl::FullyDecoded),
+                 QStringLiteral("Dewi & Co"));
+        f->answer(R"({"errorCode": 0,
+                      "errorMessage": "IDR 162,000 will be sent to Mandiri 1234567890."})");
+        settle();
+        shoot(QStringLiteral("refund-done"));
+        tap(QStringLiteral("okBtn"));
+        QCOMPARE(f->main->screenPath(), QStringLiteral("main/myOrder"));
+        QCOMPARE(f->lastPath(), QStringLiteral("/mobile/customer/booking"));
+        QVERIFY(view->warnings().isEmpty());
+    }
+
+    void aGoPayRefundForm_data() { theListsAndTheDetails_data(); }
+
+    void aGoPayRefundForm()
+    {
+        openRefundTerms();
+        tap(QStringLiteral("nextBtn"), QStringLiteral("termsAndConditionsMc"));
+        f->answer(REFUND_METHODS);
+        settle();
+        tap(QStringLiteral("refundMethodBtn1"));
+        tap(QStringLiteral("nextBtn"), QStringLiteral("refundMethodMc"));
+        QCOMPARE(f->main->screenPath(), QStringLiteral("main/myOrder/refund/goPay"));
+        type(QStringLiteral("textName"), QStringLiteral("refundGoPayMc"),
+             QStringLiteral("Dewi Lestari"));
+        tap(QStringLiteral("nextBtn"), QStringLiteral("refundGoPayMc"));
+        QVERIFY(shown(QStringLiteral("alertReason"), QStringLiteral("refundGoPayMc")));
+        shoot(QStringLiteral("refund-goPay"));
+        tap(QStringLiteral("backBtn"), QStringLiteral("refundGoPayMc"));
+        QCOMPARE(f->main->screenPath(), QStringLiteral("main/myOrder/refund/method"));
+        tap(QStringLiteral("backBtn"), QStringLiteral("refundMethodMc"));
+        tap(QStringLiteral("backBtn"), QStringLiteral("termsAndConditionsMc"));
+        QCOMPARE(f->main->screenPath(), QStringLiteral("main/myOrder/detail"));
+        QVERIFY(view->warnings().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMyOrderViews)
+#include "tst_myorder_views.moc"

@@ -1,0 +1,83 @@
+#include "Trips.h"
+
+#include "net/Connect.h"
+#include "platform/QtHttpClient.h"
+
+#include <QDateTime>
+#include <QStringList>
+#include <QtTest>
+
+namespace testing {
+
+using net::Connect;
+using net::Reply;
+
+Answer ask(const std::function<void(net::ReplyHandler)>& send)
+{
+    Answer answer;
+    send([&answer](const Reply& reply, const QString& status) { answer = {true, reply, status}; });
+    if (!QTest::qWaitFor([&answer] { return answer.arrived; }, 10000))
+        qWarning("no answer from the stand-in");
+    return answer;
+}
+
+QDate travelDay(int daysAhead)
+{
+    return QDateTime::currentDateTimeUtc().addSecs(7 * 3600).date().addDays(daysAhead);
+}
+
+QString travelDate(int daysAhead)
+{
+    const QDate day = travelDay(daysAhead);
+    return QStringLiteral("%1-%2-%3").arg(day.year()).arg(day.month()).arg(day.day());
+}
+
+QString idOf(const QJsonArray& list, const QString& field, const QString& text)
+{
+    for (const QJsonValue& row : list) {
+        const Reply item(row);
+        if (item.text(field).contains(text))
+            return item.text(QStringLiteral("id"));
+    }
+    return {};
+}
+
+QPair<QString, QString> departureAndSeats(const Trip& trip, int skip)
+{
+    const Answer schedule = ask([&](auto h) {
+        Connect::order("schedule", trip.cityId, trip.departureId, trip.routeId, trip.vehicleClassId,
+                       trip.date, {}, h);
+    });
+    QString manifestId;
+    for (const QJsonValue& value : schedule.reply.list(QStringLiteral("manifests"))) {
+        const Reply manifest(value);
+        if (manifest.text(QStringLiteral("status")) == QLatin1String("true") && skip-- == 0) {
+            manifestId = manifest.text(QStringLiteral("id"));
+            break;
+        }
+    }
+    const Answer seats = ask([&](auto h) {
+        Connect::order("seats", trip.cityId, trip.departureId, trip.routeId, trip.vehicleClassId,
+                       trip.date, manifestId, h);
+    });
+    QStringList taken;
+    for (const QJsonValue& seat : seats.reply.list(QStringLiteral("bookingSeats")))
+        taken << Reply(seat).text(QStringLiteral("seatNumber"));
+    QStringList free;
+    for (int seat = 1; free.size() < 2; ++seat)
+        if (!taken.contains(QString::number(seat)))
+            free << QString::number(seat);
+    return {manifestId, free.join(QLatin1Char(','))};
+}
+
+bool payAtTheReceipt(const QString& hostName, const QString& token)
+{
+    platform::QtHttpClient receipt(10000);
+    int status = 0;
+    platform::HttpRequest pay;
+    pay.url = QUrl(hostName + QStringLiteral("/receipt/payment/") + token + QStringLiteral("/pay"));
+    receipt.send(pay, [&status](const platform::HttpResponse& r) { status = r.status; });
+    return QTest::qWaitFor([&status] { return status != 0; }, 10000) && status == 303;
+}
+
+} // namespace testing

@@ -1,0 +1,207 @@
+#include "Main.h"
+#include "RealPlatform.h"
+#include "StandIn.h"
+#include "Trips.h"
+#include "mobile/popup/BookingStatus.h"
+#include "mobile/popup/ConfirmationDialog.h"
+#include "movieclips/MainApplication.h"
+#include "movieclips/application/MenuTopBar.h"
+#include "movieclips/application/MyOrder.h"
+#include "movieclips/application/Refund.h"
+#include "movieclips/application/order/paynow/Refund.h"
+#include "movieclips/application/refund/ReTermsAndConditions.h"
+#include "movieclips/application/refund/RefundBank.h"
+#include "movieclips/application/refund/RefundMethod.h"
+#include "movieclips/application/refund/SelectBank.h"
+#include "movieclips/application/refund/SelectReason.h"
+#include "net/Connect.h"
+#include "platform/RowModel.h"
+#include "platform/TextFieldPart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using movieclips::application::MyOrder;
+using net::Connect;
+using testing::ask;
+using testing::idOf;
+
+namespace {
+
+const QString customer = QStringLiteral("081200000001");
+
+// The row of the booking in one of My bookings' lists, -1 when not listed.
+int rowOf(const platform::RowModel& rows, const QString& bookingId)
+{
+    for (int row = 0; row < rows.count(); ++row)
+        if (rows.value(row, QStringLiteral("bookingId")).toString() == bookingId)
+            return row;
+    return -1;
+}
+
+} // namespace
+
+// A paid booking found in My bookings and refunded to a bank through the
+// app's own screens, against the stand-in over real HTTP.
+class TestE2eMyOrder : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir storageDir;
+    std::unique_ptr<testing::StandIn> server;
+    std::unique_ptr<testing::RealPlatform> phone;
+    std::unique_ptr<Main> main;
+
+    movieclips::MainApplication* frame() const
+    {
+        return qobject_cast<movieclips::MainApplication*>(main->screen());
+    }
+    MyOrder& myOrder() const { return *frame()->myOrderMc(); }
+    movieclips::application::Refund& refund() const { return *myOrder().refundMc(); }
+    mobile::popup::MainPopup& popup() const { return *main->mainPopup(); }
+    // A finger that lifts where it went down.
+    template <class Screen> void tap(Screen& screen, const QString& name)
+    {
+        main->stage()->press(QPointF(240, 400));
+        main->stage()->release(QPointF(240, 400));
+        screen.tap(name);
+    }
+
+    // A booking on a virtual account, paid on the receipt page.
+    QString paidBooking()
+    {
+        testing::Trip trip;
+        trip.date = testing::travelDate(2);
+        trip.cityId = idOf(ask([&](auto h) {
+                               Connect::order("city", {}, {}, {}, {}, trip.date, {}, h);
+                           }).reply.list(QStringLiteral("shelterCities")),
+                           QStringLiteral("cityName"), QStringLiteral("Jakarta"));
+        trip.departureId =
+            idOf(ask([&](auto h) {
+                     Connect::order("location", trip.cityId, {}, {}, {}, trip.date, {}, h);
+                 }).reply.list(QStringLiteral("shelterDepartures")),
+                 QStringLiteral("shelterDepartureName"), QStringLiteral("Blok M"));
+        const auto routes =
+            ask([&](auto h) {
+                Connect::order("route", trip.cityId, trip.departureId, {}, {}, trip.date, {}, h);
+            }).reply.list(QStringLiteral("routes"));
+        for (const QJsonValue& value : routes) {
+            const net::Reply route(value);
+            if (route.text(QStringLiteral("routeDescription"))
+                    .contains(QStringLiteral("Pasteur"))) {
+                trip.routeId = route.text(QStringLiteral("id"));
+                trip.vehicleClassId = route.text(QStringLiteral("routeClass"));
+            }
+        }
+        const auto [manifestId, seats] = testing::departureAndSeats(trip, 0);
+        const testing::Answer booked = ask([&](auto h) {
+            Connect::booking(customer, manifestId, trip.departureId, QStringLiteral("2"), seats, {},
+                             h);
+        });
+        const QString token = booked.reply.text(QStringLiteral("token"));
+        if (token.isEmpty()) {
+            qWarning("booking refused: %s", qPrintable(booked.reply.toDebugText()));
+            return {};
+        }
+        if (!testing::payAtTheReceipt(server->setup().HOST_NAME, token))
+            return {};
+        return booked.reply.text(QStringLiteral("bookingId"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        server = std::make_unique<testing::StandIn>();
+        QVERIFY(server->isRunning());
+        QFile session(QDir(storageDir.path()).filePath(QStringLiteral("mobile20")));
+        QVERIFY(session.open(QIODevice::WriteOnly));
+        session.write(customer.toLatin1());
+        session.close();
+        phone = std::make_unique<testing::RealPlatform>(storageDir.path());
+        Connect::attach(server->setup(), phone->http, phone->tokenHttp);
+        main = std::make_unique<Main>(phone->platform);
+        main->start(480, 800);
+        QTRY_COMPARE_WITH_TIMEOUT(main->label(), QStringLiteral("mainMenu"), 15000);
+    }
+    void cleanupTestCase()
+    {
+        main.reset();
+        Connect::detach();
+        phone.reset();
+        server.reset();
+    }
+
+    void aPaidBookingIsRefundedToABank()
+    {
+        const QString bookingId = paidBooking();
+        QVERIFY(!bookingId.isEmpty());
+
+        main->selectMenu = QStringLiteral("myProfile");
+        main->show(QStringLiteral("main"));
+        frame()->menuTopBar()->tap(QStringLiteral("myOrderBtn"));
+        QTRY_COMPARE_WITH_TIMEOUT(popup().state(), QStringLiteral("blank"), 10000);
+        myOrder().tap(QStringLiteral("statusBtn"));
+        popup().bookingStatus()->tap(QStringLiteral("paidBtn"));
+        const int row = rowOf(*myOrder().containerPaidMc(), bookingId);
+        QVERIFY(row >= 0);
+        myOrder().tap(QStringLiteral("bookingRow%1").arg(row));
+        QVERIFY(myOrder().refundEnabled());
+        QVERIFY(myOrder().paymentDetailsVisible()); // the virtual account it was paid into
+        myOrder().tap(QStringLiteral("refundBtn"));
+
+        auto& terms = *refund().termsAndConditionsMc();
+        terms.tap(QStringLiteral("checkBoxBtn"));
+        terms.tap(QStringLiteral("nextBtn"));
+        auto& method = *refund().refundMethodMc();
+        QTRY_VERIFY_WITH_TIMEOUT(method.isVisible(), 10000);
+        int bankEntry = -1;
+        for (int entry = 0; entry < method.items().size(); ++entry)
+            if (method.items().at(entry)->idText() == QLatin1String("1"))
+                bankEntry = entry;
+        QVERIFY(bankEntry >= 0);
+        method.tap(QStringLiteral("refundMethodBtn%1").arg(bankEntry));
+        method.tap(QStringLiteral("nextBtn"));
+
+        auto& bank = *refund().refundBankMc();
+        QVERIFY(bank.isVisible());
+        bank.tap(QStringLiteral("selectBankBtn"));
+        auto& banks = *refund().selectBankMc();
+        QTRY_VERIFY_WITH_TIMEOUT(banks.isVisible(), 10000);
+        QVERIFY(banks.rows()->count() > 1);
+        tap(banks, QStringLiteral("bankBtn0"));
+        banks.tap(QStringLiteral("nextBtn"));
+        QVERIFY(!bank.textBank().isEmpty());
+        bank.tap(QStringLiteral("selectReasonBtn"));
+        auto& reasons = *refund().selectReasonMc();
+        QTRY_VERIFY_WITH_TIMEOUT(reasons.isVisible(), 10000);
+        tap(reasons, QStringLiteral("refundReasonBtn0"));
+        bank.textName()->setText(QStringLiteral("Dewi & Lestari"));
+        bank.textPhone()->setText(QStringLiteral("1234 5678 90"));
+        bank.tap(QStringLiteral("nextBtn"));
+
+        QTRY_COMPARE_WITH_TIMEOUT(popup().state(), QStringLiteral("confirmationDialog"), 10000);
+        QCOMPARE(popup().confirmationDialog()->header(), QString());
+        QVERIFY2(
+            popup().confirmationDialog()->message().startsWith(QStringLiteral("Your refund of")),
+            qPrintable(popup().confirmationDialog()->message()));
+        popup().confirmationDialog()->tap(QStringLiteral("okBtn"));
+        QVERIFY(!refund().isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(popup().state(), QStringLiteral("blank"), 10000);
+        QCOMPARE(main->screenPath(), QStringLiteral("main/myOrder"));
+
+        // Refunded: no longer paid, listed with the cancelled ones, nothing left to do.
+        QCOMPARE(rowOf(*myOrder().containerPaidMc(), bookingId), -1);
+        const int cancelled = rowOf(*myOrder().containerCancelMc(), bookingId);
+        QVERIFY(cancelled >= 0);
+        myOrder().tap(QStringLiteral("statusBtn"));
+        popup().bookingStatus()->tap(QStringLiteral("cancelBtn"));
+        myOrder().tap(QStringLiteral("bookingRow%1").arg(cancelled));
+        QCOMPARE(myOrder().bookingId(), bookingId);
+        QVERIFY(!myOrder().reButtonMenuVisible());
+        QVERIFY(!myOrder().refundEnabled());
+    }
+};
+
+QTEST_MAIN(TestE2eMyOrder)
+#include "tst_e2e_myorder.moc"
