@@ -1,8 +1,14 @@
 #include "StandIn.h"
 
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QRegularExpression>
+
+#include <memory>
 
 namespace testing {
 
@@ -48,19 +54,38 @@ StandIn::StandIn(const QStringList& extraArguments)
 
 StandIn::~StandIn()
 {
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(5000)) {
-        m_process.kill();
-        m_process.waitForFinished(2000);
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(2000);
+        }
     }
+    // A server that crashed or ended with a sanitizer report fails the test.
+    if (m_process.error() != QProcess::FailedToStart &&
+        (m_process.exitStatus() != QProcess::NormalExit || m_process.exitCode() != 0))
+        qFatal("vantora-server did not end cleanly (exit code %d):\n%s", m_process.exitCode(),
+               m_process.readAllStandardError().constData());
 }
 
 net::Setup StandIn::setup() const
 {
     return {QStringLiteral("http://127.0.0.1:%1").arg(m_port), QStringLiteral("314159265"),
             QStringLiteral("e2etestsecret0000000"), QStringLiteral("620000000009"), {}, {}};
+}
+
+bool StandIn::advanceClock(int seconds)
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request(
+        QUrl(QStringLiteral("http://127.0.0.1:%1/dev/clock/advance?seconds=%2").arg(m_port).arg(seconds)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setTransferTimeout(10000);
+    std::unique_ptr<QNetworkReply> reply(network.post(request, QByteArrayLiteral("{}")));
+    QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    return reply->error() == QNetworkReply::NoError;
 }
 
 QString StandIn::log() const

@@ -21,6 +21,8 @@ public:
     // The app's settings for this server.
     net::Setup setup() const;
     QString log() const;
+    // Moves the server's development clock forward; false when it did not answer.
+    bool advanceClock(int seconds);
 
 private:
     QTemporaryDir m_dir;

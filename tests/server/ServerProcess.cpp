@@ -115,6 +115,14 @@ ServerProcess::~ServerProcess()
             process_.waitForFinished(2000);
         }
     }
+    // A server that crashed or ended with a sanitizer report fails the test.
+    if (process_.error() != QProcess::FailedToStart &&
+        (process_.exitStatus() != QProcess::NormalExit || process_.exitCode() != 0)) {
+        QFile err(dir_.filePath("server.err"));
+        err.open(QIODevice::ReadOnly);
+        qFatal("vantora-server did not end cleanly (exit code %d):\n%s", process_.exitCode(),
+               err.readAll().constData());
+    }
 }
 
 QString ServerProcess::logText() const
