@@ -16,7 +16,7 @@ bool TextRules::isCleanUtf8(std::string_view text)
             length = 4;
             code = c & 0x07;
             min = 0x10000;
-        } else if (c >= 0xe0) {
+        } else if (c >= 0xe0 && c <= 0xef) {
             length = 3;
             code = c & 0x0f;
             min = 0x800;
