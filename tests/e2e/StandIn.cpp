@@ -1,5 +1,7 @@
 #include "StandIn.h"
 
+#include "StopServer.h"
+
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -54,18 +56,7 @@ StandIn::StandIn(const QStringList& extraArguments)
 
 StandIn::~StandIn()
 {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000)) {
-            m_process.kill();
-            m_process.waitForFinished(2000);
-        }
-    }
-    // A server that crashed or ended with a sanitizer report fails the test.
-    if (m_process.error() != QProcess::FailedToStart &&
-        (m_process.exitStatus() != QProcess::NormalExit || m_process.exitCode() != 0))
-        qFatal("vantora-server did not end cleanly (exit code %d):\n%s", m_process.exitCode(),
-               m_process.readAllStandardError().constData());
+    stopServer(m_process, [this] { return m_process.readAllStandardError(); });
 }
 
 net::Setup StandIn::setup() const

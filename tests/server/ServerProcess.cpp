@@ -1,4 +1,5 @@
 #include "ServerProcess.h"
+#include "StopServer.h"
 
 #include <httplib.h>
 #include <sqlite3.h>
@@ -108,21 +109,11 @@ ServerProcess::ServerProcess(const QStringList& extraArgs)
 
 ServerProcess::~ServerProcess()
 {
-    if (process_.state() != QProcess::NotRunning) {
-        process_.terminate();
-        if (!process_.waitForFinished(5000)) {
-            process_.kill();
-            process_.waitForFinished(2000);
-        }
-    }
-    // A server that crashed or ended with a sanitizer report fails the test.
-    if (process_.error() != QProcess::FailedToStart &&
-        (process_.exitStatus() != QProcess::NormalExit || process_.exitCode() != 0)) {
+    testing::stopServer(process_, [this] {
         QFile err(dir_.filePath("server.err"));
         err.open(QIODevice::ReadOnly);
-        qFatal("vantora-server did not end cleanly (exit code %d):\n%s", process_.exitCode(),
-               err.readAll().constData());
-    }
+        return err.readAll();
+    });
 }
 
 QString ServerProcess::logText() const
