@@ -1,6 +1,7 @@
 #include "Main.h"
 
 #include "mobile/popup/Outcome.h"
+#include "movieclips/MainApplication.h"
 #include "movieclips/MainMenu.h"
 #include "movieclips/MainSplashScreen.h"
 #include "net/Connect.h"
@@ -25,7 +26,8 @@ const QStringList Main::LABELS{QStringLiteral("splashScreen"),
                                QStringLiteral("main")};
 
 Main::Main(platform::Platform& platform, QObject* parent)
-    : QObject(parent), m_platform(platform), m_stage(new platform::Stage(this))
+    : QObject(parent), m_platform(platform), m_mainPopup(platform.clock),
+      m_stage(new platform::Stage(this))
 {
     utils::LoadImage::attach(&platform.clock, &platform.http);
     m_mainPopup.setRefreshToken([this] { refreshToken(); });
@@ -83,7 +85,10 @@ void Main::show(const QString& label)
     }
     m_label = label;
     m_screen = createScreen(label);
+    if (m_screen)
+        connect(m_screen, &movieclips::Screen::pathChanged, this, &Main::screenPathChanged);
     emit screenChanged();
+    emit screenPathChanged();
 }
 
 QString Main::screenPath() const
@@ -98,6 +103,8 @@ movieclips::Screen* Main::createScreen(const QString& label)
         return new movieclips::MainSplashScreen(*this, this);
     if (label == QLatin1String("mainMenu"))
         return new movieclips::MainMenu(*this, this);
+    if (label == QLatin1String("main"))
+        return new movieclips::MainApplication(*this, this);
     return nullptr;
 }
 
@@ -228,7 +235,9 @@ QString Main::bannerCacheFile(const QString& url) const
     // directly inside the storage directory.
     const bool plain = !name.isEmpty() && !name.contains(QLatin1Char('/')) &&
                        !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") &&
-                       name != QLatin1String("..") && name != SESSION_FILE_NAME;
+                       name != QLatin1String("..") &&
+                       // Case-insensitive file systems take "Mobile20" for it.
+                       name.compare(SESSION_FILE_NAME, Qt::CaseInsensitive) != 0;
     if (!plain)
         name = QStringLiteral("banner-") +
                QString::fromLatin1(

@@ -80,6 +80,8 @@ public:
 signals:
     void displayChanged();
     void screenChanged();
+    // screenPath() changed: another screen, or the same one elsewhere inside.
+    void screenPathChanged();
     void sessionChanged();
     void imageViewChanged();
 

@@ -28,6 +28,14 @@ Item {
         }
     }
 
+    Loader {
+        anchors.fill: parent
+        active: shell.main.label === "main"
+        sourceComponent: MainApplication {
+            controller: shell.main.screen
+        }
+    }
+
     MainPopup {
         anchors.fill: parent
         popup: shell.main.mainPopup

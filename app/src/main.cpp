@@ -1,4 +1,5 @@
 #include "App.h"
+#include "platform/Log.h"
 #include "platform/ScreenRecorder.h"
 
 #include <QCommandLineParser>
@@ -18,6 +19,7 @@ struct Options
     QSize size{540, 960};
     QString screenshots;
     int quitAfterMs = 0;
+    bool debug = false;
 };
 
 std::optional<Options> parse(const QGuiApplication& app, QString* error)
@@ -41,13 +43,18 @@ std::optional<Options> parse(const QGuiApplication& app, QString* error)
     const QCommandLineOption quitAfter(QStringLiteral("quit-after"),
                                        QStringLiteral("End the app after SECONDS."),
                                        QStringLiteral("SECONDS"));
-    parser.addOptions({settings, storage, size, screenshots, quitAfter});
+    const QCommandLineOption debug(
+        QStringLiteral("debug"),
+        QStringLiteral("Print requests and replies, customer data included, to the debug output "
+                       "(credentials and tokens stay masked)."));
+    parser.addOptions({settings, storage, size, screenshots, quitAfter, debug});
     parser.process(app);
 
     Options options;
     options.settings = parser.value(settings);
     options.storage = parser.value(storage);
     options.screenshots = parser.value(screenshots);
+    options.debug = parser.isSet(debug);
     if (options.settings.isEmpty()) {
         *error = QStringLiteral("--settings FILE is required");
         return std::nullopt;
@@ -83,6 +90,8 @@ int main(int argc, char** argv)
         err << "vantora: " << error << Qt::endl;
         return 2;
     }
+    if (options->debug)
+        platform::Log::setDebugOutput(true);
     const auto setup = net::Setup::load(options->settings, &error);
     if (!setup) {
         err << "vantora: " << options->settings << ": " << error << Qt::endl;

@@ -1,4 +1,5 @@
 #include "TestPlatform.h"
+#include "platform/Log.h"
 #include "utils/LoadImage.h"
 
 #include <QBuffer>
@@ -73,6 +74,8 @@ class TestLoadImage : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { platform::Log::setDebugOutput(true); }
+
     void init()
     {
         test = std::make_unique<testing::TestPlatform>();

@@ -94,7 +94,7 @@ private slots:
             outcome.refusalUnderErrorTitle();
         else if (variant == "statusCode")
             outcome.successWhen([](const net::Reply& r) { return r.equals("statusCode", "1"); })
-                .refusalText([](const net::Reply& r) { return r.text("statusMessage"); });
+                .refusalField("statusMessage");
 
         MainPopup popup;
         int refreshes = 0;

@@ -37,6 +37,8 @@ private slots:
         session.write("0812");
         session.close();
 
+        // As `vantora --debug` prints it: masked even then.
+        platform::Log::setDebugOutput(true);
         captured.clear();
         const auto previous = qInstallMessageHandler(capture);
         {

@@ -396,6 +396,7 @@ int main(int argc, char** argv)
     out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     logoMark();
     iconBus(Qt::white, "icon-bus.png");
+    iconBus(primary, "icon-bus-primary.png");
     iconPin(primary, "icon-location.png");
     iconPerson(primary, "icon-profile.png");
     iconInfo(primary, "icon-about.png");

@@ -15,11 +15,10 @@ Item {
         anchors.fill: parent
         radius: width / 2
         color: marker.controller.state === "valid" ? Theme.success : Theme.danger
-        Text {
+        AppText {
             anchors.centerIn: parent
             text: marker.controller.state === "valid" ? "\u2713" : "\u2715"
             color: "white"
-            font.family: Theme.fontFamily
             font.pixelSize: 17
             font.bold: true
         }

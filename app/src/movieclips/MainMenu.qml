@@ -46,25 +46,23 @@ Item {
                     smooth: true
                 }
             }
-            Text {
+            AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "VANTORA"
                 color: "white"
-                font.family: Theme.fontFamily
                 font.pixelSize: 20
                 font.bold: true
                 font.letterSpacing: 3
             }
         }
 
-        Text {
+        AppText {
             objectName: "textWelcome"
             x: 24; y: 84
             width: 432
             text: menu.controller.textWelcome
             color: "white"
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontHeadline
             font.bold: true
         }
@@ -155,21 +153,19 @@ Item {
                     source: Theme.assets + "icon-bus.png"
                     sourceSize: Qt.size(72, 72)
                 }
-                Text {
+                AppText {
                     x: 68
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Book a trip"
                     color: "white"
-                    font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontTitle
                     font.bold: true
                 }
-                Text {
+                AppText {
                     anchors.right: parent.right; anchors.rightMargin: 22
                     anchors.verticalCenter: parent.verticalCenter
                     text: "›"
                     color: "white"
-                    font.family: Theme.fontFamily
                     font.pixelSize: 34
                 }
                 Tappable {
@@ -245,12 +241,11 @@ Item {
                 sourceSize: Qt.size(60, 60)
             }
         }
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 66
             text: button.label
             color: Theme.ink
-            font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
         }
         Tappable {

@@ -36,22 +36,20 @@ Item {
                 smooth: true
             }
         }
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 124
             text: "VANTORA"
             color: "white"
-            font.family: Theme.fontFamily
             font.pixelSize: 52
             font.bold: true
             font.letterSpacing: 6
         }
-        Text {
+        AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 200
             text: "intercity shuttle"
             color: "#CFE0FF"
-            font.family: Theme.fontFamily
             font.pixelSize: 20
             font.letterSpacing: 3
         }

@@ -18,6 +18,10 @@ public:
     // on the screen's first state, else names joined by "/" (a section of
     // the frame, then the flow screen or page shown in it).
     virtual QString path() const { return {}; }
+
+signals:
+    // The path changed while the screen stayed.
+    void pathChanged();
 };
 
 } // namespace movieclips

@@ -2,7 +2,9 @@
 
 #include "platform/Log.h"
 
+#include <QHash>
 #include <QJsonDocument>
+#include <QStringList>
 #include <QUrl>
 
 namespace net {
@@ -46,6 +48,42 @@ QUrl urlOf(const QString& path, const Connect::Query& query)
     if (!query.isEmpty())
         url += '?' + encodedPairs(query);
     return QUrl::fromEncoded(url, QUrl::StrictMode);
+}
+
+// Operations whose body repeats their query, every value as text.
+QJsonObject bodyOf(const Connect::Query& fields)
+{
+    QJsonObject body;
+    for (const auto& [key, value] : fields)
+        body.insert(key, value);
+    return body;
+}
+
+// The query fields of each trip picker step, in the order they are sent.
+const QHash<QString, QStringList>& pickerFields()
+{
+    static const QHash<QString, QStringList> fields = {
+        {QStringLiteral("city"), {QStringLiteral("date")}},
+        {QStringLiteral("location"), {QStringLiteral("shelterCityId"), QStringLiteral("date")}},
+        {QStringLiteral("route"),
+         {QStringLiteral("shelterCityId"), QStringLiteral("shelterDepartureId"),
+          QStringLiteral("date")}},
+        {QStringLiteral("schedule"),
+         {QStringLiteral("shelterCityId"), QStringLiteral("shelterDepartureId"),
+          QStringLiteral("routeId"), QStringLiteral("vehicleClassId"), QStringLiteral("date")}},
+        {QStringLiteral("seats"),
+         {QStringLiteral("shelterCityId"), QStringLiteral("shelterDepartureId"),
+          QStringLiteral("routeId"), QStringLiteral("vehicleClassId"), QStringLiteral("date"),
+          QStringLiteral("manifestId")}},
+    };
+    return fields;
+}
+
+QString payNowFor(const QString& paymentMethod)
+{
+    if (paymentMethod.isEmpty() || paymentMethod == QLatin1String("0"))
+        return paymentMethod;
+    return QStringLiteral("1");
 }
 
 } // namespace
@@ -182,6 +220,148 @@ void Connect::userProfile(const QString& mobile, ReplyHandler handler)
 {
     send("userProfile", QStringLiteral("/mobile/customer/detail"),
          {{QStringLiteral("phone"), mobile}}, {{QStringLiteral("phone"), mobile}}, true,
+         std::move(handler));
+}
+
+void Connect::order(const QString& method, const QString& cityId, const QString& departureId,
+                    const QString& routeId, const QString& vehicleClassId, const QString& date,
+                    const QString& manifestId, ReplyHandler handler)
+{
+    const auto step = pickerFields().constFind(method);
+    if (step == pickerFields().cend()) {
+        // A caller's slip, not the server's: still end the caller's wait.
+        platform::Log::line(QStringLiteral("order: unknown method"));
+        if (handler)
+            handler(Reply(), QStringLiteral("0"));
+        return;
+    }
+    const QHash<QString, QString> values = {
+        {QStringLiteral("shelterCityId"), cityId},
+        {QStringLiteral("shelterDepartureId"), departureId},
+        {QStringLiteral("routeId"), routeId},
+        {QStringLiteral("vehicleClassId"), vehicleClassId},
+        {QStringLiteral("date"), date},
+        {QStringLiteral("manifestId"), manifestId},
+    };
+    Query query;
+    for (const QString& key : *step)
+        query.append({key, values.value(key)});
+    send("order", QStringLiteral("/mobile/manifest/picker"), query, {}, true, std::move(handler));
+}
+
+void Connect::checkPromoCode(const QString& manifestId, int totalSeat, const QString& promoCode,
+                             ReplyHandler handler)
+{
+    const QString seats = QString::number(totalSeat);
+    send("checkPromoCode", QStringLiteral("/mobile/manifest/voucher/check"),
+         {{QStringLiteral("manifestId"), manifestId},
+          {QStringLiteral("promoCode"), promoCode},
+          {QStringLiteral("totalSeat"), seats}},
+         {{QStringLiteral("manifestId"), manifestId},
+          {QStringLiteral("promoCode"), promoCode},
+          {QStringLiteral("totalSeat"), totalSeat}},
+         true, std::move(handler));
+}
+
+void Connect::getPaymentMethod(const QString& mobile, const QString& manifestId,
+                               ReplyHandler handler)
+{
+    send("getPaymentMethod", QStringLiteral("/mobile/manifest/check"),
+         {{QStringLiteral("phone"), mobile}, {QStringLiteral("manifestId"), manifestId}}, {}, true,
+         std::move(handler));
+}
+
+void Connect::getPaymentNowMethod(const QString& /*mobile*/, const QString& /*manifestId*/,
+                                  ReplyHandler handler)
+{
+    send("getPaymentNowMethod", QStringLiteral("/mobile/payment/method"), {}, {}, true,
+         std::move(handler));
+}
+
+void Connect::booking(const QString& mobile, const QString& manifestId,
+                      const QString& shelterDepartureId, const QString& paymentMethod,
+                      const QString& seat, const QString& promoCode, ReplyHandler handler)
+{
+    send("booking", QStringLiteral("/mobile/manifest/book"),
+         {{QStringLiteral("phone"), mobile},
+          {QStringLiteral("manifestId"), manifestId},
+          {QStringLiteral("shelterDepartureId"), shelterDepartureId},
+          {QStringLiteral("seat"), seat},
+          {QStringLiteral("payNow"), payNowFor(paymentMethod)},
+          {QStringLiteral("paymentMethod"), paymentMethod},
+          {QStringLiteral("promoCode"), promoCode}},
+         {}, true, std::move(handler));
+}
+
+void Connect::myOrder(const QString& mobile, ReplyHandler handler)
+{
+    send("myOrder", QStringLiteral("/mobile/customer/booking"), {{QStringLiteral("phone"), mobile}},
+         {}, true, std::move(handler));
+}
+
+void Connect::cancelBooking(const QString& bookingId, ReplyHandler handler)
+{
+    send("cancelBooking", QStringLiteral("/mobile/manifest/cancel"),
+         {{QStringLiteral("bookingId"), bookingId}}, {}, true, std::move(handler));
+}
+
+void Connect::reschedule(const QString& bookingId, const QString& manifestId,
+                         const QString& shelterDepartureId, const QString& seat,
+                         ReplyHandler handler)
+{
+    const Query fields = {{QStringLiteral("bookingId"), bookingId},
+                          {QStringLiteral("manifestId"), manifestId},
+                          {QStringLiteral("shelterDepartureId"), shelterDepartureId},
+                          {QStringLiteral("seat"), seat}};
+    send("reschedule", QStringLiteral("/mobile/manifest/reschedule"), fields, bodyOf(fields), true,
+         std::move(handler));
+}
+
+void Connect::reschedulePayment(const QString& bookingId, const QString& paymentMethod,
+                                ReplyHandler handler)
+{
+    const Query fields = {{QStringLiteral("bookingId"), bookingId},
+                          {QStringLiteral("paymentMethod"), paymentMethod}};
+    send("reschedulePayment", QStringLiteral("/mobile/manifest/reschedule/payment"), fields,
+         bodyOf(fields), true, std::move(handler));
+}
+
+void Connect::getRePaymentMethod(const QString& bookingId, ReplyHandler handler)
+{
+    const Query fields = {{QStringLiteral("bookingId"), bookingId}};
+    send("getRePaymentMethod", QStringLiteral("/mobile/reschedule/payment/method"), fields,
+         bodyOf(fields), true, std::move(handler));
+}
+
+void Connect::refundMethod(ReplyHandler handler)
+{
+    send("refundMethod", QStringLiteral("/mobile/manifest/refund/method"), {}, {}, true,
+         std::move(handler));
+}
+
+void Connect::refundBank(ReplyHandler handler)
+{
+    send("refundBank", QStringLiteral("/mobile/manifest/refund/bank"), {}, {}, true,
+         std::move(handler));
+}
+
+void Connect::refundReason(ReplyHandler handler)
+{
+    send("refundReason", QStringLiteral("/mobile/manifest/refund/reason"), {}, {}, true,
+         std::move(handler));
+}
+
+void Connect::refund(const QString& bookingId, const QString& refundMethodId, const QString& bankId,
+                     const QString& reasonId, const QString& accountName,
+                     const QString& accountNumber, ReplyHandler handler)
+{
+    const Query fields = {{QStringLiteral("bookingId"), bookingId},
+                          {QStringLiteral("refundMethodId"), refundMethodId},
+                          {QStringLiteral("bankId"), bankId},
+                          {QStringLiteral("reasonId"), reasonId},
+                          {QStringLiteral("accountName"), accountName},
+                          {QStringLiteral("accountNumber"), accountNumber}};
+    send("refund", QStringLiteral("/mobile/manifest/refund"), fields, bodyOf(fields), true,
          std::move(handler));
 }
 

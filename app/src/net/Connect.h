@@ -48,6 +48,49 @@ public:
                                  const QString& address, ReplyHandler handler);
     static void userProfile(const QString& mobile, ReplyHandler handler);
 
+    // Trips and bookings. Ids, dates and seats travel as text; a reply's
+    // success test is Outcome's default (no `errorMessage`) unless noted.
+    //
+    // The trip picker: `method` is "city", "location", "route", "schedule" or
+    // "seats" and chooses which of the arguments are sent; the others may be
+    // empty. Success: "city" and "route" the default, "schedule" Outcome::noErrors,
+    // "location" Outcome::anyReply (on reschedule every200Succeeds()), "seats"
+    // Outcome::every200Succeeds(), where no reply means no seat is taken.
+    static void order(const QString& method, const QString& cityId, const QString& departureId,
+                      const QString& routeId, const QString& vehicleClassId, const QString& date,
+                      const QString& manifestId, ReplyHandler handler);
+    // Success: Outcome::noErrorMessageOrSuccess.
+    static void checkPromoCode(const QString& manifestId, int totalSeat, const QString& promoCode,
+                               ReplyHandler handler);
+    static void getPaymentMethod(const QString& mobile, const QString& manifestId,
+                                 ReplyHandler handler);
+    // Both arguments are accepted and not sent.
+    static void getPaymentNowMethod(const QString& mobile, const QString& manifestId,
+                                    ReplyHandler handler);
+    // `paymentMethod` is "0" to pay later, a pay-now method's id, or "" for a
+    // booking a promo code made free; `seat` is the seat numbers joined by ",".
+    static void booking(const QString& mobile, const QString& manifestId,
+                        const QString& shelterDepartureId, const QString& paymentMethod,
+                        const QString& seat, const QString& promoCode, ReplyHandler handler);
+    static void myOrder(const QString& mobile, ReplyHandler handler);
+    static void cancelBooking(const QString& bookingId, ReplyHandler handler);
+
+    // Reschedule and refund. Success: Outcome::errorCodeZero, except
+    // getRePaymentMethod (the default).
+    static void reschedule(const QString& bookingId, const QString& manifestId,
+                           const QString& shelterDepartureId, const QString& seat,
+                           ReplyHandler handler);
+    static void reschedulePayment(const QString& bookingId, const QString& paymentMethod,
+                                  ReplyHandler handler);
+    static void getRePaymentMethod(const QString& bookingId, ReplyHandler handler);
+    static void refundMethod(ReplyHandler handler);
+    static void refundBank(ReplyHandler handler);
+    static void refundReason(ReplyHandler handler);
+    // `bankId` is "" for a GoPay refund, whose `accountNumber` is the phone number.
+    static void refund(const QString& bookingId, const QString& refundMethodId,
+                       const QString& bankId, const QString& reasonId, const QString& accountName,
+                       const QString& accountNumber, ReplyHandler handler);
+
     // The request a channel operation sends; public so that its form is
     // testable and shared by every operation.
     static platform::HttpRequest channelRequest(const QString& path, const Query& query,

@@ -1,11 +1,34 @@
 #include "net/Reply.h"
 
 #include <QJsonDocument>
+#include <QVariant>
 
 #include <charconv>
 #include <cmath>
 
 namespace net {
+
+namespace {
+
+// Integers keep their exact digits (the parser holds those up to 64 bits
+// as integers); other numbers are written in plain decimal, never in
+// exponent form, with the fewest digits that read back the same.
+QString numberText(const QJsonValue& value)
+{
+    const QVariant number = value.toVariant();
+    if (number.typeId() == QMetaType::LongLong)
+        return QString::number(number.toLongLong());
+    const double d = value.toDouble();
+    if (!std::isfinite(d))
+        return {};
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::fixed);
+    if (result.ec != std::errc())
+        return {};
+    return QString::fromLatin1(buffer, int(result.ptr - buffer));
+}
+
+} // namespace
 
 const QJsonValue& Reply::value() const
 {
@@ -31,14 +54,8 @@ QString Reply::textOf(const QJsonValue& value)
     switch (value.type()) {
     case QJsonValue::String:
         return value.toString();
-    case QJsonValue::Double: {
-        const double number = value.toDouble();
-        if (std::isfinite(number) && std::floor(number) == number && std::fabs(number) < 1e15)
-            return QString::number(static_cast<qint64>(number));
-        char buffer[32];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
-        return QString::fromLatin1(buffer, int(result.ptr - buffer));
-    }
+    case QJsonValue::Double:
+        return numberText(value);
     case QJsonValue::Bool:
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     default:

@@ -21,6 +21,13 @@ public:
     // True when `text` may stand between the quotes of a JSON string: no
     // bare double quote, no control character, only valid escapes.
     static bool isJsonStringContent(const QByteArray& text);
+    // `text` with every integer literal too wide for 64 bits put in quotes,
+    // so that its digits survive parsing; a number and its decimal text
+    // count as the same reply value.
+    static QByteArray quoteWideIntegers(const QByteArray& text);
+
+private:
+    static Reply replyOf(const QJsonValue& value);
 };
 
 } // namespace net

@@ -65,6 +65,7 @@ void ManualClock::advance(qint64 ms, qint64 frameMs)
 RealClock::RealClock(QObject* parent)
     : Clock(parent), m_origin(QDateTime::currentMSecsSinceEpoch()), m_callTimer(new QTimer(this))
 {
+    m_epochAtZero = m_origin;
     m_callTimer->setTimerType(Qt::PreciseTimer);
     m_callTimer->setSingleShot(true);
     connect(m_callTimer, &QTimer::timeout, this, &RealClock::runDue);

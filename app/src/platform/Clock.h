@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -18,6 +20,13 @@ public:
     using CallId = quint64;
 
     virtual qint64 now() const = 0;
+    // The local date and time on the same time line as `now()`, so a screen
+    // that shows "today" agrees with every delay the clock runs.
+    QDateTime currentDateTime() const
+    {
+        return QDateTime::fromMSecsSinceEpoch(m_epochAtZero + now());
+    }
+    QDate today() const { return currentDateTime().date(); }
 
     // Runs `fn` once, `delayMs` from now. With a `context`, the call is dropped
     // when the context is destroyed first.
@@ -39,6 +48,8 @@ protected:
     qint64 nextDue() const;
     // A call was added; a clock that sleeps between frames wakes for it.
     virtual void callAdded() {}
+    // Milliseconds since the epoch at which `now()` read 0.
+    qint64 m_epochAtZero = 0;
 
 private:
     struct Call
@@ -65,6 +76,8 @@ public:
     // Moves time forward in frames of at most `frameMs`, running due calls
     // and emitting `ticked` on each frame, as a display would.
     void advance(qint64 ms, qint64 frameMs = 16);
+    // From here on `currentDateTime()` reads `at`; `now()` does not move.
+    void setDateTime(const QDateTime& at) { m_epochAtZero = at.toMSecsSinceEpoch() - m_now; }
 
 private:
     qint64 m_now = 0;

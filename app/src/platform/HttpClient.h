@@ -21,9 +21,27 @@ struct HttpRequest
 
 struct HttpResponse
 {
-    // 0 when no HTTP status arrived (refused, unresolved, dropped, timed out).
+    HttpResponse() = default;
+    HttpResponse(int status, QByteArray body, QList<QPair<QByteArray, QByteArray>> headers = {})
+        : status(status), body(std::move(body)), headers(std::move(headers))
+    {
+    }
+
+    // 0 when no whole answer arrived (refused, unresolved, dropped, cut off,
+    // timed out), whatever headers came first; the body is then empty.
     int status = 0;
     QByteArray body;
+    // As received; names in the server's spelling.
+    QList<QPair<QByteArray, QByteArray>> headers;
+
+    // The first header of that name, compared without regard to case.
+    QByteArray header(const QByteArray& name) const
+    {
+        for (const auto& [key, value] : headers)
+            if (key.compare(name, Qt::CaseInsensitive) == 0)
+                return value;
+        return {};
+    }
 };
 
 // One request, one answer later as an event. An abandoned request never

@@ -3,7 +3,7 @@
 #include <QDebug>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcVantora, "vantora")
+Q_LOGGING_CATEGORY(lcVantora, "vantora", QtInfoMsg)
 
 namespace platform {
 
@@ -24,8 +24,20 @@ void Log::clearSecrets()
     secrets().clear();
 }
 
+void Log::setDebugOutput(bool on)
+{
+    QLoggingCategory::setFilterRules(on ? QStringLiteral("vantora.debug=true") : QString());
+}
+
+bool Log::isDebugOutputOn()
+{
+    return lcVantora().isDebugEnabled();
+}
+
 void Log::line(const QString& text)
 {
+    if (!isDebugOutputOn())
+        return;
     QString masked = text;
     for (const QString& secret : std::as_const(secrets()))
         masked.replace(secret, QStringLiteral("***"));

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QHostAddress>
 #include <QImageReader>
 #include <QTimer>
 
@@ -83,14 +84,50 @@ void LoadImage::loadWeb(const QString& address, Callback callback)
             [address, callback = std::move(callback)] { finish(address, std::nullopt, callback); });
         return;
     }
+    fetch(QUrl(address), MAX_REDIRECTS, address, std::move(callback));
+}
+
+void LoadImage::fetch(const QUrl& url, int redirectsLeft, const QString& address, Callback callback)
+{
+    // Only the address travels: a picture request carries no credential, so
+    // following its redirects leaks nothing.
     platform::HttpRequest request;
     request.method = "GET";
-    request.url = QUrl(address);
-    s_http->send(request,
-                 [address, callback = std::move(callback)](const platform::HttpResponse& response) {
-                     const bool ok = response.status >= 200 && response.status < 300;
-                     finish(address, ok ? decode(response.body) : std::nullopt, callback);
-                 });
+    request.url = url;
+    s_http->send(request, [url, redirectsLeft, address, callback = std::move(callback)](
+                              const platform::HttpResponse& response) mutable {
+        if (!isRedirect(response.status)) {
+            const bool ok = response.status >= 200 && response.status < 300;
+            finish(address, ok ? decode(response.body) : std::nullopt, callback);
+            return;
+        }
+        const QByteArray location = response.header("Location");
+        const QUrl next = url.resolved(QUrl::fromEncoded(location));
+        if (location.isEmpty() || redirectsLeft <= 0 || !mayFollowTo(next) || !s_http) {
+            finish(address, std::nullopt, callback);
+            return;
+        }
+        fetch(next, redirectsLeft - 1, address, std::move(callback));
+    });
+}
+
+bool LoadImage::isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool LoadImage::mayFollowTo(const QUrl& url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    const QHostAddress host(url.host());
+    const bool loopback =
+        url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+        (!host.isNull() && host.isLoopback());
+    return scheme == QLatin1String("http") && loopback;
 }
 
 void LoadImage::later(std::function<void()> fn)

@@ -20,13 +20,12 @@ Rectangle {
             visible: box.dialog.headerVisible
             width: parent.width
             height: visible ? 64 : 0
-            Text {
+            AppText {
                 objectName: "textHeader"
                 anchors.left: parent.left; anchors.leftMargin: 28
                 anchors.right: parent.right; anchors.rightMargin: 28
                 anchors.bottom: parent.bottom
                 text: box.dialog.header
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontTitle
                 font.bold: true
                 color: Theme.ink
@@ -38,7 +37,7 @@ Rectangle {
             objectName: "menuContentMc"
             width: parent.width
             height: textMessage.height + 50
-            Text {
+            AppText {
                 id: textMessage
                 objectName: "textMessage"
                 x: 28; y: 25
@@ -46,7 +45,6 @@ Rectangle {
                 text: box.dialog.message
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignLeft
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
                 lineHeight: 1.2
                 color: Theme.inkSoft
@@ -63,11 +61,10 @@ Rectangle {
                 radius: height / 2
                 color: okBtn.pressed ? Theme.primaryDark : Theme.primary
             }
-            Text {
+            AppText {
                 anchors.centerIn: okBtn
                 text: "OK"
                 color: "white"
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
                 font.bold: true
             }

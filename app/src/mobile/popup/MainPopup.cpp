@@ -4,6 +4,8 @@ namespace mobile::popup {
 
 MainPopup::MainPopup(QObject* parent) : QObject(parent) {}
 
+MainPopup::MainPopup(platform::Clock& clock, QObject* parent) : QObject(parent), m_clock(&clock) {}
+
 void MainPopup::place(double screenWidth, double screenHeight, double screenScale)
 {
     m_screenWidth = screenWidth;
@@ -21,12 +23,23 @@ void MainPopup::refreshToken() const
 void MainPopup::dropPopups()
 {
     // Later: the popup may be the caller, still inside its own tap.
-    if (m_confirmationDialog)
-        m_confirmationDialog->deleteLater();
-    if (m_messageAlert)
-        m_messageAlert->deleteLater();
-    m_confirmationDialog = nullptr;
-    m_messageAlert = nullptr;
+    const auto drop = [](auto& popup) {
+        if (popup)
+            popup->deleteLater();
+        popup = nullptr;
+    };
+    drop(m_confirmationDialog);
+    drop(m_messageAlert);
+    drop(m_itemList);
+    drop(m_calender);
+    drop(m_bookingStatus);
+}
+
+bool MainPopup::hasClock(const char* picker) const
+{
+    if (!m_clock)
+        qWarning("MainPopup: %s needs a host made with the clock", picker);
+    return m_clock;
 }
 
 void MainPopup::enter(const QString& state)
@@ -51,7 +64,8 @@ void MainPopup::showConfirmationDialog(const QString& header, const QString& mes
                                        ConfirmationDialog::Callback callback)
 {
     dropPopups();
-    m_confirmationDialog = new ConfirmationDialog(*this, header, message, std::move(callback), this);
+    m_confirmationDialog =
+        new ConfirmationDialog(*this, header, message, std::move(callback), this);
     enter(QStringLiteral("confirmationDialog"));
 }
 
@@ -63,6 +77,49 @@ void MainPopup::showMessageAlert(const QString& header, const QString& message,
     m_messageAlert = new MessageAlert(*this, header, message, leftLabelButton, rightLabelButton,
                                       std::move(callback), this);
     enter(QStringLiteral("messageAlert"));
+}
+
+void MainPopup::showItemList(const QString& header, const QString& selectedLabel,
+                             const ItemList::DataList& dataList, ItemList::Callback callback)
+{
+    if (!hasClock("showItemList"))
+        return;
+    dropPopups();
+    auto* list = new ItemList(*this, *m_clock, this);
+    list->header = header;
+    list->selectedLabel = selectedLabel;
+    list->listData = dataList;
+    list->callback = std::move(callback);
+    list->show(m_screenHeight / m_screenScale);
+    m_itemList = list;
+    enter(QStringLiteral("itemList"));
+}
+
+void MainPopup::showCalender(const QString& header, const QString& selectedDate,
+                             Calender::Callback callback)
+{
+    if (!hasClock("showCalender"))
+        return;
+    dropPopups();
+    auto* calender = new Calender(*this, *m_clock, this);
+    calender->header = header;
+    calender->selectedDate = selectedDate;
+    calender->callback = std::move(callback);
+    calender->show();
+    m_calender = calender;
+    enter(QStringLiteral("calender"));
+}
+
+void MainPopup::showBookingStatus(int pendingCount, int reScheduleCount, int paidCount,
+                                  int cancelCount, BookingStatus::Callback callback)
+{
+    Q_UNUSED(reScheduleCount);
+    dropPopups();
+    auto* status = new BookingStatus(*this, pendingCount, paidCount, cancelCount, this);
+    status->callback = std::move(callback);
+    status->show();
+    m_bookingStatus = status;
+    enter(QStringLiteral("bookingStatus"));
 }
 
 void MainPopup::destroy()

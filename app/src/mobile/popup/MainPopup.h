@@ -1,6 +1,9 @@
 #pragma once
 
+#include "mobile/popup/BookingStatus.h"
+#include "mobile/popup/Calender.h"
 #include "mobile/popup/ConfirmationDialog.h"
+#include "mobile/popup/ItemList.h"
 #include "mobile/popup/MessageAlert.h"
 
 #include <QObject>
@@ -9,6 +12,10 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+
+namespace platform {
+class Clock;
+}
 
 namespace mobile::popup {
 
@@ -21,14 +28,20 @@ class MainPopup : public QObject
     QML_UNCREATABLE("Owned by the root")
     Q_PROPERTY(QString state READ state NOTIFY stateChanged)
     Q_PROPERTY(bool visible READ isVisible NOTIFY stateChanged)
-    Q_PROPERTY(mobile::popup::ConfirmationDialog* confirmationDialog READ confirmationDialog
-                   NOTIFY stateChanged)
+    Q_PROPERTY(mobile::popup::ConfirmationDialog* confirmationDialog READ confirmationDialog NOTIFY
+                   stateChanged)
     Q_PROPERTY(mobile::popup::MessageAlert* messageAlert READ messageAlert NOTIFY stateChanged)
+    Q_PROPERTY(mobile::popup::ItemList* itemList READ itemList NOTIFY stateChanged)
+    Q_PROPERTY(mobile::popup::Calender* calender READ calender NOTIFY stateChanged)
+    Q_PROPERTY(mobile::popup::BookingStatus* bookingStatus READ bookingStatus NOTIFY stateChanged)
     Q_PROPERTY(double screenWidth READ screenWidth NOTIFY geometryChanged)
     Q_PROPERTY(double screenHeight READ screenHeight NOTIFY geometryChanged)
     Q_PROPERTY(double screenScale READ screenScale NOTIFY geometryChanged)
 public:
+    // A host without a clock shows loaders and dialogs only; the pickers
+    // need the clock for scrolling and for today's date.
     explicit MainPopup(QObject* parent = nullptr);
+    explicit MainPopup(platform::Clock& clock, QObject* parent = nullptr);
 
     // Places the host once: backdrop at the display size, popups scaled.
     void place(double screenWidth, double screenHeight, double screenScale);
@@ -40,6 +53,9 @@ public:
     bool isVisible() const { return m_state != QLatin1String("blank"); }
     ConfirmationDialog* confirmationDialog() const { return m_confirmationDialog; }
     MessageAlert* messageAlert() const { return m_messageAlert; }
+    ItemList* itemList() const { return m_itemList; }
+    Calender* calender() const { return m_calender; }
+    BookingStatus* bookingStatus() const { return m_bookingStatus; }
     double screenWidth() const { return m_screenWidth; }
     double screenHeight() const { return m_screenHeight; }
     double screenScale() const { return m_screenScale; }
@@ -51,6 +67,13 @@ public:
     void showMessageAlert(const QString& header, const QString& message,
                           const QString& leftLabelButton, const QString& rightLabelButton,
                           MessageAlert::Callback callback);
+    void showItemList(const QString& header, const QString& selectedLabel,
+                      const ItemList::DataList& dataList, ItemList::Callback callback);
+    void showCalender(const QString& header, const QString& selectedDate,
+                      Calender::Callback callback);
+    // The rescheduled count is taken and not shown.
+    void showBookingStatus(int pendingCount, int reScheduleCount, int paidCount, int cancelCount,
+                           BookingStatus::Callback callback);
     Q_INVOKABLE void destroy();
 
     // Taps on the backdrop land here and are swallowed; the screen below
@@ -64,10 +87,15 @@ signals:
 private:
     void enter(const QString& state);
     void dropPopups();
+    bool hasClock(const char* picker) const;
 
     QString m_state = QStringLiteral("blank");
     QPointer<ConfirmationDialog> m_confirmationDialog;
     QPointer<MessageAlert> m_messageAlert;
+    QPointer<ItemList> m_itemList;
+    QPointer<Calender> m_calender;
+    QPointer<BookingStatus> m_bookingStatus;
+    platform::Clock* m_clock = nullptr;
     std::function<void()> m_refreshToken;
     double m_screenWidth = 480;
     double m_screenHeight = 800;

@@ -83,11 +83,10 @@ Item {
                         }
                     }
                 }
-                Text {
+                AppText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 106
                     text: "Loading..."
-                    font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontSmall
                     color: Theme.inkSoft
                 }
@@ -104,6 +103,24 @@ Item {
             anchors.centerIn: parent
             active: host.popup.state === "messageAlert"
             sourceComponent: MessageAlert { alert: host.popup.messageAlert }
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: host.popup.state === "itemList"
+            sourceComponent: ItemList { list: host.popup.itemList }
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: host.popup.state === "calender"
+            sourceComponent: Calender { calender: host.popup.calender }
+        }
+
+        Loader {
+            anchors.centerIn: parent
+            active: host.popup.state === "bookingStatus"
+            sourceComponent: BookingStatus { status: host.popup.bookingStatus }
         }
     }
 }

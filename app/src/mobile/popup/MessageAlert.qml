@@ -20,13 +20,12 @@ Rectangle {
             visible: box.alert.headerVisible
             width: parent.width
             height: visible ? 64 : 0
-            Text {
+            AppText {
                 objectName: "textHeader"
                 anchors.left: parent.left; anchors.leftMargin: 28
                 anchors.right: parent.right; anchors.rightMargin: 28
                 anchors.bottom: parent.bottom
                 text: box.alert.header
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontTitle
                 font.bold: true
                 color: Theme.ink
@@ -38,14 +37,13 @@ Rectangle {
             objectName: "menuContentMc"
             width: parent.width
             height: textMessage.height + 50
-            Text {
+            AppText {
                 id: textMessage
                 objectName: "textMessage"
                 x: 28; y: 25
                 width: parent.width - 56
                 text: box.alert.message
                 wrapMode: Text.Wrap
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
                 lineHeight: 1.2
                 color: Theme.inkSoft
@@ -62,12 +60,11 @@ Rectangle {
                 color: leftBtn.pressed ? Theme.line : Theme.background
                 border.color: Theme.line
             }
-            Text {
+            AppText {
                 objectName: "textLeftButton"
                 anchors.centerIn: leftBtn
                 text: box.alert.textLeftButton
                 color: Theme.ink
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
                 font.bold: true
             }
@@ -85,12 +82,11 @@ Rectangle {
                 radius: height / 2
                 color: rightBtn.pressed ? Theme.primaryDark : Theme.primary
             }
-            Text {
+            AppText {
                 objectName: "textRightButton"
                 anchors.centerIn: rightBtn
                 text: box.alert.textRightButton
                 color: "white"
-                font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
                 font.bold: true
             }

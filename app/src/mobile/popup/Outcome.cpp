@@ -7,6 +7,17 @@ namespace mobile::popup {
 
 using ::core::Message;
 
+namespace {
+
+// A text the server sent is shown as it is, even empty; only a missing one
+// gives way to the generic text.
+QString textOr500(const net::Reply& reply, const QString& key)
+{
+    return reply.has(key) ? reply.text(key) : Message::ERROR_HTTP_STATUS_500;
+}
+
+} // namespace
+
 Outcome Outcome::standard()
 {
     Outcome outcome;
@@ -44,9 +55,9 @@ Outcome& Outcome::successWhen(Test test)
     return *this;
 }
 
-Outcome& Outcome::refusalText(Text text)
+Outcome& Outcome::refusalField(const QString& key)
 {
-    m_refusalText = std::move(text);
+    m_refusalField = key;
     return *this;
 }
 
@@ -70,6 +81,33 @@ bool Outcome::noErrorMessage(const net::Reply& reply)
 QString Outcome::errorMessageText(const net::Reply& reply)
 {
     return reply.text(QStringLiteral("errorMessage"));
+}
+
+Outcome& Outcome::every200Succeeds()
+{
+    m_acceptsNoReply = true;
+    m_success = anyReply;
+    return *this;
+}
+
+bool Outcome::noErrorMessageOrSuccess(const net::Reply& reply)
+{
+    return noErrorMessage(reply) || errorMessageText(reply) == QLatin1String("Success");
+}
+
+bool Outcome::errorCodeZero(const net::Reply& reply)
+{
+    return reply.equals(QStringLiteral("errorCode"), QStringLiteral("0"));
+}
+
+bool Outcome::noErrors(const net::Reply& reply)
+{
+    return !reply.has(QStringLiteral("errors"));
+}
+
+bool Outcome::anyReply(const net::Reply&)
+{
+    return true;
 }
 
 void Outcome::apply(MainPopup& popup, const net::Reply& reply, const QString& status,
@@ -105,9 +143,7 @@ void Outcome::refuse(MainPopup& popup, const net::Reply& reply) const
         m_onRefusal(reply);
         return;
     }
-    QString text = m_refusalText(reply);
-    if (text.isEmpty())
-        text = Message::ERROR_HTTP_STATUS_500;
+    const QString text = textOr500(reply, m_refusalField);
     const QString header =
         m_refusalUnderErrorTitle ? Message::errorTitle(QStringLiteral("200")) : QString();
     popup.showConfirmationDialog(header, text);
@@ -116,9 +152,7 @@ void Outcome::refuse(MainPopup& popup, const net::Reply& reply) const
 void Outcome::serverError(MainPopup& popup, const net::Reply& reply, const QString& status,
                           bool refresh) const
 {
-    QString text = reply.text(QStringLiteral("message"));
-    if (text.isEmpty())
-        text = Message::ERROR_HTTP_STATUS_500;
+    const QString text = textOr500(reply, QStringLiteral("message"));
     ConfirmationDialog::Callback ok;
     if (refresh)
         ok = [&popup] { popup.refreshToken(); };

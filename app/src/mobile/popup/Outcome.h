@@ -17,7 +17,6 @@ class Outcome
 {
 public:
     using Test = std::function<bool(const net::Reply&)>;
-    using Text = std::function<QString(const net::Reply&)>;
     using Action = std::function<void(const net::Reply&)>;
 
     static Outcome standard();
@@ -31,7 +30,9 @@ public:
     // Status "500" handled before any other rule.
     Outcome& on500(std::function<void()> action);
     Outcome& successWhen(Test test);
-    Outcome& refusalText(Text text);
+    // The reply field that holds the refusal text (`errorMessage` unless
+    // changed); only a missing one is replaced by the generic text.
+    Outcome& refusalField(const QString& key);
     // The refusal runs `action` instead of showing a dialog.
     Outcome& onRefusal(Action action);
     // A 200 without any reply goes to the success test instead of counting
@@ -42,8 +43,20 @@ public:
     void apply(MainPopup& popup, const net::Reply& reply, const QString& status,
                const Action& success) const;
 
+    // 200 without any reply counts as success too, as if it were empty.
+    Outcome& every200Succeeds();
+
     static bool noErrorMessage(const net::Reply& reply);
     static QString errorMessageText(const net::Reply& reply);
+    // Success tests of operations that depart from noErrorMessage.
+    // The promo check also passes with `errorMessage` "Success".
+    static bool noErrorMessageOrSuccess(const net::Reply& reply);
+    // Reschedule and refund: `errorCode` 0; the refusal text stays `errorMessage`.
+    static bool errorCodeZero(const net::Reply& reply);
+    // The departure-time list is refused with `errors`.
+    static bool noErrors(const net::Reply& reply);
+    // Any reply that arrived; a 200 without one is still a server error.
+    static bool anyReply(const net::Reply& reply);
 
 private:
     Outcome() = default;
@@ -52,7 +65,7 @@ private:
                      bool refresh) const;
 
     Test m_success = noErrorMessage;
-    Text m_refusalText = errorMessageText;
+    QString m_refusalField = QStringLiteral("errorMessage");
     Action m_onRefusal;
     std::function<void()> m_on500;
     bool m_refresh = true;

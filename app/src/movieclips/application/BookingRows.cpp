@@ -1,0 +1,183 @@
+#include "movieclips/application/BookingRows.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace movieclips::application {
+
+namespace {
+
+using net::Reply;
+
+// The lists of the reply that every row is made from.
+enum Column {
+    Status,
+    Time,
+    Departure,
+    Destination,
+    Quantity,
+    BookingId,
+    CanReschedule,
+    CanRefund,
+    ColumnCount
+};
+
+const std::array<QString, ColumnCount>& columnKeys()
+{
+    static const std::array<QString, ColumnCount> keys = {
+        QStringLiteral("bookingStatus"),        QStringLiteral("bookingTime"),
+        QStringLiteral("shelterDepartureName"), QStringLiteral("shelterDestinationName"),
+        QStringLiteral("bookingQuantity"),      QStringLiteral("bookingId"),
+        QStringLiteral("canReschedule"),        QStringLiteral("canRefund"),
+    };
+    return keys;
+}
+
+QString before(const QString& text, QChar mark)
+{
+    const qsizetype at = text.indexOf(mark);
+    return at < 0 ? text : text.left(at);
+}
+
+bool present(const QJsonValue& value)
+{
+    return !value.isUndefined() && !value.isNull();
+}
+
+bool isZero(const QJsonValue& value)
+{
+    return present(value) && Reply::textOf(value) == QLatin1String("0");
+}
+
+QString lookOf(const QJsonValue& status)
+{
+    const QString text = Reply::textOf(status);
+    if (text == QLatin1String("1"))
+        return BookingRows::PENDING;
+    if (text == QLatin1String("2"))
+        return BookingRows::PAID;
+    if (text == QLatin1String("3"))
+        return BookingRows::CANCEL;
+    return {};
+}
+
+using Entry = std::array<QJsonValue, ColumnCount>;
+
+BookingRows::Row rowOf(const Entry& entry)
+{
+    BookingRows::Row row;
+    row.look = lookOf(entry[Status]);
+    const QString time = Reply::textOf(entry[Time]);
+    row.textTime = QStringLiteral("Time: ") + BookingRows::timeOf(time);
+    row.textDate = QStringLiteral("Date: ") + BookingRows::dateOf(time);
+    row.textRoute = QStringLiteral("Route: ") + Reply::textOf(entry[Departure]) +
+                    QStringLiteral(" - ") + Reply::textOf(entry[Destination]);
+    row.seatQty = Reply::textOf(entry[Quantity]);
+    row.bookingId = Reply::textOf(entry[BookingId]);
+    row.canReschedule = entry[CanReschedule];
+    row.canRefund = entry[CanRefund];
+    return row;
+}
+
+} // namespace
+
+bool BookingRows::Row::reschedulable() const
+{
+    return !isZero(canReschedule);
+}
+
+bool BookingRows::Row::refundable() const
+{
+    return !isZero(canRefund);
+}
+
+BookingRows::BookingRows(const net::Reply& reply)
+{
+    std::array<QJsonArray, ColumnCount> columns;
+    qsizetype whole = std::numeric_limits<qsizetype>::max();
+    for (int c = 0; c < ColumnCount; ++c) {
+        columns[c] = reply.list(columnKeys()[c]);
+        whole = std::min(whole, columns[c].size());
+    }
+    for (qsizetype i = 0; i < whole; ++i) {
+        Entry entry;
+        for (int c = 0; c < ColumnCount; ++c)
+            entry[c] = columns[c].at(i);
+        if (!std::all_of(entry.begin(), entry.end(), present))
+            continue;
+        const Row row = rowOf(entry);
+        if (const int list = listOf(row.look); list >= 0)
+            m_lists[list].append(row);
+    }
+    m_payments = reply.list(QStringLiteral("payment"));
+}
+
+const QList<BookingRows::Row>& BookingRows::rows(const QString& look) const
+{
+    static const QList<Row> none;
+    const int list = listOf(look);
+    return list < 0 ? none : m_lists[list];
+}
+
+int BookingRows::listOf(const QString& look)
+{
+    const auto found = std::find(LOOKS.begin(), LOOKS.end(), look);
+    return found == LOOKS.end() ? -1 : int(found - LOOKS.begin());
+}
+
+BookingRows::Counts BookingRows::counts() const
+{
+    return {int(rows(PENDING).size()), 0, int(rows(PAID).size()), int(rows(CANCEL).size())};
+}
+
+QString BookingRows::virtualAccount(const QString& bookingId) const
+{
+    for (qsizetype i = m_payments.size() - 1; i >= 0; --i) {
+        const Reply record(m_payments.at(i));
+        if (!record.has(QStringLiteral("bookingId")) ||
+            record.text(QStringLiteral("bookingId")) != bookingId)
+            continue;
+        // The last record is the booking's current one; an incomplete one
+        // shows no number rather than an older, stale account.
+        if (!record.has(QStringLiteral("companyCode")) ||
+            !record.has(QStringLiteral("paymentToken")))
+            return {};
+        return record.text(QStringLiteral("companyCode")) +
+               record.text(QStringLiteral("paymentToken"));
+    }
+    return {};
+}
+
+BookingRows::Detail BookingRows::detail(const Row& row) const
+{
+    Detail detail;
+    detail.look = row.look;
+    detail.bookingId = row.bookingId;
+    detail.seatQty = row.seatQty;
+    detail.textBookingId = row.bookingId;
+    detail.textTime = row.textTime;
+    detail.textDate = row.textDate;
+    detail.textRoute = row.textRoute;
+    detail.textSeatQuantity = QStringLiteral("Seat quantity: ") + row.seatQty;
+    detail.virtualAccount = virtualAccount(row.bookingId);
+    detail.actionsShown = row.look == PAID;
+    detail.rescheduleEnabled = detail.actionsShown && row.reschedulable();
+    detail.refundEnabled = detail.actionsShown && row.refundable();
+    return detail;
+}
+
+QString BookingRows::dateOf(const QString& bookingTime)
+{
+    return before(bookingTime, QLatin1Char(' '));
+}
+
+QString BookingRows::timeOf(const QString& bookingTime)
+{
+    const qsizetype blank = bookingTime.indexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return {};
+    return before(before(bookingTime.mid(blank + 1), QLatin1Char(' ')), QLatin1Char('.'));
+}
+
+} // namespace movieclips::application

@@ -1,0 +1,153 @@
+import QtQuick
+import Vantora
+
+// The customer's name, number and e-mail, and re-registration.
+Item {
+    id: section
+    required property MyProfileController controller
+    visible: controller.visible
+
+    Rectangle {
+        objectName: "bgMc"
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    // Between the sub-bar and the bottom bar.
+    ScrollViewport {
+        list: section.controller.contentMc
+        content: content
+
+        Column {
+            id: content
+            objectName: "contentMc"
+            width: 480
+            topPadding: 24
+            bottomPadding: 24
+            spacing: 16
+
+            Rectangle {
+                x: 24
+                width: 432
+                height: 220
+                radius: Theme.radiusLarge
+                color: Theme.surface
+                border.color: Theme.line
+
+                Rectangle {
+                    x: 20; y: 20
+                    width: 64; height: 64; radius: 22
+                    color: "#EAF1FF"
+                    Image {
+                        anchors.centerIn: parent
+                        width: 34; height: 34
+                        source: Theme.assets + "icon-profile.png"
+                        sourceSize: Qt.size(68, 68)
+                    }
+                }
+                AppText {
+                    objectName: "textUserName"
+                    x: 100; y: 24
+                    width: parent.width - x - 20
+                    text: section.controller.textUserName
+                    elide: Text.ElideRight
+                    font.pixelSize: Theme.fontTitle
+                    font.bold: true
+                }
+                AppText {
+                    x: 100; y: 56
+                    text: "Registered customer"
+                    color: Theme.inkSoft
+                    font.pixelSize: Theme.fontSmall
+                }
+                Rectangle {
+                    x: 20; y: 104
+                    width: parent.width - 40; height: 1
+                    color: Theme.line
+                }
+                Field {
+                    y: 116
+                    label: "Phone number"
+                    value: section.controller.textPhoneNumber
+                    valueName: "textPhoneNumber"
+                }
+                Field {
+                    y: 164
+                    label: "E-mail"
+                    value: section.controller.textEmail
+                    valueName: "textEmail"
+                }
+            }
+
+            InfoBlock {
+                heading: "New phone number?"
+                body: "Re-register with your new number. You confirm it with an SMS code, and your account and bookings move with you."
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "bottomMenuMc"
+        y: parent.height - height
+        width: 480
+        height: section.controller.bottomMenuHeight
+        color: Theme.surface
+
+        Rectangle {
+            width: parent.width; height: 1
+            color: Theme.line
+        }
+        Rectangle {
+            x: 24
+            anchors.verticalCenter: parent.verticalCenter
+            width: 432; height: 54
+            radius: Theme.radius
+            color: reRegistrasiBtn.pressed ? "#FDE7E8" : Theme.surface
+            border.color: Theme.danger
+            border.width: 2
+            AppText {
+                anchors.centerIn: parent
+                text: "Re-register"
+                color: Theme.danger
+                font.pixelSize: Theme.fontBody
+                font.bold: true
+            }
+            Tappable {
+                id: reRegistrasiBtn
+                objectName: "reRegistrasiBtn"
+                anchors.fill: parent
+                name: "reRegistrasiBtn"
+                controller: section.controller
+                Accessible.role: Accessible.Button
+                Accessible.name: "Re-register"
+            }
+        }
+    }
+
+    component Field: Item {
+        id: field
+        property string label
+        property string value
+        property string valueName
+        x: 20
+        width: 392
+        height: 40
+        AppText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: field.label
+            color: Theme.inkSoft
+            font.pixelSize: Theme.fontSmall
+        }
+        AppText {
+            objectName: field.valueName
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 240
+            horizontalAlignment: Text.AlignRight
+            text: field.value
+            elide: Text.ElideMiddle
+            font.pixelSize: Theme.fontSmall + 1
+            font.bold: true
+        }
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace utils {
+
+class ScrollContent;
+
+// The view of one drag-scroll list: sits at its list's viewport inside its
+// parent (the list's container), clips when the content is taller, keeps
+// `content` at the list's position and reports the content's height. Presses
+// inside it, also those on the rows it holds, start a drag of the active
+// list; once the finger has moved past the platform's drag distance the drag
+// takes the pointer, so the row pressed is not tapped. See ScrollList.h.
+class ScrollViewport : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(utils::ScrollContent* list READ list WRITE setList NOTIFY listChanged)
+    Q_PROPERTY(QQuickItem* content READ content WRITE setContent NOTIFY contentChanged)
+public:
+    explicit ScrollViewport(QQuickItem* parent = nullptr);
+
+    ScrollContent* list() const { return m_list; }
+    void setList(ScrollContent* list);
+    QQuickItem* content() const { return m_content; }
+    void setContent(QQuickItem* content);
+
+signals:
+    void listChanged();
+    void contentChanged();
+
+protected:
+    bool childMouseEventFilter(QQuickItem* item, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+    // A mouse wheel or touchpad moves the content within its range, for
+    // desktop runs of the app.
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void placeSelf();
+    void placeContent();
+    void reportHeight();
+    QPointF inContainer(QPointF scenePos) const;
+    bool startDrag(QPointF scenePos);
+    void dragTo(QPointF scenePos);
+    void endDrag();
+
+    QPointer<ScrollContent> m_list;
+    QPointer<QQuickItem> m_content;
+    QList<QMetaObject::Connection> m_listConnections;
+    QMetaObject::Connection m_heightConnection;
+    QPointF m_pressAt;
+    bool m_tracking = false;
+    bool m_stolen = false;
+};
+
+} // namespace utils
