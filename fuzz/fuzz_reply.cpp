@@ -156,7 +156,8 @@ void checkCompletion(const QByteArray& body, const std::string& text)
     }
     // Qt's reader also takes some texts that JSON does not (lone surrogates,
     // unknown escapes such as "\["); those it reads as JSON are left out here.
-    if (hasSurrogateEscape(text) || net::ReplyNormaliser::parseJson(QByteArray::fromStdString(text)))
+    if (hasSurrogateEscape(text) ||
+        net::ReplyNormaliser::parseJson(QByteArray::fromStdString(text)))
         return;
     const json message = json::parse('"' + text + '"', nullptr, false);
     if (message.is_discarded()) {

@@ -61,9 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (TextRules::isPhoneNumber(text) != phone)
         std::abort();
     // An address has one "@" with something before it, and no blank.
-    if (TextRules::isEmail(text) &&
-        (text.find('@') == 0 || text.find('@') != text.rfind('@') ||
-         text.find(' ') != std::string_view::npos))
+    if (TextRules::isEmail(text) && (text.find('@') == 0 || text.find('@') != text.rfind('@') ||
+                                     text.find(' ') != std::string_view::npos))
         std::abort();
     return 0;
 }

@@ -68,8 +68,8 @@ net::Setup StandIn::setup() const
 bool StandIn::advanceClock(int seconds)
 {
     QNetworkAccessManager network;
-    QNetworkRequest request(
-        QUrl(QStringLiteral("http://127.0.0.1:%1/dev/clock/advance?seconds=%2").arg(m_port).arg(seconds)));
+    const QString url = QStringLiteral("http://127.0.0.1:%1/dev/clock/advance?seconds=%2");
+    QNetworkRequest request(QUrl(url.arg(m_port).arg(seconds)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(10000);
     std::unique_ptr<QNetworkReply> reply(network.post(request, QByteArrayLiteral("{}")));
