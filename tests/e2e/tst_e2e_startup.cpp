@@ -78,7 +78,7 @@ private slots:
 
     void expiredSessionIsRefreshed()
     {
-        testing::StandIn server({QStringLiteral("--token-ttl"), QStringLiteral("60")});
+        testing::StandIn server({QStringLiteral("--token-ttl"), QStringLiteral("3600")});
         QVERIFY(server.isRunning());
         signIn(demoCustomer);
         RealPlatform phone(storageDir.path());
@@ -88,7 +88,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(main.label(), QStringLiteral("mainMenu"), 15000);
         const QString firstToken = net::Connect::accessToken();
 
-        QVERIFY(server.advanceClock(61)); // past the token's minute on the server's clock
+        QVERIFY(server.advanceClock(3601)); // past the token's hour on the server's clock
         bool succeeded = false;
         net::Connect::imageView([&](const net::Reply& reply, const QString& status) {
             mobile::popup::Outcome::standard().apply(*main.mainPopup(), reply, status,
