@@ -7,9 +7,12 @@
 // Registers the app's QML types, which live in its static library.
 extern void qml_register_types_Vantora();
 
-App::App(const net::Setup& setup, const QString& storageDir, QSize displaySize)
-    : m_size(displaySize), m_storage(storageDir),
-      m_platform{m_clock, m_http, m_tokenHttp, m_device, m_storage}, m_root(m_platform)
+App::App(const net::Setup& setup, const QString& storageDir, QSize displaySize,
+         platform::Device* device)
+    : m_size(displaySize),
+      m_storage(storageDir), m_platform{m_clock, m_http, m_tokenHttp, device ? *device : m_device,
+                                        m_storage},
+      m_root(m_platform)
 {
     net::Connect::attach(setup, m_http, m_tokenHttp);
 }
@@ -30,6 +33,7 @@ bool App::load()
     if (m_engine.rootObjects().isEmpty())
         return false;
     m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
+    m_clock.followFrames(m_window);
     return m_window != nullptr;
 }
 

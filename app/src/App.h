@@ -17,7 +17,10 @@ class QQuickWindow;
 class App
 {
 public:
-    App(const net::Setup& setup, const QString& storageDir, QSize displaySize);
+    // `device` stands in for the phone's services when given (tests); the
+    // desktop's own are used otherwise.
+    App(const net::Setup& setup, const QString& storageDir, QSize displaySize,
+        platform::Device* device = nullptr);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;

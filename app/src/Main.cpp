@@ -2,8 +2,11 @@
 
 #include "mobile/popup/Outcome.h"
 #include "movieclips/MainApplication.h"
+#include "movieclips/MainLicenseAgreement.h"
 #include "movieclips/MainMenu.h"
+#include "movieclips/MainRegistration.h"
 #include "movieclips/MainSplashScreen.h"
+#include "movieclips/MainTutorial.h"
 #include "net/Connect.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -101,6 +104,12 @@ movieclips::Screen* Main::createScreen(const QString& label)
 {
     if (label == QLatin1String("splashScreen"))
         return new movieclips::MainSplashScreen(*this, this);
+    if (label == QLatin1String("licenseAgreement"))
+        return new movieclips::MainLicenseAgreement(*this, this);
+    if (label == QLatin1String("registration"))
+        return new movieclips::MainRegistration(*this, this);
+    if (label == QLatin1String("tutorial"))
+        return new movieclips::MainTutorial(*this, this);
     if (label == QLatin1String("mainMenu"))
         return new movieclips::MainMenu(*this, this);
     if (label == QLatin1String("main"))

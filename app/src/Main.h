@@ -55,6 +55,9 @@ public:
     double screenWidth() const { return m_screenWidth; }
     double screenHeight() const { return m_screenHeight; }
     double screenScale() const { return m_screenScale; }
+    // The display's height in design units: what a screen scaled to the
+    // display's width has to fill.
+    double visibleHeight() const { return m_screenHeight / m_screenScale; }
     const QString& label() const { return m_label; }
     // The label, then the shown screen's own path below it, joined by "/".
     QString screenPath() const;

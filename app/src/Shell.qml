@@ -22,6 +22,30 @@ Item {
 
     Loader {
         anchors.fill: parent
+        active: shell.main.label === "licenseAgreement"
+        sourceComponent: MainLicenseAgreement {
+            controller: shell.main.screen
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: shell.main.label === "registration"
+        sourceComponent: MainRegistration {
+            controller: shell.main.screen
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: shell.main.label === "tutorial"
+        sourceComponent: MainTutorial {
+            controller: shell.main.screen
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
         active: shell.main.label === "mainMenu"
         sourceComponent: MainMenu {
             controller: shell.main.screen

@@ -1,8 +1,10 @@
 #include "App.h"
+#include "driver/AppDriver.h"
 #include "platform/Log.h"
 #include "platform/ScreenRecorder.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTextStream>
@@ -19,6 +21,7 @@ struct Options
     QSize size{540, 960};
     QString screenshots;
     int quitAfterMs = 0;
+    QString drive;
     bool debug = false;
 };
 
@@ -43,17 +46,21 @@ std::optional<Options> parse(const QGuiApplication& app, QString* error)
     const QCommandLineOption quitAfter(QStringLiteral("quit-after"),
                                        QStringLiteral("End the app after SECONDS."),
                                        QStringLiteral("SECONDS"));
+    const QCommandLineOption drive(QStringLiteral("drive"),
+                                   QStringLiteral("Play the customer actions of SCRIPT, then end."),
+                                   QStringLiteral("SCRIPT"));
     const QCommandLineOption debug(
         QStringLiteral("debug"),
         QStringLiteral("Print requests and replies, customer data included, to the debug output "
                        "(credentials and tokens stay masked)."));
-    parser.addOptions({settings, storage, size, screenshots, quitAfter, debug});
+    parser.addOptions({settings, storage, size, screenshots, quitAfter, debug, drive});
     parser.process(app);
 
     Options options;
     options.settings = parser.value(settings);
     options.storage = parser.value(storage);
     options.screenshots = parser.value(screenshots);
+    options.drive = parser.value(drive);
     options.debug = parser.isSet(debug);
     if (options.settings.isEmpty()) {
         *error = QStringLiteral("--settings FILE is required");
@@ -104,8 +111,28 @@ int main(int argc, char** argv)
     Main& root = app.root();
     QQuickWindow* window = app.window();
 
+    std::unique_ptr<driver::AppDriver> drive;
+    if (!options->drive.isEmpty()) {
+        QFile script(options->drive);
+        if (!script.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            err << "drive: " << options->drive << ": " << script.errorString() << Qt::endl;
+            return 2;
+        }
+        drive = std::make_unique<driver::AppDriver>(*window, root, options->screenshots);
+        if (!drive->load(QString::fromUtf8(script.readAll()))) {
+            err << drive->error() << Qt::endl;
+            return 2;
+        }
+        QObject::connect(drive.get(), &driver::AppDriver::finished, &application, [&](int code) {
+            if (code != 0)
+                err << drive->error() << Qt::endl;
+            QCoreApplication::exit(code);
+        });
+    }
+
+    // A drive script takes its own pictures.
     std::unique_ptr<platform::ScreenRecorder> recorder;
-    if (!options->screenshots.isEmpty() && window) {
+    if (!options->screenshots.isEmpty() && window && !drive) {
         recorder = std::make_unique<platform::ScreenRecorder>(*window, options->screenshots);
         QObject::connect(&root, &Main::screenChanged, recorder.get(),
                          [&] { recorder->record(root.label()); });
@@ -124,5 +151,7 @@ int main(int argc, char** argv)
         });
 
     app.start();
+    if (drive)
+        drive->start();
     return QGuiApplication::exec();
 }

@@ -18,6 +18,7 @@
 #include <latch>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -118,10 +119,12 @@ struct Route
     std::string city, shelter, id, vehicleClass;
 };
 
-// Every route, found through the trip picker as the app finds it.
+// Every route, found through the trip picker as the app finds it; a location offered in
+// two cities gives its routes once.
 std::vector<Route> routes(httplib::Client& client, const std::string& t)
 {
     std::vector<Route> out;
+    std::set<std::string> seen;
     const std::string d = date(1);
     const json cities = post(client, withQuery("/mobile/manifest/picker", {{"date", d}}), t);
     for (const auto& c : cities.value("shelterCities", json::array())) {
@@ -136,9 +139,11 @@ std::vector<Route> routes(httplib::Client& client, const std::string& t)
                 withQuery("/mobile/manifest/picker",
                           {{"shelterCityId", city}, {"shelterDepartureId", shelter}, {"date", d}}),
                 t);
-            for (const auto& r : found.value("routes", json::array()))
-                out.push_back({city, shelter, std::to_string(r["id"].get<long long>()),
-                               r["routeClass"].get<std::string>()});
+            for (const auto& r : found.value("routes", json::array())) {
+                const std::string id = std::to_string(r["id"].get<long long>());
+                if (seen.insert(id).second)
+                    out.push_back({city, shelter, id, r["routeClass"].get<std::string>()});
+            }
         }
     }
     return out;

@@ -13,6 +13,7 @@
 #include "Transaction.h"
 
 #include <algorithm>
+#include <optional>
 
 using nlohmann::json;
 
@@ -51,6 +52,116 @@ void checkUnpaidLimit(Database& db, std::int64_t customer)
         throw Refusal("Please pay or cancel your unpaid bookings first.");
 }
 
+// What a booking request asks for, read and checked.
+struct BookingRequest
+{
+    Customer customer;
+    Manifest manifest;
+    std::vector<int> seats;
+    Payment payment;
+    std::optional<std::string> promoCode; // as stored
+    std::int64_t now = 0;
+};
+
+// A booking of this customer that already holds these seats on this departure, made with
+// the same way of paying and promo code, and still waiting for its payment (or made free):
+// the same request sent again after its reply was lost.
+std::optional<std::int64_t> repeatedBooking(Database& db, const BookingRequest& r)
+{
+    // Only one booking can hold a seat: the one holding the first seat is the candidate.
+    auto st =
+        db.prepare("SELECT b.id FROM seat_hold h JOIN booking b ON b.id = h.booking_id "
+                   "WHERE h.manifest_id = ? AND h.seat = ? AND b.customer_id = ? AND "
+                   "b.rescheduled_from IS NULL AND b.pay_method IS ? AND b.promo_code IS ? AND "
+                   "((b.status = 1 AND b.deadline > ?) OR (b.status = 2 AND b.amount_due = 0)) AND "
+                   "(SELECT group_concat(seat, ',') FROM (SELECT seat FROM seat_hold s "
+                   " WHERE s.booking_id = b.id ORDER BY seat)) = ?");
+    st.bindAll(r.manifest.id, r.seats.front(), r.customer.id,
+               r.payment.method ? std::optional<std::int64_t>(r.payment.method) : std::nullopt,
+               r.promoCode, r.now, Manifest::seatText(r.seats));
+    if (!st.step())
+        return std::nullopt;
+    return st.integer(0);
+}
+
+// The reply of a booking request. A pending booking has a deadline, and a token when it is
+// paid now; a booking made free has neither.
+json bookingReply(std::int64_t bookingId, std::int64_t due, std::optional<std::int64_t> deadline,
+                  const std::optional<BookingLedger::PaymentToken>& payment)
+{
+    json reply = {{"bookingId", bookingId}, {"totalPayment", due}};
+    if (!deadline)
+        return reply;
+    reply["paymentDeadline"] = CivilTime::localDateTime(*deadline);
+    if (payment) {
+        reply["token"] = payment->token;
+        if (!payment->companyCode.empty())
+            reply["companyCode"] = payment->companyCode;
+    }
+    return reply;
+}
+
+// The reply of a booking made before, from what was stored: a repeated request gets the
+// very reply of the first.
+json storedBookingReply(Database& db, std::int64_t bookingId)
+{
+    auto st = db.prepare("SELECT b.status, b.amount_due, b.deadline, p.token, p.company_code "
+                         "FROM booking b LEFT JOIN payment p ON p.booking_id = b.id AND "
+                         "p.state = 'open' WHERE b.id = ? ORDER BY p.id DESC LIMIT 1");
+    st.bindAll(bookingId).step();
+    const bool pending = st.integer(0) == BookingLedger::Pending;
+    std::optional<BookingLedger::PaymentToken> payment;
+    if (pending && !st.isNull(3))
+        payment = BookingLedger::PaymentToken{st.text(3), st.text(4)};
+    return bookingReply(bookingId, st.integer(1),
+                        pending ? std::optional<std::int64_t>(st.integer(2)) : std::nullopt,
+                        payment);
+}
+
+json placeBooking(Database& db, const BookingRequest& r, std::int64_t paymentTtl)
+{
+    const Manifest& manifest = r.manifest;
+    const Payment& payment = r.payment;
+    Transaction tx(db);
+    BookingLedger::expireOverdueInTransaction(db, r.now);
+    const std::int64_t fare = manifest.price * static_cast<std::int64_t>(r.seats.size());
+    Promo promo;
+    if (r.promoCode) {
+        promo = Promo::apply(db, *r.promoCode, fare, r.now);
+        if (promo.state != Promo::State::Valid)
+            throw Refusal("This promo code cannot be used.");
+    }
+    const std::int64_t due = fare - promo.discount;
+    if (payment.later && !manifest.payLater && due > 0)
+        throw Refusal("Pay later is not offered on this route. Please choose a way to pay now.");
+    if (!payment.later && payment.method == 0 && due > 0)
+        throw Refusal("Please choose a payment method.");
+    if (payment.method != 0 && !manifest.payNow && due > 0)
+        throw Refusal("Paying now is not offered on this route. Please choose pay later.");
+
+    const bool free = due == 0;
+    const std::int64_t deadline = std::min(r.now + paymentTtl, manifest.departAt);
+    if (!free)
+        checkUnpaidLimit(db, r.customer.id);
+    db.prepare("INSERT INTO booking (customer_id, manifest_id, shelter_id, quantity, status, "
+               "fare, discount, amount_due, promo_code, pay_method, deadline, created_at) "
+               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+        .bindAll(r.customer.id, manifest.id, manifest.fromShelter, static_cast<int>(r.seats.size()),
+                 free ? 2 : 1, fare, promo.discount, due, r.promoCode,
+                 payment.method ? std::optional<std::int64_t>(payment.method) : std::nullopt,
+                 free ? std::optional<std::int64_t>() : deadline, r.now)
+        .run();
+    const std::int64_t bookingId = db.lastInsertId();
+    BookingLedger::takeSeatsInTransaction(db, manifest.id, r.seats, bookingId);
+    std::optional<BookingLedger::PaymentToken> token;
+    if (!free && payment.method != 0)
+        token = BookingLedger::openPaymentInTransaction(db, bookingId, payment.method, due, r.now);
+    json reply =
+        bookingReply(bookingId, due, free ? std::optional<std::int64_t>() : deadline, token);
+    tx.commit();
+    return reply;
+}
+
 json book(Call& call)
 {
     call.requireOwnPhone(call.text("phone", 20));
@@ -65,52 +176,26 @@ json book(Call& call)
         throw Refusal("This departure does not leave from the chosen location.");
     const std::vector<int> seats = manifest->parseSeats(call.text("seat", 16));
     const Payment payment = paymentFields(*db, call);
-    const std::int64_t fare = manifest->price * static_cast<std::int64_t>(seats.size());
     const std::string typedPromo = call.optionalText("promoCode", 32);
-    Promo promo;
-    if (!typedPromo.empty()) {
-        promo = Promo::apply(*db, typedPromo, fare, call.now());
-        if (promo.state != Promo::State::Valid)
-            throw Refusal("This promo code cannot be used.");
-    }
-    const std::int64_t due = fare - promo.discount;
-    if (payment.later && !manifest->payLater && due > 0)
-        throw Refusal("Pay later is not offered on this route. Please choose a way to pay now.");
-    if (!payment.later && payment.method == 0 && due > 0)
-        throw Refusal("Please choose a payment method.");
+    const BookingRequest request{customer,
+                                 *manifest,
+                                 seats,
+                                 payment,
+                                 typedPromo.empty() ? std::optional<std::string>()
+                                                    : Promo::normalized(typedPromo),
+                                 call.now()};
 
-    const std::int64_t now = call.now();
-    const bool free = due == 0;
-    const std::int64_t deadline =
-        std::min(now + call.context().options.paymentTtl, manifest->departAt);
-    Transaction tx(*db);
-    BookingLedger::expireOverdueInTransaction(*db, now);
-    if (!free)
-        checkUnpaidLimit(*db, customer.id);
-    db->prepare("INSERT INTO booking (customer_id, manifest_id, shelter_id, quantity, status, "
-                "fare, discount, amount_due, promo_code, pay_method, deadline, created_at) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-        .bindAll(customer.id, manifest->id, manifest->fromShelter, static_cast<int>(seats.size()),
-                 free ? 2 : 1, fare, promo.discount, due,
-                 typedPromo.empty() ? std::optional<std::string>() : promo.code,
-                 payment.method ? std::optional<std::int64_t>(payment.method) : std::nullopt,
-                 free ? std::optional<std::int64_t>() : deadline, now)
-        .run();
-    const std::int64_t bookingId = db->lastInsertId();
-    BookingLedger::takeSeatsInTransaction(*db, manifest->id, seats, bookingId);
-    json reply = {{"bookingId", bookingId}, {"totalPayment", due}};
-    if (!free) {
-        reply["paymentDeadline"] = CivilTime::localDateTime(deadline);
-        if (payment.method != 0) {
-            const auto token =
-                BookingLedger::openPaymentInTransaction(*db, bookingId, payment.method, due, now);
-            reply["token"] = token.token;
-            if (!token.companyCode.empty())
-                reply["companyCode"] = token.companyCode;
-        }
+    // Looked for outside the write transaction, which every booking waits for; and once
+    // more when the seats turn out taken, in case the first request was still being booked.
+    if (const auto first = repeatedBooking(*db, request))
+        return storedBookingReply(*db, *first);
+    try {
+        return placeBooking(*db, request, call.context().options.paymentTtl);
+    } catch (const Refusal&) {
+        if (const auto first = repeatedBooking(*db, request))
+            return storedBookingReply(*db, *first);
+        throw;
     }
-    tx.commit();
-    return reply;
 }
 
 json list(Call& call)

@@ -51,8 +51,17 @@ std::string Call::text(const std::string& name, size_t maxLength, bool allowEmpt
     const auto value = field(name);
     if (!value || (!allowEmpty && value->empty()))
         throw Refusal("Please fill in " + name + ".");
-    if (!TextRules::isCleanUtf8(*value) || TextRules::characterCount(*value) > maxLength)
-        throw Refusal("The value of " + name + " is not acceptable.");
+    switch (TextRules::problemOf(*value, maxLength)) {
+    case TextRules::Problem::NotUtf8:
+        throw Refusal("The " + name + " is not valid UTF-8 text. Please type it again.");
+    case TextRules::Problem::ControlCharacter:
+        throw Refusal("The " + name + " holds a line break or another control character.");
+    case TextRules::Problem::TooLong:
+        throw Refusal("The " + name + " is longer than " + std::to_string(maxLength) +
+                      " characters.");
+    case TextRules::Problem::None:
+        break;
+    }
     return *value;
 }
 

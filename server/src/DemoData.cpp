@@ -17,6 +17,7 @@ struct RouteRow
     std::string_view description;
     int vehicleClass;
     bool payLater;
+    bool payNow = true;
 };
 
 constexpr std::array kRoutes = {
@@ -26,7 +27,7 @@ constexpr std::array kRoutes = {
     RouteRow{4, "PS", "BL", "Pasteur - Blok M", 2, true},
     RouteRow{5, "KG", "DU", "Kelapa Gading - Dipati Ukur", 1, true},
     RouteRow{6, "DU", "KG", "Dipati Ukur - Kelapa Gading", 1, true},
-    RouteRow{7, "SH", "PS", "Bandara Soetta - Pasteur", 2, true},
+    RouteRow{7, "SH", "PS", "Bandara Soetta - Pasteur", 2, true, false},
 };
 
 constexpr std::array kDepartureMinutes = {5 * 60,  7 * 60 + 30, 10 * 60,
@@ -51,7 +52,44 @@ void DemoData::loadIfEmpty(Database& db, std::int64_t now)
         loadReferenceData(db, now);
         tx.commit();
     }
+    topUpReferenceData(db);
     ensureDepartures(db, now);
+}
+
+void DemoData::topUpReferenceData(Database& db)
+{
+    Transaction tx(db);
+    // Every location is offered in its own city; the airport is reached from Jakarta too,
+    // where it is booked like any other location.
+    db.exec(R"sql(
+INSERT OR IGNORE INTO shelter_city (city_id, shelter_id) SELECT city_id, id FROM shelter;
+INSERT OR IGNORE INTO shelter_city (city_id, shelter_id)
+    SELECT 1, 'SH' WHERE EXISTS (SELECT 1 FROM shelter WHERE id = 'SH')
+    AND EXISTS (SELECT 1 FROM city WHERE id = 1);
+INSERT OR IGNORE INTO bank (id, code, name) VALUES
+    (1, '014', 'Bank Central Asia (BCA)'), (2, '008', 'Bank Mandiri'),
+    (3, '009', 'Bank Negara Indonesia (BNI)'), (4, '002', 'Bank Rakyat Indonesia (BRI)'),
+    (5, '200', 'Bank Tabungan Negara (BTN)'), (6, '022', 'Bank CIMB Niaga'),
+    (7, '011', 'Bank Danamon'), (8, '013', 'Bank Permata'),
+    (9, '016', 'Maybank Indonesia'), (10, '028', 'Bank OCBC NISP'),
+    (11, '019', 'Panin Bank'), (12, '426', 'Bank Mega'),
+    (13, '451', 'Bank Syariah Indonesia (BSI)'), (14, '441', 'KB Bukopin'),
+    (15, '213', 'Bank BTPN'), (16, '147', 'Bank Muamalat'),
+    (17, '153', 'Bank Sinarmas'), (18, '485', 'Bank MNC Internasional'),
+    (19, '023', 'Bank UOB Indonesia'), (20, '046', 'Bank DBS Indonesia'),
+    (21, '087', 'HSBC Indonesia'), (22, '031', 'Citibank'),
+    (23, '050', 'Standard Chartered'), (24, '110', 'Bank BJB'),
+    (25, '111', 'Bank DKI'), (26, '112', 'Bank BPD DIY'),
+    (27, '113', 'Bank Jateng'), (28, '114', 'Bank Jatim'),
+    (29, '115', 'Bank Jambi'), (30, '116', 'Bank Aceh Syariah'),
+    (31, '117', 'Bank Sumut'), (32, '118', 'Bank Nagari'),
+    (33, '119', 'Bank Riau Kepri Syariah'), (34, '120', 'Bank Sumsel Babel'),
+    (35, '121', 'Bank Lampung'), (36, '122', 'Bank Kalsel'),
+    (37, '123', 'Bank Kalbar'), (38, '124', 'Bank Kaltimtara'),
+    (39, '125', 'Bank Kalteng'), (40, '126', 'Bank Sulselbar'),
+    (41, '129', 'Bank BPD Bali'), (42, '542', 'Bank Jago');
+)sql");
+    tx.commit();
 }
 
 void DemoData::loadReferenceData(Database& db, std::int64_t now)
@@ -68,9 +106,6 @@ INSERT INTO pay_method (id, name, description, image) VALUES
     (1, 'Credit Card', 'Visa, Mastercard or JCB, paid on a secure page.', 'card.png'),
     (2, 'ATM Transfer', 'Transfer to a virtual account from any ATM or mobile banking.', 'atm.png'),
     (3, 'GoPay', 'Pay with your GoPay wallet.', 'gopay.png');
-INSERT INTO bank (id, code, name) VALUES
-    (1, '014', 'Bank Central Asia (BCA)'), (2, '008', 'Bank Mandiri'),
-    (3, '009', 'Bank Negara Indonesia (BNI)'), (4, '002', 'Bank Rakyat Indonesia (BRI)');
 INSERT INTO refund_method (id, name, description) VALUES
     (1, 'Bank Transfer', 'The refund is sent to your bank account within 7 working days.'),
     (2, 'GoPay', 'The refund is sent to your GoPay wallet within 3 working days.');
@@ -82,9 +117,10 @@ INSERT INTO refund_reason (id, name, description) VALUES
 INSERT INTO banner (id, file) VALUES (1, 'banner1.jpg'), (2, 'banner2.jpg');
 )sql");
     auto route = db.prepare("INSERT INTO route (id, from_shelter, to_shelter, description, "
-                            "vehicle_class, pay_later) VALUES (?, ?, ?, ?, ?, ?)");
+                            "vehicle_class, pay_later, pay_now) VALUES (?, ?, ?, ?, ?, ?, ?)");
     for (const auto& r : kRoutes) {
-        route.bindAll(r.id, r.from, r.to, r.description, r.vehicleClass, r.payLater ? 1 : 0);
+        route.bindAll(r.id, r.from, r.to, r.description, r.vehicleClass, r.payLater ? 1 : 0,
+                      r.payNow ? 1 : 0);
         route.run();
         route.reset();
     }

@@ -16,4 +16,6 @@ public:
 
 private:
     static void loadReferenceData(Database& db, std::int64_t now);
+    // Rows added after the first demo data; a kept database gets them at its next start.
+    static void topUpReferenceData(Database& db);
 };

@@ -10,7 +10,7 @@ std::optional<Manifest> Manifest::byId(Database& db, std::int64_t id)
 {
     auto st = db.prepare(
         "SELECT m.id, m.route_id, m.depart_at, m.price, m.open, r.vehicle_class, v.seats, "
-        "r.pay_later, r.from_shelter, r.description FROM manifest m "
+        "r.pay_later, r.from_shelter, r.description, r.pay_now FROM manifest m "
         "JOIN route r ON r.id = m.route_id JOIN vehicle_class v ON v.id = r.vehicle_class "
         "WHERE m.id = ?");
     st.bindAll(id);
@@ -27,6 +27,7 @@ std::optional<Manifest> Manifest::byId(Database& db, std::int64_t id)
     m.payLater = st.integer(7) != 0;
     m.fromShelter = st.text(8);
     m.description = st.text(9);
+    m.payNow = st.integer(10) != 0;
     return m;
 }
 
@@ -51,4 +52,13 @@ std::vector<int> Manifest::parseSeats(const std::string& text) const
         pos = comma + 1;
     }
     return result;
+}
+
+std::string Manifest::seatText(std::vector<int> seats)
+{
+    std::sort(seats.begin(), seats.end());
+    std::string text;
+    for (const int seat : seats)
+        text += (text.empty() ? "" : ",") + std::to_string(seat);
+    return text;
 }

@@ -18,6 +18,7 @@ struct Manifest
     int vehicleClass = 0;
     int seats = 0;
     bool payLater = true;
+    bool payNow = true;
     std::string fromShelter;
     std::string description;
 
@@ -26,4 +27,6 @@ struct Manifest
     static std::optional<Manifest> byId(Database& db, std::int64_t id);
     // "5,6" -> {5, 6}: one or two different seats that exist on this vehicle.
     std::vector<int> parseSeats(const std::string& text) const;
+    // {6, 5} -> "5,6": seats in the form a booking lists them.
+    static std::string seatText(std::vector<int> seats);
 };

@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include "TextRules.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string_view>
@@ -35,7 +37,8 @@ std::string Options::usage()
 {
     return "usage: vantora-server --listen HOST:PORT --db FILE --settings FILE [--dev]\n"
            "                      [--token-ttl SECONDS] [--payment-ttl SECONDS]\n"
-           "                      [--sms-ttl SECONDS] [--static DIR] [--threads N]\n";
+           "                      [--sms-ttl SECONDS] [--static DIR] [--threads N]\n"
+           "                      [--sms-code CODE]   (with --dev only)\n";
 }
 
 std::optional<Options> Options::parse(int argc, char** argv, std::string& error)
@@ -60,6 +63,13 @@ std::optional<Options> Options::parse(int argc, char** argv, std::string& error)
             options.dbPath = value();
         } else if (arg == "--settings") {
             options.settingsPath = value();
+        } else if (arg == "--sms-code") {
+            const std::string_view code = value();
+            if (!TextRules::isDigits(code) || code.size() < 4 || code.size() > 8) {
+                error = "--sms-code wants 4 to 8 digits";
+                return std::nullopt;
+            }
+            options.smsCode = std::string(code);
         } else if (arg == "--static") {
             options.staticDir = value();
         } else if (arg == "--token-ttl" || arg == "--payment-ttl" || arg == "--sms-ttl" ||
@@ -80,6 +90,10 @@ std::optional<Options> Options::parse(int argc, char** argv, std::string& error)
             error = "unknown option " + std::string(arg);
             return std::nullopt;
         }
+    }
+    if (options.smsCode && !options.dev) {
+        error = "--sms-code needs --dev";
+        return std::nullopt;
     }
     if (options.dbPath.empty() || options.settingsPath.empty()) {
         error = "--db and --settings are required";

@@ -17,6 +17,8 @@ struct Options
     std::int64_t paymentTtl = 60 * 60;
     std::int64_t smsTtl = 5 * 60;
     int threads = 16;
+    // With --dev only: every SMS code is this one, so scripts register without reading it.
+    std::optional<std::string> smsCode;
 
     // nullopt with a message in `error` when the command line is not usable.
     static std::optional<Options> parse(int argc, char** argv, std::string& error);

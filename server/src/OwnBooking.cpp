@@ -29,3 +29,14 @@ OwnBooking OwnBooking::find(Database& db, std::int64_t bookingId, std::int64_t c
     b.seats = st.text(9);
     return b;
 }
+
+std::optional<OwnBooking> OwnBooking::latestMoveOf(Database& db, const OwnBooking& moved,
+                                                   std::int64_t customerId)
+{
+    auto st = db.prepare("SELECT id FROM booking WHERE rescheduled_from = ? AND customer_id = ? "
+                         "ORDER BY id DESC LIMIT 1");
+    st.bindAll(moved.id, customerId);
+    if (!st.step())
+        return std::nullopt;
+    return find(db, st.integer(0), customerId);
+}

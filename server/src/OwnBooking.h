@@ -22,4 +22,7 @@ struct OwnBooking
 
     // Refuses with the same words whether the booking is missing or someone else's.
     static OwnBooking find(Database& db, std::int64_t bookingId, std::int64_t customerId);
+    // The latest booking this one was moved to, if any.
+    static std::optional<OwnBooking> latestMoveOf(Database& db, const OwnBooking& moved,
+                                                  std::int64_t customerId);
 };

@@ -13,6 +13,8 @@ struct Promo
     std::string code; // as stored (upper case)
     std::int64_t discount = 0;
 
+    // The code as stored: upper case.
+    static std::string normalized(const std::string& typed);
     static Promo apply(Database& db, const std::string& typed, std::int64_t total,
                        std::int64_t now);
 };

@@ -60,14 +60,26 @@ bool exists(Database& db, const char* sql, std::int64_t id)
     return st.bindAll(id).step();
 }
 
-// Digits only once the blanks and dashes people type between groups are dropped.
-std::string accountDigits(const std::string& typed)
+// Says why a booking cannot be refunded, in the words the customer needs.
+void requireRefundable(const OwnBooking& booking, std::int64_t base, std::int64_t now)
 {
-    std::string digits;
-    for (const char c : typed)
-        if (c != ' ' && c != '-')
-            digits.push_back(c);
-    return digits;
+    switch (booking.status) {
+    case BookingLedger::Refunded:
+        throw Refusal("A refund was already requested for this booking.");
+    case BookingLedger::Pending:
+        throw Refusal("Only a paid booking can be refunded. An unpaid booking can be cancelled.");
+    case BookingLedger::Cancelled:
+        throw Refusal("This booking is cancelled and cannot be refunded.");
+    case BookingLedger::Rescheduled:
+        throw Refusal("This booking was moved to another trip. Please ask for the refund of the "
+                      "new booking.");
+    default:
+        break;
+    }
+    if (base <= 0)
+        throw Refusal("A booking made free by a promo code cannot be refunded.");
+    if (!BookingLedger::canChange(booking.status, booking.departAt, now))
+        throw Refusal("A booking can only be refunded until 2 hours before its departure.");
 }
 
 json refund(Call& call)
@@ -78,7 +90,7 @@ json refund(Call& call)
     const std::int64_t method = call.id("refundMethodId");
     const std::int64_t reason = call.id("reasonId");
     const std::string name = call.text("accountName", 100);
-    const std::string number = accountDigits(call.text("accountNumber", 40));
+    const std::string number = TextRules::withoutGroupSeparators(call.text("accountNumber", 40));
     std::optional<std::int64_t> bank;
     if (method == kBankMethod) {
         bank = call.id("bankId");
@@ -94,14 +106,13 @@ json refund(Call& call)
     }
     if (!exists(*db, "SELECT 1 FROM refund_reason WHERE id = ?", reason))
         throw Refusal("Please choose a reason.");
-    if (name.find_first_not_of(' ') == std::string::npos)
+    if (TextRules::isBlank(name))
         throw Refusal("Please fill in accountName.");
 
     Transaction tx(*db);
     const OwnBooking booking = OwnBooking::find(*db, bookingId, customer.id);
     const std::int64_t base = booking.amountPaid - booking.fees;
-    if (!BookingLedger::canChange(booking.status, booking.departAt, call.now()) || base <= 0)
-        throw Refusal("This booking cannot be refunded.");
+    requireRefundable(booking, base, call.now());
     const std::int64_t amount = base * (100 - BookingLedger::kRefundChargePercent) / 100;
     db->prepare("INSERT INTO refund (booking_id, method_id, bank_id, reason_id, account_name, "
                 "account_number, amount, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")

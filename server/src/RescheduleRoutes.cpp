@@ -17,15 +17,6 @@ using nlohmann::json;
 
 namespace {
 
-std::string seatText(std::vector<int> seats)
-{
-    std::sort(seats.begin(), seats.end());
-    std::string text;
-    for (const int seat : seats)
-        text += (text.empty() ? "" : ",") + std::to_string(seat);
-    return text;
-}
-
 json success(std::int64_t bookingId, std::int64_t due, std::int64_t fee)
 {
     json reply = {{"errorCode", "0"},
@@ -40,15 +31,21 @@ json success(std::int64_t bookingId, std::int64_t due, std::int64_t fee)
     return reply;
 }
 
-// The paid booking that a reschedule starts from. A reschedule still waiting for its
-// payment is given up, and the booking it came from is used instead.
-OwnBooking origin(Database& db, const OwnBooking& booking, std::int64_t customer)
+// The move a reschedule request may repeat or replace: one still waiting for its payment,
+// or one done at once with nothing to pay. The app names it by the new booking's id, or,
+// when the reply to the first request was lost, by the id of the booking it moves.
+std::optional<OwnBooking> currentMove(Database& db, const OwnBooking& booking,
+                                      std::int64_t customer)
 {
-    if (booking.status == BookingLedger::Pending && booking.rescheduledFrom) {
-        BookingLedger::cancelPendingInTransaction(db, booking.id);
-        return OwnBooking::find(db, *booking.rescheduledFrom, customer);
-    }
-    return booking;
+    if (booking.status == BookingLedger::Pending && booking.rescheduledFrom)
+        return booking;
+    if (booking.status != BookingLedger::Rescheduled)
+        return std::nullopt;
+    auto move = OwnBooking::latestMoveOf(db, booking, customer);
+    const bool doneAtOnce = move && move->status == BookingLedger::Paid && move->amountDue == 0;
+    if (move && (move->status == BookingLedger::Pending || doneAtOnce))
+        return move;
+    return std::nullopt;
 }
 
 json reschedule(Call& call)
@@ -67,14 +64,23 @@ json reschedule(Call& call)
     Transaction tx(*db);
     BookingLedger::expireOverdueInTransaction(*db, now);
     const OwnBooking booking = OwnBooking::find(*db, bookingId, customer.id);
-    // Asked again for the same trip while its payment is open: the same answer again.
-    if (booking.status == BookingLedger::Pending && booking.rescheduledFrom &&
-        booking.manifestId == target->id && booking.seats == seatText(seats)) {
-        const OwnBooking old = OwnBooking::find(*db, *booking.rescheduledFrom, customer.id);
+    const auto move = currentMove(*db, booking, customer.id);
+    std::optional<OwnBooking> moved;
+    if (move)
+        moved = OwnBooking::find(*db, *move->rescheduledFrom, customer.id);
+    // Asked again for the same trip: the same answer again, without a second booking.
+    if (move && move->manifestId == target->id && move->seats == Manifest::seatText(seats)) {
+        const bool open = move->status == BookingLedger::Pending;
         tx.commit();
-        return success(booking.id, booking.amountDue, booking.fees - old.fees);
+        return success(move->id, open ? move->amountDue : 0, open ? move->fees - moved->fees : 0);
     }
-    const OwnBooking from = origin(*db, booking, customer.id);
+    // Asked for another trip: a move still waiting for its payment gives way, and the
+    // booking it came from is moved instead.
+    if (move && move->status == BookingLedger::Pending)
+        BookingLedger::cancelPendingInTransaction(*db, move->id);
+    const OwnBooking from = move && move->status == BookingLedger::Pending
+                                ? OwnBooking::find(*db, moved->id, customer.id)
+                                : booking;
     if (!BookingLedger::canChange(from.status, from.departAt, now))
         throw Refusal("This booking can no longer be rescheduled.");
     if (static_cast<int>(seats.size()) != from.quantity)
@@ -128,6 +134,8 @@ json payReschedule(Call& call)
     const OwnBooking booking = OwnBooking::find(*db, bookingId, customer.id);
     if (booking.status != BookingLedger::Pending || !booking.rescheduledFrom)
         throw Refusal("Nothing is left to pay for this booking.");
+    if (method != 0 && !Manifest::byId(*db, booking.manifestId)->payNow)
+        throw Refusal("Paying now is not offered on this route.");
     const auto token = BookingLedger::openPaymentInTransaction(*db, booking.id, method,
                                                                booking.amountDue, call.now());
     tx.commit();

@@ -156,7 +156,23 @@ CREATE TABLE refund (
 );
 )sql";
 
-constexpr std::array<const char*, Schema::kVersion> kSteps = {kVersion1};
+// A location may be offered in more than one city (the airport is reached from Jakarta
+// and from Tangerang); a refund keeps its own state; a route may offer no paying now.
+constexpr const char* kVersion2 = R"sql(
+CREATE TABLE shelter_city (
+    city_id INTEGER NOT NULL REFERENCES city(id),
+    shelter_id TEXT NOT NULL REFERENCES shelter(id),
+    PRIMARY KEY (city_id, shelter_id)
+);
+INSERT INTO shelter_city (city_id, shelter_id) SELECT city_id, id FROM shelter;
+ALTER TABLE refund ADD COLUMN state TEXT NOT NULL DEFAULT 'requested'
+    CHECK (state IN ('requested', 'sent'));
+ALTER TABLE route ADD COLUMN pay_now INTEGER NOT NULL DEFAULT 1;
+-- The demo route that is paid later only, in a database made before the column.
+UPDATE route SET pay_now = 0 WHERE id = 7 AND description = 'Bandara Soetta - Pasteur';
+)sql";
+
+constexpr std::array<const char*, Schema::kVersion> kSteps = {kVersion1, kVersion2};
 
 } // namespace
 

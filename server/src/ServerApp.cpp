@@ -5,6 +5,7 @@
 #include "BookingRoutes.h"
 #include "DemoData.h"
 #include "DevRoutes.h"
+#include "HttpServer.h"
 #include "ReceiptRoutes.h"
 #include "RefundRoutes.h"
 #include "RequestLog.h"
@@ -24,7 +25,7 @@ ServerApp::ServerApp(Options options, Settings settings)
                                                                                   settings_, pool_,
                                                                                   clock_,
                                                                                   mailbox_.get()},
-      server_(std::make_unique<httplib::Server>())
+      server_(std::make_unique<HttpServer>())
 {
     auto db = pool_.acquire();
     Schema::migrate(*db);
@@ -51,18 +52,21 @@ void ServerApp::installLimits()
     });
     server_->set_read_timeout(10, 0);
     server_->set_write_timeout(10, 0);
-    server_->set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {
+    server_->set_pre_routing_handler([](const httplib::Request&, httplib::Response& res) {
         RequestLog::start();
-        return httplib::Server::HandlerResponse::Unhandled;
+        return HttpServer::refuseUnframed(res) ? httplib::Server::HandlerResponse::Handled
+                                               : httplib::Server::HandlerResponse::Unhandled;
     });
     server_->set_logger(RequestLog::write);
     // Answers that the HTTP layer makes itself (unknown path, too large) get a JSON body too.
     server_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        HttpServer::closeIfUnreadable(res);
         if (!res.body.empty())
             return;
         const char* message = res.status == 404   ? "There is nothing at this address."
                               : res.status == 413 ? "The request is too large."
                               : res.status == 414 ? "The address is too long."
+                              : res.status == 411 ? "Send the body with a Content-Length."
                               : res.status == 405 ? "This method is not allowed here."
                               : res.status == 400 ? "The request could not be read."
                                                   : "The request could not be handled.";

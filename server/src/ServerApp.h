@@ -9,9 +9,7 @@
 
 #include <memory>
 
-namespace httplib {
-class Server;
-}
+class HttpServer;
 
 // The whole server: database, operations, static files and the HTTP limits.
 class ServerApp
@@ -38,6 +36,6 @@ private:
     Clock clock_;
     std::unique_ptr<DevMailbox> mailbox_;
     ServerContext context_;
-    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<HttpServer> server_;
     int listenSocket_ = -1;
 };

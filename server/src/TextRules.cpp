@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-bool TextRules::isCleanUtf8(std::string_view text)
+bool TextRules::isStrictUtf8(std::string_view text)
 {
     size_t i = 0;
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 || c == 0x7f)
-            return false;
         size_t length = 1;
         unsigned min = 0;
         unsigned code = c;
@@ -25,6 +23,7 @@ bool TextRules::isCleanUtf8(std::string_view text)
             code = c & 0x1f;
             min = 0x80;
         } else if (c >= 0x80) {
+            // Continuation bytes, the overlong leads C0 and C1, and F5 to FF.
             return false;
         }
         if (i + length > text.size())
@@ -40,6 +39,30 @@ bool TextRules::isCleanUtf8(std::string_view text)
         i += length;
     }
     return true;
+}
+
+bool TextRules::hasControlCharacter(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7f;
+    });
+}
+
+bool TextRules::isCleanUtf8(std::string_view text)
+{
+    return isStrictUtf8(text) && !hasControlCharacter(text);
+}
+
+TextRules::Problem TextRules::problemOf(std::string_view text, size_t maxCharacters)
+{
+    if (!isStrictUtf8(text))
+        return Problem::NotUtf8;
+    if (hasControlCharacter(text))
+        return Problem::ControlCharacter;
+    if (characterCount(text) > maxCharacters)
+        return Problem::TooLong;
+    return Problem::None;
 }
 
 size_t TextRules::characterCount(std::string_view text)
@@ -71,4 +94,18 @@ bool TextRules::isEmail(std::string_view text)
     const size_t dot = domain.find('.');
     const bool blanks = text.find(' ') != std::string_view::npos;
     return !blanks && dot != std::string_view::npos && dot > 0 && dot + 1 < domain.size();
+}
+
+bool TextRules::isBlank(std::string_view text)
+{
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::string TextRules::withoutGroupSeparators(std::string_view typed)
+{
+    std::string digits;
+    for (const char c : typed)
+        if (c != ' ' && c != '-')
+            digits.push_back(c);
+    return digits;
 }

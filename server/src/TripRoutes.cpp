@@ -41,7 +41,7 @@ std::int64_t cityField(Database& db, const Call& call)
 std::string shelterField(Database& db, const Call& call, std::int64_t city)
 {
     const std::string shelter = call.text("shelterDepartureId", 8);
-    auto st = db.prepare("SELECT 1 FROM shelter WHERE id = ? AND city_id = ?");
+    auto st = db.prepare("SELECT 1 FROM shelter_city WHERE shelter_id = ? AND city_id = ?");
     if (!st.bindAll(shelter, city).step())
         throw Refusal("Please choose a departure location.");
     return shelter;
@@ -61,8 +61,8 @@ std::int64_t routeField(Database& db, const Call& call, const std::string& shelt
 json cities(Database& db)
 {
     auto st = db.prepare("SELECT DISTINCT c.id, c.name FROM city c "
-                         "JOIN shelter s ON s.city_id = c.id "
-                         "JOIN route r ON r.from_shelter = s.id ORDER BY c.name");
+                         "JOIN shelter_city sc ON sc.city_id = c.id "
+                         "JOIN route r ON r.from_shelter = sc.shelter_id ORDER BY c.name");
     json list = json::array();
     while (st.step())
         list.push_back({{"id", st.integer(0)}, {"cityName", st.text(1)}});
@@ -72,7 +72,8 @@ json cities(Database& db)
 json locations(Database& db, std::int64_t city)
 {
     auto st = db.prepare("SELECT DISTINCT s.id, s.name FROM shelter s "
-                         "JOIN route r ON r.from_shelter = s.id WHERE s.city_id = ? "
+                         "JOIN shelter_city sc ON sc.shelter_id = s.id "
+                         "JOIN route r ON r.from_shelter = s.id WHERE sc.city_id = ? "
                          "ORDER BY s.name");
     st.bindAll(city);
     json list = json::array();
@@ -193,7 +194,7 @@ json checkPayment(Call& call)
     auto db = call.context().pool.acquire();
     call.customer(*db);
     const Manifest manifest = bookableManifest(*db, call);
-    return {{"showPayNow", 1}, {"payLater", manifest.payLater ? 1 : 0}};
+    return {{"showPayNow", manifest.payNow ? 1 : 0}, {"payLater", manifest.payLater ? 1 : 0}};
 }
 
 } // namespace

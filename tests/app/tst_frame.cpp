@@ -74,7 +74,7 @@ private slots:
         QTest::newRow("order") << "order"
                                << "order"
                                << "orderBtn"
-                               << "main/order";
+                               << "main/order/route";
         QTest::newRow("location") << "location"
                                   << "location"
                                   << "locationBtn"
@@ -94,7 +94,7 @@ private slots:
         QTest::newRow("no choice yet") << ""
                                        << "order"
                                        << "orderBtn"
-                                       << "main/order";
+                                       << "main/order/route";
     }
 
     void opensOnTheSectionTheMenuChose()
@@ -125,7 +125,7 @@ private slots:
         QTest::addColumn<bool>("lastTapActs");
 
         QTest::newRow("order while shown") << "order" << QStringList{"orderBtn"} << "order"
-                                           << "order" << false;
+                                           << "order/route" << false;
         QTest::newRow("location while shown")
             << "location" << QStringList{"locationBtn"} << "location"
             << "location" << false;
@@ -144,7 +144,7 @@ private slots:
             << "myProfile" << QStringList{"profileBtn"} << "myProfile"
             << "myProfile" << true;
         QTest::newRow("order from location") << "location" << QStringList{"orderBtn"} << "order"
-                                             << "order" << true;
+                                             << "order/route" << true;
         QTest::newRow("other keeps its page")
             << "contactUs" << QStringList{"orderBtn", "otherBtn"} << "other"
             << "other/contactUs" << true;
@@ -159,7 +159,7 @@ private slots:
             << "myProfile"
             << "myProfile" << true;
         QTest::newRow("not a control") << "order" << QStringList{"vantoraBtn"} << "order"
-                                       << "order" << false;
+                                       << "order/route" << false;
     }
 
     void theBarActsOnlyWhereItShould()

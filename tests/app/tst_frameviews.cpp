@@ -75,8 +75,9 @@ private slots:
             QString control, path, shows;
         };
         const QList<Step> steps{
-            {"orderBtn", "main/order", ""}, // on the main menu
-            {"locationBtn", "main/location", "jakartaBtn"},
+            // The route screen has a locationBtn of its own, so the booking
+            // section comes last.
+            {"locationBtn", "main/location", "jakartaBtn"}, // on the main menu
             {"jakartaBtn", "main/location/jakarta", "jakartaMc"},
             {"backBtn", "main/location", "bandungBtn"},
             {"bandungBtn", "main/location/bandung", "bandungMc"},
@@ -89,7 +90,7 @@ private slots:
             {"backBtn", "main/other", "contactUsBtn"},
             {"contactUsBtn", "main/other/contactUs", "emailBtn"},
             {"callBtn", "main/other/contactUs", "callBtn"},
-            {"orderBtn", "main/order", "orderBtn"},
+            {"orderBtn", "main/order/route", "orderBtn"},
             {"vantoraBtn", "mainMenu", "imageViewMc"},
         };
         f->main->show(QStringLiteral("mainMenu"));

@@ -1,4 +1,5 @@
 #include "Main.h"
+#include "RealPlatform.h"
 #include "StandIn.h"
 #include "mobile/popup/MainPopup.h"
 #include "mobile/popup/Outcome.h"
@@ -16,18 +17,6 @@
 namespace {
 
 const QByteArray demoCustomer = "081200000001";
-
-// The real phone runtime, but for the device services.
-struct RealPlatform
-{
-    explicit RealPlatform(const QString& storageDir) : storage(storageDir) {}
-    platform::RealClock clock;
-    platform::QtHttpClient http{10000};
-    platform::QtHttpClient tokenHttp{10000};
-    testing::FakeDevice device;
-    platform::Storage storage;
-    platform::Platform platform{clock, http, tokenHttp, device, storage};
-};
 
 } // namespace
 
@@ -55,7 +44,7 @@ private slots:
 
         QDateTime firstWrite;
         for (int run = 0; run < 2; ++run) {
-            RealPlatform phone(storageDir.path());
+            testing::RealPlatform phone(storageDir.path());
             net::Connect::attach(server.setup(), phone.http, phone.tokenHttp);
             Main main(phone.platform);
             main.start(540, 960);
@@ -81,7 +70,7 @@ private slots:
         testing::StandIn server({QStringLiteral("--token-ttl"), QStringLiteral("3600")});
         QVERIFY(server.isRunning());
         signIn(demoCustomer);
-        RealPlatform phone(storageDir.path());
+        testing::RealPlatform phone(storageDir.path());
         net::Connect::attach(server.setup(), phone.http, phone.tokenHttp);
         Main main(phone.platform);
         main.start(480, 800);
@@ -107,7 +96,7 @@ private slots:
         testing::StandIn server;
         QVERIFY(server.isRunning());
         signIn(demoCustomer);
-        RealPlatform phone(storageDir.path());
+        testing::RealPlatform phone(storageDir.path());
         net::Setup setup = server.setup();
         setup.clientSecret = QStringLiteral("wrongsecret000000000");
         net::Connect::attach(setup, phone.http, phone.tokenHttp);

@@ -11,8 +11,13 @@
 
 #include <map>
 
+#include <arpa/inet.h>
 #include <csignal>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,7 +55,64 @@ ServerProcess::Reply toReply(const httplib::Result& result)
     return reply;
 }
 
+// Cuts complete responses off the front of the bytes read so far.
+void takeResponses(std::string& bytes, std::vector<RawAnswer::Response>& out)
+{
+    for (;;) {
+        const size_t headEnd = bytes.find("\r\n\r\n");
+        if (headEnd == std::string::npos || bytes.rfind("HTTP/1.1 ", 0) != 0)
+            return;
+        RawAnswer::Response response;
+        response.head = bytes.substr(0, headEnd + 2);
+        response.status = std::atoi(bytes.c_str() + 9);
+        size_t length = 0;
+        const std::string lowered =
+            QByteArray::fromStdString(response.head).toLower().toStdString();
+        if (const size_t at = lowered.find("\r\ncontent-length:"); at != std::string::npos)
+            length = std::stoul(lowered.substr(at + 17));
+        if (bytes.size() < headEnd + 4 + length)
+            return;
+        response.body = bytes.substr(headEnd + 4, length);
+        bytes.erase(0, headEnd + 4 + length);
+        out.push_back(std::move(response));
+    }
+}
+
 } // namespace
+
+bool RawAnswer::Response::closes() const
+{
+    return QByteArray::fromStdString(head).toLower().contains("\r\nconnection: close\r\n");
+}
+
+RawAnswer rawExchange(int port, const std::string& bytes, int waitMs)
+{
+    RawAnswer answer;
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return answer;
+    }
+    ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    std::string received;
+    char buffer[4096];
+    pollfd p{fd, POLLIN, 0};
+    while (::poll(&p, 1, waitMs) > 0) {
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) {
+            answer.closedByServer = n == 0;
+            break;
+        }
+        received.append(buffer, static_cast<size_t>(n));
+        takeResponses(received, answer.responses);
+    }
+    ::close(fd);
+    return answer;
+}
 
 std::string percentEncode(const std::string& value)
 {
@@ -105,6 +167,18 @@ ServerProcess::ServerProcess(const QStringList& extraArgs)
         client_ = std::make_unique<httplib::Client>("127.0.0.1", port_);
         client_->set_read_timeout(30, 0);
     }
+}
+
+int ServerProcess::exitStatusOf(const QStringList& args)
+{
+    QProcess process;
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    process.start(VANTORA_SERVER_PATH, args);
+    if (process.waitForFinished(10000))
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    process.kill();
+    process.waitForFinished(5000);
+    return -1;
 }
 
 ServerProcess::~ServerProcess()
@@ -276,6 +350,11 @@ std::string readOne(const QString& dbPath, const char* sql, long long value)
 
 } // namespace
 
+std::string ServerProcess::dbText(const char* sql, long long value) const
+{
+    return readOne(dbPath(), sql, value);
+}
+
 std::string ServerProcess::shelterOf(long long manifest) const
 {
     return readOne(dbPath(),
@@ -307,6 +386,13 @@ ServerProcess::Reply ServerProcess::book(const std::string& token, const std::st
                  {"paymentMethod", method},
                  {"promoCode", promo}},
                 "{}", token);
+}
+
+bool ServerProcess::markPaid(const std::string& paymentToken)
+{
+    return post("/receipt/payment/" + paymentToken + "/pay", {}, "", "",
+                "application/x-www-form-urlencoded")
+               .status == 303;
 }
 
 nlohmann::json ServerProcess::bookings(const std::string& token, const std::string& phone)

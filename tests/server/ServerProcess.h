@@ -16,6 +16,23 @@
 // Percent-encodes everything but unreserved characters, as a query value.
 std::string percentEncode(const std::string& value);
 
+// Answers read off one raw connection: every complete response that arrived before the
+// server closed the connection or `waitMs` passed without a byte.
+struct RawAnswer
+{
+    struct Response
+    {
+        int status = 0;
+        std::string head;
+        std::string body;
+        bool closes() const; // says "Connection: close"
+    };
+    std::vector<Response> responses;
+    bool closedByServer = false;
+};
+// Writes the bytes on a fresh loopback connection, leaves it open for writing and reads.
+RawAnswer rawExchange(int port, const std::string& bytes, int waitMs = 5000);
+
 // A reply value as text for comparisons: strings as they are, anything else as JSON.
 inline QString text(const nlohmann::json& value)
 {
@@ -46,6 +63,10 @@ public:
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
+
+    // Runs the server with only these arguments and gives its exit status (-1: it kept
+    // running or did not start).
+    static int exitStatusOf(const QStringList& args);
 
     bool started() const { return port_ > 0; }
     int port() const { return port_; }
@@ -79,11 +100,15 @@ public:
     long long departure(const std::string& token, int route, int daysAhead, int index = 0);
     // The departure location and the departure time of a manifest, read from the database.
     std::string shelterOf(long long manifest) const;
+    // The first column of the first row of a read-only query with one integer parameter.
+    std::string dbText(const char* sql, long long value) const;
     long long departAt(long long manifest) const;
     Reply book(const std::string& token, const std::string& phone, long long manifest,
                const std::string& seats, const std::string& method = "0",
                const std::string& promo = "");
     nlohmann::json bookings(const std::string& token, const std::string& phone);
+    // The "Mark as paid (demo)" button of a payment page: true when it paid.
+    bool markPaid(const std::string& paymentToken);
     // Status of one booking in the customer's list; 0 when it is not listed.
     int statusOf(const std::string& token, const std::string& phone, long long bookingId);
 

@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(text(profile.json["customerName"]), QString("Siti & Co"));
 
         // Re-registration as the app makes it: the new number is verified, the request
-        // names the record by its id and is signed in as the new number.
+        // names the record by its id and carries the session of the old number.
         QVERIFY(server.verifyPhone(second));
         const auto moved = server.post("/mobile/register/customer",
                                        {{"customerId", std::to_string(id)},
@@ -265,7 +265,7 @@ private slots:
                                         {"name", "Siti"},
                                         {"email", "siti@example.com"},
                                         {"address", ""}},
-                                       "{}", server.tokenFor(second));
+                                       "{}", token);
         QCOMPARE(moved.json["id"].get<long long>(), id);
         const std::string newToken = server.tokenFor(second);
         const auto now = server.post("/mobile/customer/detail", {{"phone", second}},
@@ -274,7 +274,7 @@ private slots:
         QCOMPARE(text(now.json["customerName"]), QString("Siti"));
         // Nobody has the old number any more.
         const auto old = server.post("/mobile/customer/detail", {{"phone", first}},
-                                     json{{"phone", first}}.dump(), token);
+                                     json{{"phone", first}}.dump(), server.tokenFor(first));
         QCOMPARE(old.status, 500);
         QVERIFY(old.json["message"].is_string());
     }
@@ -295,16 +295,17 @@ private slots:
                 .get<long long>();
 
         QVERIFY(server.verifyPhone(after));
-        const auto moved =
-            server.post("/mobile/register/customer", {{"customerId", std::to_string(id)},
-                                                      {"phoneList", after},
-                                                      {"name", "Rudi"},
-                                                      {"email", "rudi@example.com"},
-                                                      {"address", ""}});
+        const auto moved = server.post("/mobile/register/customer",
+                                       {{"customerId", std::to_string(id)},
+                                        {"phoneList", after},
+                                        {"name", "Rudi"},
+                                        {"email", "rudi@example.com"},
+                                        {"address", ""}},
+                                       "{}", oldToken);
         QCOMPARE(moved.json["id"].get<long long>(), id);
         const std::string newToken = server.tokenFor(after);
         QCOMPARE(server.statusOf(newToken, after, booking), 1);
-        QCOMPARE(server.bookings(oldToken, before)["bookingId"].size(), size_t(0));
+        QCOMPARE(server.bookings(server.tokenFor(before), before)["bookingId"].size(), size_t(0));
     }
 
     void profileOfUnknownNumberIs500()

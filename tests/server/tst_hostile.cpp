@@ -6,11 +6,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 using nlohmann::json;
 
 namespace {
@@ -61,37 +56,6 @@ std::string bookWith(const std::string& field, const std::string& value)
 std::string pickerWith(const ServerProcess::Query& pairs)
 {
     return "/mobile/manifest/picker" + query(pairs);
-}
-
-// Sends bytes on a fresh connection and returns whatever comes back.
-std::string rawExchange(int port, const std::string& bytes)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    timeval timeout{5, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-    std::string reply;
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-        ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        char buffer[4096];
-        ssize_t n = 0;
-        while ((n = ::recv(fd, buffer, sizeof buffer, 0)) > 0) {
-            reply.append(buffer, static_cast<size_t>(n));
-            if (reply.find("\r\n\r\n") != std::string::npos) {
-                // Enough once the announced body has arrived.
-                const size_t length = reply.find("Content-Length: ");
-                const size_t head = reply.find("\r\n\r\n") + 4;
-                if (length != std::string::npos &&
-                    reply.size() >= head + std::stoul(reply.substr(length + 16)))
-                    break;
-            }
-        }
-    }
-    ::close(fd);
-    return reply;
 }
 
 } // namespace
@@ -309,14 +273,12 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         const std::string before = server.snapshot();
-        const std::string reply = rawExchange(server.port(), bytes.toStdString());
+        const RawAnswer answer = rawExchange(server.port(), bytes.toStdString());
         // A broken connection may be dropped; what does come back is JSON that says why.
-        if (!reply.empty()) {
-            const size_t head = reply.find("\r\n\r\n");
-            QVERIFY2(head != std::string::npos, reply.substr(0, 200).c_str());
-            QVERIFY2(reply.rfind("HTTP/1.1 4", 0) == 0 || reply.rfind("HTTP/1.1 200", 0) == 0,
-                     reply.substr(0, 200).c_str());
-            QVERIFY(saysWhy(json::parse(reply.substr(head + 4), nullptr, false)));
+        for (const auto& response : answer.responses) {
+            QVERIFY2(response.status == 200 || (response.status >= 400 && response.status < 500),
+                     response.head.c_str());
+            QVERIFY(saysWhy(json::parse(response.body, nullptr, false)));
         }
         QCOMPARE(server.snapshot(), before);
         QVERIFY(alive());

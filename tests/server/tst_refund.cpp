@@ -73,8 +73,11 @@ private slots:
         QTest::newRow("methods") << "/mobile/manifest/refund/method"
                                  << QStringList{"refundMethod", "refundMethodDescription"}
                                  << QStringList{"1", "2"};
+        QStringList bankIds;
+        for (int id = 1; id <= 42; ++id)
+            bankIds << QString::number(id);
         QTest::newRow("banks") << "/mobile/manifest/refund/bank" << QStringList{"bankName"}
-                               << QStringList{"1", "2", "3", "4"};
+                               << bankIds;
         QTest::newRow("reasons") << "/mobile/manifest/refund/reason"
                                  << QStringList{"refundName", "refundDescription"}
                                  << QStringList{"1", "2", "3", "4"};

@@ -135,7 +135,7 @@ private slots:
                                      << "errorMessage";
         QTest::newRow("unknown city") << "shelterCityId=99&date=D"
                                       << "errorMessage";
-        QTest::newRow("location of another city") << "shelterCityId=1&shelterDepartureId=SH&date=D"
+        QTest::newRow("location of another city") << "shelterCityId=2&shelterDepartureId=SH&date=D"
                                                   << "errorMessage";
         QTest::newRow("schedule with wrong class")
             << "shelterCityId=3&shelterDepartureId=SH&routeId=1&vehicleClassId=1&date=D"

@@ -27,7 +27,8 @@ Item {
             gradient: Gradient {
                 GradientStop { position: 0.0; color: Theme.primaryDark }
                 GradientStop { position: 0.22; color: Theme.primary }
-                GradientStop { position: 0.42; color: "#000B5FFF" }
+                // Opaque all the way: drawn without blending over bgMc.
+                GradientStop { position: 0.42; color: Theme.background }
             }
         }
 
@@ -43,6 +44,7 @@ Item {
                     width: 32; height: 32
                     source: Theme.assets + "logo-mark.png"
                     sourceSize: Qt.size(64, 64)
+                    asynchronous: true
                     smooth: true
                 }
             }
@@ -152,6 +154,7 @@ Item {
                     width: 36; height: 36
                     source: Theme.assets + "icon-bus.png"
                     sourceSize: Qt.size(72, 72)
+                    asynchronous: true
                 }
                 AppText {
                     x: 68
@@ -239,6 +242,7 @@ Item {
                 width: 30; height: 30
                 source: button.icon
                 sourceSize: Qt.size(60, 60)
+                asynchronous: true
             }
         }
         AppText {

@@ -18,6 +18,8 @@ struct State
     std::unique_ptr<RequestChannel> tokenConnection;
     QString accessToken;
     QString tokenType;
+    QString moveAccessToken;
+    QString moveTokenType;
 };
 
 State& state()
@@ -40,6 +42,11 @@ QByteArray encodedPairs(const Connect::Query& pairs)
         text += percentEncoded(key) + '=' + percentEncoded(value);
     }
     return text;
+}
+
+QByteArray bearerValue(const QString& tokenType, const QString& accessToken)
+{
+    return (tokenType + QLatin1Char(' ') + accessToken).toUtf8();
 }
 
 QUrl urlOf(const QString& path, const Connect::Query& query)
@@ -98,6 +105,8 @@ void Connect::attach(const Setup& setup, platform::HttpClient& channel,
         std::make_unique<RequestChannel>(tokenConnection, RequestChannel::Logging::Silent);
     s.accessToken.clear();
     s.tokenType.clear();
+    s.moveAccessToken.clear();
+    s.moveTokenType.clear();
     for (const QString& secret : {setup.clientId, setup.clientSecret, setup.servicePhoneNumber})
         platform::Log::addSecret(secret);
 }
@@ -109,6 +118,8 @@ void Connect::detach()
     s.tokenConnection.reset();
     s.accessToken.clear();
     s.tokenType.clear();
+    s.moveAccessToken.clear();
+    s.moveTokenType.clear();
 }
 
 const Setup& Connect::setup()
@@ -133,6 +144,24 @@ void Connect::storeToken(const QString& accessToken, const QString& tokenType)
     state().tokenType = tokenType;
 }
 
+void Connect::keepTokenForMove()
+{
+    State& s = state();
+    s.moveAccessToken = s.accessToken;
+    s.moveTokenType = s.tokenType;
+}
+
+void Connect::forgetTokenForMove()
+{
+    state().moveAccessToken.clear();
+    state().moveTokenType.clear();
+}
+
+bool Connect::hasTokenForMove()
+{
+    return !state().moveAccessToken.isEmpty();
+}
+
 platform::HttpRequest Connect::channelRequest(const QString& path, const Query& query,
                                               const QJsonObject& body, bool bearer)
 {
@@ -140,8 +169,7 @@ platform::HttpRequest Connect::channelRequest(const QString& path, const Query& 
     request.url = urlOf(path, query);
     if (bearer)
         request.headers.append(qMakePair(
-            QByteArray("Authorization"),
-            (state().tokenType + QLatin1Char(' ') + state().accessToken).toUtf8()));
+            QByteArray("Authorization"), bearerValue(state().tokenType, state().accessToken)));
     request.headers.append(qMakePair(QByteArray("Content-type"), QByteArray("application/json")));
     request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
     return request;
@@ -150,6 +178,11 @@ platform::HttpRequest Connect::channelRequest(const QString& path, const Query& 
 void Connect::send(const char* operation, const QString& path, const Query& query,
                    const QJsonObject& body, bool bearer, ReplyHandler handler)
 {
+    send(operation, channelRequest(path, query, body, bearer), std::move(handler));
+}
+
+void Connect::send(const char* operation, platform::HttpRequest request, ReplyHandler handler)
+{
     platform::Log::line(QString::fromLatin1(operation));
     State& s = state();
     if (!s.channel) {
@@ -157,7 +190,7 @@ void Connect::send(const char* operation, const QString& path, const Query& quer
             handler(Reply(), QStringLiteral("0"));
         return;
     }
-    s.channel->send(channelRequest(path, query, body, bearer), std::move(handler));
+    s.channel->send(request, std::move(handler));
 }
 
 void Connect::token(const QString& phone, ReplyHandler handler)
@@ -203,17 +236,37 @@ void Connect::smsVerificataion(const QString& mobile, const QString& codeVerify,
          std::move(handler));
 }
 
+Connect::Query Connect::registerQuery(const QString& customerId, const QString& mobile,
+                                      const QString& name, const QString& email,
+                                      const QString& address)
+{
+    return {{QStringLiteral("customerId"), customerId},
+            {QStringLiteral("phoneList"), mobile},
+            {QStringLiteral("name"), name},
+            {QStringLiteral("email"), email},
+            {QStringLiteral("address"), address}};
+}
+
 void Connect::registerCustomer(const QString& customerId, const QString& mobile,
                                const QString& name, const QString& email,
                                const QString& address, ReplyHandler handler)
 {
     send("register", QStringLiteral("/mobile/register/customer"),
-         {{QStringLiteral("customerId"), customerId},
-          {QStringLiteral("phoneList"), mobile},
-          {QStringLiteral("name"), name},
-          {QStringLiteral("email"), email},
-          {QStringLiteral("address"), address}},
-         {}, false, std::move(handler));
+         registerQuery(customerId, mobile, name, email, address), {}, false, std::move(handler));
+}
+
+void Connect::registerMovingCustomer(const QString& customerId, const QString& mobile,
+                                     const QString& name, const QString& email,
+                                     const QString& address, ReplyHandler handler)
+{
+    platform::HttpRequest request =
+        channelRequest(QStringLiteral("/mobile/register/customer"),
+                       registerQuery(customerId, mobile, name, email, address), {}, false);
+    const State& s = state();
+    if (!s.moveAccessToken.isEmpty())
+        request.headers.prepend(qMakePair(QByteArray("Authorization"),
+                                          bearerValue(s.moveTokenType, s.moveAccessToken)));
+    send("register", std::move(request), std::move(handler));
 }
 
 void Connect::userProfile(const QString& mobile, ReplyHandler handler)

@@ -35,6 +35,12 @@ public:
     // Stores the login's token for every later bearer request.
     static void storeToken(const QString& accessToken, const QString& tokenType);
 
+    // Re-registration keeps the login of the number being left: only that
+    // token lets the server move the customer's record to a new number.
+    static void keepTokenForMove();
+    static void forgetTokenForMove();
+    static bool hasTokenForMove();
+
     // Token request, over its own connection.
     static void token(const QString& phone, ReplyHandler handler);
 
@@ -46,6 +52,11 @@ public:
     static void registerCustomer(const QString& customerId, const QString& mobile,
                                  const QString& name, const QString& email,
                                  const QString& address, ReplyHandler handler);
+    // `register` that moves the record `customerId` to `mobile`: the same
+    // request, with the kept token of the record's old number as bearer.
+    static void registerMovingCustomer(const QString& customerId, const QString& mobile,
+                                       const QString& name, const QString& email,
+                                       const QString& address, ReplyHandler handler);
     static void userProfile(const QString& mobile, ReplyHandler handler);
 
     // Trips and bookings. Ids, dates and seats travel as text; a reply's
@@ -99,6 +110,10 @@ public:
 private:
     static void send(const char* operation, const QString& path, const Query& query,
                      const QJsonObject& body, bool bearer, ReplyHandler handler);
+    static void send(const char* operation, platform::HttpRequest request, ReplyHandler handler);
+    static Query registerQuery(const QString& customerId, const QString& mobile,
+                               const QString& name, const QString& email,
+                               const QString& address);
 };
 
 } // namespace net

@@ -41,6 +41,16 @@ QString Setup::checkHostName(const QString& hostName)
     return QStringLiteral("HOST_NAME must use https:// (plain http is allowed only for a loopback host)");
 }
 
+bool Setup::skipsSmsRequest(const QString& mobile) const
+{
+    return !smsBypassNumber.isEmpty() && mobile == smsBypassNumber;
+}
+
+bool Setup::skipsCodeCheck(const QString& mobile) const
+{
+    return !codeBypassNumber.isEmpty() && mobile == codeBypassNumber;
+}
+
 std::optional<Setup> Setup::load(const QString& file, QString* error)
 {
     QFile in(file);
@@ -59,7 +69,8 @@ std::optional<Setup> Setup::load(const QString& file, QString* error)
 
     Setup setup{text("HOST_NAME"),          text("clientId"),
                 text("clientSecret"),       text("servicePhoneNumber"),
-                text("customerServicePhone"), text("customerServiceEmail")};
+                text("customerServicePhone"), text("customerServiceEmail"),
+                text("smsBypassNumber"),    text("codeBypassNumber")};
     for (const char* key : {"HOST_NAME", "clientId", "clientSecret", "servicePhoneNumber"}) {
         if (text(key).isEmpty()) {
             fail(error, QStringLiteral("the settings file has no ") + QLatin1String(key));

@@ -15,6 +15,14 @@ struct Setup
     QString servicePhoneNumber;
     QString customerServicePhone;
     QString customerServiceEmail;
+    // Test numbers of a test deployment; empty (the default) means none.
+    // The phone-number screen sends no SMS request for `smsBypassNumber`,
+    // and the code screen checks no code for `codeBypassNumber`.
+    QString smsBypassNumber{};
+    QString codeBypassNumber{};
+
+    bool skipsSmsRequest(const QString& mobile) const;
+    bool skipsCodeCheck(const QString& mobile) const;
 
     // Reads the JSON settings file. A missing key, an unreadable file or a
     // server address that is neither https:// nor a loopback host gives

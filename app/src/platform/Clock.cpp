@@ -1,6 +1,9 @@
 #include "platform/Clock.h"
 
 #include <QDateTime>
+#include <QMetaMethod>
+#include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -62,24 +65,116 @@ void ManualClock::advance(qint64 ms, qint64 frameMs)
     } while (m_now < target);
 }
 
+namespace {
+constexpr int FALLBACK_FRAME_MS = 16;
+} // namespace
+
 RealClock::RealClock(QObject* parent)
-    : Clock(parent), m_origin(QDateTime::currentMSecsSinceEpoch()), m_callTimer(new QTimer(this))
+    : Clock(parent), m_origin(QDateTime::currentMSecsSinceEpoch()), m_callTimer(new QTimer(this)),
+      m_frameTimer(new QTimer(this)), m_pacer(new QTimer(this))
 {
     m_epochAtZero = m_origin;
     m_callTimer->setTimerType(Qt::PreciseTimer);
     m_callTimer->setSingleShot(true);
     connect(m_callTimer, &QTimer::timeout, this, &RealClock::runDue);
 
-    auto* timer = new QTimer(this);
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(16);
-    connect(timer, &QTimer::timeout, this, &RealClock::step);
-    timer->start();
+    m_pacer->setTimerType(Qt::PreciseTimer);
+    m_pacer->setSingleShot(true);
+    connect(m_pacer, &QTimer::timeout, this, [this] {
+        if (m_window)
+            m_window->update();
+    });
+
+    m_frameTimer->setTimerType(Qt::PreciseTimer);
+    m_frameTimer->setInterval(FALLBACK_FRAME_MS);
+    connect(m_frameTimer, &QTimer::timeout, this, &RealClock::withoutFrames);
+}
+
+void RealClock::followFrames(QQuickWindow* window)
+{
+    if (m_window)
+        m_window->disconnect(this);
+    m_window = window;
+    // Emitted on the GUI thread before the scene is synchronised with the
+    // render thread, whichever render loop runs.
+    if (m_window)
+        connect(m_window, &QQuickWindow::afterAnimating, this, &RealClock::frameStarted);
+}
+
+void RealClock::connectNotify(const QMetaMethod& signal)
+{
+    if (signal != QMetaMethod::fromSignal(&Clock::ticked))
+        return;
+    // An animation starts: ask for frames, and keep time moving without them.
+    if (!m_frameTimer->isActive())
+        m_frameTimer->start();
+    if (m_window)
+        m_window->update();
+}
+
+bool RealClock::isAnimating() const
+{
+    // Counts live connections only: a tween that ends in a step disconnects
+    // while the signal is still being emitted.
+    return receivers(SIGNAL(ticked(qint64))) > 0;
+}
+
+bool RealClock::showsFrames() const
+{
+    return m_window && m_window->isExposed() && wallNow() - m_lastFrame < FRAME_SILENCE_MS;
+}
+
+void RealClock::frameStarted()
+{
+    const qint64 now = wallNow();
+    // A display holds frames to its refresh; a window with none behind it
+    // (offscreen, a virtual server) draws as often as it is asked.
+    if (isAnimating() && m_lastFrame >= 0 && now - m_lastFrame < refreshMs() / 2)
+        m_drawsUnpaced = true;
+    m_lastFrame = now;
+    if (!isAnimating())
+        return;
+    step();
+    if (isAnimating())
+        askForFrame(); // the next frame is the next step
+}
+
+void RealClock::askForFrame()
+{
+    if (!m_drawsUnpaced) {
+        m_window->update();
+        return;
+    }
+    m_pacer->start(int(std::max<qint64>(0, refreshMs() - (wallNow() - m_lastFrame))));
+}
+
+qint64 RealClock::refreshMs() const
+{
+    const double rate = m_window && m_window->screen() ? m_window->screen()->refreshRate() : 60;
+    return qRound64(1000.0 / (rate > 1 ? rate : 60));
+}
+
+void RealClock::withoutFrames()
+{
+    if (!isAnimating()) {
+        m_frameTimer->stop();
+        return;
+    }
+    if (showsFrames())
+        return;
+    step();
+    if (m_window && m_window->isExposed())
+        m_window->update();
+}
+
+qint64 RealClock::wallNow() const
+{
+    return QDateTime::currentMSecsSinceEpoch() - m_origin;
 }
 
 qint64 RealClock::now() const
 {
-    return m_stepping >= 0 ? m_stepping : QDateTime::currentMSecsSinceEpoch() - m_origin;
+    return m_stepping >= 0 ? m_stepping : wallNow();
 }
 
 void RealClock::callAdded()
@@ -100,7 +195,7 @@ void RealClock::armForNextCall()
 
 void RealClock::runDue()
 {
-    const qint64 until = QDateTime::currentMSecsSinceEpoch() - m_origin;
+    const qint64 until = wallNow();
     runDueCalls(until, [this](qint64 t) { m_stepping = t; });
     m_stepping = -1;
     armForNextCall();

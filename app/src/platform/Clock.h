@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 
+class QQuickWindow;
+
 namespace platform {
 
 // The one source of "now" and of delayed calls. Tweens and flings sample
@@ -83,23 +85,45 @@ private:
     qint64 m_now = 0;
 };
 
-// Wall-clock time, stepped by a precise timer at display frame rate; a
-// delayed call also runs when it falls due, not at the frame after.
+// Wall-clock time. Animations step once per frame of the window it follows,
+// at the start of the frame, so every frame shown is one step further; while
+// no window shows frames (none yet, hidden, not exposed) a 16 ms timer keeps
+// them going. A delayed call runs when it falls due, not at the next frame.
 class RealClock : public Clock
 {
     Q_OBJECT
 public:
+    // After this long without a frame the window is taken to have stopped
+    // drawing, and the timer steps instead.
+    static constexpr qint64 FRAME_SILENCE_MS = 50;
+
     explicit RealClock(QObject* parent = nullptr);
     qint64 now() const override;
+    void followFrames(QQuickWindow* window);
+
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     void callAdded() override;
     void runDue();
     void armForNextCall();
     void step();
+    void frameStarted();
+    void askForFrame();
+    qint64 refreshMs() const;
+    void withoutFrames();
+    bool isAnimating() const;
+    bool showsFrames() const;
+    qint64 wallNow() const;
     qint64 m_origin;
     qint64 m_stepping = -1;
+    qint64 m_lastFrame = -1;
     QTimer* m_callTimer;
+    QTimer* m_frameTimer;
+    QTimer* m_pacer;
+    bool m_drawsUnpaced = false;
+    QPointer<QQuickWindow> m_window;
 };
 
 } // namespace platform

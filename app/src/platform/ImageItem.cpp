@@ -1,8 +1,10 @@
 #include "platform/ImageItem.h"
 
 #include <QPainter>
+#include <QImageReader>
 #include <QPainterPath>
 #include <QQmlFile>
+#include <QQuickWindow>
 
 namespace platform {
 
@@ -25,6 +27,7 @@ void ImageItem::setFillMode(FillMode mode)
     if (mode == m_fillMode)
         return;
     m_fillMode = mode;
+    m_placeholderImage = QImage();
     emit fillModeChanged();
     update();
 }
@@ -52,9 +55,30 @@ const QImage& ImageItem::shown() const
 {
     if (!m_image.isNull())
         return m_image;
-    if (m_placeholderImage.isNull() && !m_placeholder.isEmpty())
-        m_placeholderImage = QImage(QQmlFile::urlToLocalFileOrQrc(m_placeholder));
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize drawn = (QSizeF(width(), height()) * ratio).toSize();
+    if (!m_placeholder.isEmpty() && (m_placeholderImage.isNull() || m_placeholderFor != drawn)) {
+        m_placeholderImage = decodeFor(QQmlFile::urlToLocalFileOrQrc(m_placeholder), drawn);
+        m_placeholderFor = drawn;
+    }
     return m_placeholderImage;
+}
+
+// Decodes no more pixels than the item draws (a JPEG is scaled while it is
+// decoded): the picture, scaled by the fill mode to the item, never enlarged.
+QImage ImageItem::decodeFor(const QString& file, QSize drawn) const
+{
+    QImageReader reader(file);
+    const QSize full = reader.size();
+    if (full.isValid() && !drawn.isEmpty()) {
+        const auto mode = m_fillMode == PreserveAspectCrop  ? Qt::KeepAspectRatioByExpanding
+                          : m_fillMode == PreserveAspectFit ? Qt::KeepAspectRatio
+                                                            : Qt::IgnoreAspectRatio;
+        const QSize scaled = full.scaled(drawn, mode);
+        if (scaled.width() < full.width() && scaled.height() < full.height())
+            reader.setScaledSize(scaled);
+    }
+    return reader.read();
 }
 
 void ImageItem::paint(QPainter* painter)

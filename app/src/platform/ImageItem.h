@@ -50,12 +50,14 @@ private:
     const QImage& shown() const;
     QRectF sourceRect(const QSizeF& target) const;
     QRectF targetRect() const;
+    QImage decodeFor(const QString& file, QSize drawn) const;
 
     QImage m_image;
     FillMode m_fillMode = Stretch;
     double m_radius = 0;
     QUrl m_placeholder;
     mutable QImage m_placeholderImage;
+    mutable QSize m_placeholderFor; // the item size it was decoded for
 };
 
 } // namespace platform

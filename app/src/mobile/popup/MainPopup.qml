@@ -39,6 +39,7 @@ Item {
                     width: 58; height: 58
                     source: Theme.assets + "spinner.png"
                     sourceSize: Qt.size(116, 116)
+                    asynchronous: true
                     smooth: true
                     RotationAnimation on rotation { from: 0; to: 360; duration: 900; loops: Animation.Infinite }
                 }
@@ -75,6 +76,7 @@ Item {
                             width: 30; height: 30
                             source: Theme.assets + "icon-bus.png"
                             sourceSize: Qt.size(60, 60)
+                            asynchronous: true
                         }
                         SequentialAnimation on x {
                             loops: Animation.Infinite

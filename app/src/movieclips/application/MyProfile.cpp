@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "core/Message.h"
 #include "movieclips/application/MenuTopBar.h"
+#include "net/Connect.h"
 #include "utils/SaveData.h"
 #include "utils/ScrollContent.h"
 #include "utils/ScrollList.h"
@@ -66,6 +67,7 @@ void MyProfile::reRegister()
 {
     // The token, the customer id and the rest of the session stay: the new
     // registration moves this customer's record to the new number with them.
+    net::Connect::keepTokenForMove();
     m_main.setMobile({});
     // A failed write is not reported: `mobile` is already empty, so the
     // splash leads to the agreement either way.

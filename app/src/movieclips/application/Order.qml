@@ -1,10 +1,12 @@
 import QtQuick
 import Vantora
 
-// The booking section.
+// The booking section: the flow's current screen, made anew for each label.
 Item {
     id: section
     required property OrderController controller
+    // Bound straight to the switcher, so that a loader is never handed a
+    // screen of another label.
     visible: controller.visible
 
     Rectangle {
@@ -13,14 +15,32 @@ Item {
         color: Theme.background
     }
 
-    Column {
-        width: 480
-        topPadding: 24
-        spacing: 14
-
-        SectionHeading {
-            title: "Book a trip"
-            subtitle: "Pick a date, a route and your seats."
-        }
+    Loader {
+        active: section.controller.screens.label === "route"
+        sourceComponent: Route { controller: section.controller.screens.screen }
+    }
+    Loader {
+        active: section.controller.screens.label === "schedule"
+        sourceComponent: Schedule { controller: section.controller.screens.screen }
+    }
+    Loader {
+        active: section.controller.screens.label === "seat"
+        sourceComponent: Seat { controller: section.controller.screens.screen }
+    }
+    Loader {
+        active: section.controller.screens.label === "enterPassengerData"
+        sourceComponent: EnterPassengerData { controller: section.controller.screens.screen }
+    }
+    Loader {
+        active: section.controller.screens.label === "paymentMethod"
+        sourceComponent: PaymentMethod { controller: section.controller.screens.screen }
+    }
+    Loader {
+        active: section.controller.screens.label === "termsAndConditions"
+        sourceComponent: TermsAndConditions { controller: section.controller.screens.screen }
+    }
+    Loader {
+        active: section.controller.screens.label === "orderSuccess"
+        sourceComponent: OrderSuccess { controller: section.controller.screens.screen }
     }
 }

@@ -1,0 +1,130 @@
+#include "movieclips/MainTutorial.h"
+
+#include "Main.h"
+#include "platform/Stage.h"
+#include "platform/Tween.h"
+
+#include <algorithm>
+
+namespace movieclips {
+
+const QStringList MainTutorial::TITLES{
+    QStringLiteral("Registration"), QStringLiteral("Make Your Order"),
+    QStringLiteral("Choose Your Schedule"), QStringLiteral("Choose Your Seat"),
+    QStringLiteral("Manage Your Booking")};
+
+MainTutorial::MainTutorial(Main& main, QObject* parent)
+    : Screen(parent), m_main(main),
+      m_slide(new platform::Tween(main.platform().clock, this, "stripX"))
+{
+    applyPage();
+    platform::Stage* stage = main.stage();
+    connect(stage, &platform::Stage::moved, this, &MainTutorial::follow);
+    connect(stage, &platform::Stage::released, this, &MainTutorial::release);
+}
+
+double MainTutorial::screenScale() const
+{
+    return m_main.screenScale();
+}
+
+double MainTutorial::visibleHeight() const
+{
+    return m_main.visibleHeight();
+}
+
+void MainTutorial::setStripX(double x)
+{
+    if (x == m_stripX)
+        return;
+    m_stripX = x;
+    emit stripXChanged();
+}
+
+QStringList MainTutorial::pictures() const
+{
+    // Each page has a picture per platform; the app shows the root's.
+    QStringList names;
+    for (int page = 1; page <= PAGES; ++page)
+        names.append(QStringLiteral("tutorial-%1-%2.png").arg(page).arg(Main::DEVICE.toLower()));
+    return names;
+}
+
+QList<qreal> MainTutorial::bulletOpacities() const
+{
+    QList<qreal> opacities(PAGES, DIM_OPACITY);
+    opacities[m_index] = 1.0;
+    return opacities;
+}
+
+bool MainTutorial::isSliding() const
+{
+    return m_slide->isRunning();
+}
+
+void MainTutorial::press(const QString& name)
+{
+    if (!m_listening || name != QLatin1String("imageViewMc"))
+        return;
+    m_slide->stop();
+    m_dragging = true;
+    m_pressX = m_main.stage()->pointer().x();
+    m_stripAtPress = m_stripX;
+}
+
+void MainTutorial::follow(QPointF rootPoint)
+{
+    if (!m_dragging)
+        return;
+    const double x = m_stripAtPress + (rootPoint.x() - m_pressX) / screenScale();
+    setStripX(std::clamp(x, -(PAGES - 1) * pictureWidth(), 0.0));
+}
+
+void MainTutorial::release(QPointF rootPoint)
+{
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    const double p0 = m_pressX;
+    const double p1 = rootPoint.x();
+    const int before = m_index;
+    if (p1 > p0) {
+        if (m_index > 0 && p1 - p0 > SWIPE_PIXELS)
+            --m_index;
+    } else if (m_index < PAGES - 1 && p0 - p1 > SWIPE_PIXELS) {
+        ++m_index;
+    }
+    if (m_index != before)
+        applyPage();
+    m_slide->startTo(-m_index * pictureWidth(), SLIDE_MS, platform::Easing::StrongOut);
+}
+
+void MainTutorial::applyPage()
+{
+    m_textLabel = TITLES.at(m_index);
+    m_finishMenuMcVisible = m_index == PAGES - 1;
+    emit pageChanged();
+}
+
+void MainTutorial::tap(const QString& name)
+{
+    if (!m_listening)
+        return;
+    const bool skip = name == QLatin1String("skipBtn");
+    const bool finish = name == QLatin1String("finishBtn") && m_finishMenuMcVisible;
+    if (!skip && !finish)
+        return;
+    m_listening = false;
+    m_dragging = false;
+    m_main.getImageView();
+}
+
+void MainTutorial::destroy()
+{
+    m_listening = false;
+    m_dragging = false;
+    m_slide->stop();
+    m_main.stage()->disconnect(this);
+}
+
+} // namespace movieclips

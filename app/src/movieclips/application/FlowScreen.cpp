@@ -1,0 +1,41 @@
+#include "movieclips/application/FlowScreen.h"
+
+#include "Main.h"
+#include "movieclips/application/TripFlow.h"
+#include "utils/ScrollContent.h"
+#include "utils/ScrollList.h"
+
+namespace movieclips::application {
+
+FlowScreen::FlowScreen(Main& main, TripFlow& flow, QObject* parent)
+    : Screen(parent), m_main(main), m_flow(flow),
+      m_contentMc(new utils::ScrollContent(main.platform().clock, this))
+{
+}
+
+double FlowScreen::screenHeight() const
+{
+    return m_flow.screenHeight();
+}
+
+void FlowScreen::scrollInStandardWindow()
+{
+    scrollIn(QRectF(0, 0, 480, screenHeight() - BOTTOM_BAR_SPACE));
+}
+
+void FlowScreen::scrollIn(const QRectF& window)
+{
+    utils::ScrollList::init(*m_contentMc, window);
+}
+
+void FlowScreen::scrollToTop()
+{
+    m_contentMc->setY(m_contentMc->fullyUp());
+}
+
+void FlowScreen::destroy()
+{
+    m_listening = false;
+}
+
+} // namespace movieclips::application

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "movieclips/application/TripState.h"
+
+#include <QString>
+
+class Main;
+
+namespace movieclips::application {
+
+// What the twin screens of the booking and reschedule flows need of their
+// container: the root, the state they choose into and a way on.
+class TripFlow
+{
+public:
+    virtual ~TripFlow() = default;
+    virtual Main& main() const = 0;
+    virtual TripState& trip() = 0;
+    // The height of the flow's screens in design units: the area they
+    // have below the frame's bars.
+    virtual double screenHeight() const = 0;
+    virtual void switchTo(const QString& label) = 0;
+};
+
+} // namespace movieclips::application

@@ -1,0 +1,153 @@
+import QtQuick
+import Vantora
+
+// The booking so far, the price, and an optional promo code.
+Item {
+    id: screen
+    required property EnterPassengerDataController controller
+    width: 480
+    height: controller.screenHeight
+
+    ScrollViewport {
+        list: screen.controller.contentMc
+        content: page
+
+        Column {
+            id: page
+            width: 480
+            topPadding: 22
+            bottomPadding: 24
+            spacing: 16
+
+            StepHeading {
+                step: "PASSENGER"
+                title: "Check your booking"
+                subtitle: "Tickets are issued to the account holder."
+            }
+
+            Card {
+                SummaryLine { caption: "Name"; value: screen.controller.textName; valueName: "textName" }
+                SummaryLine { caption: "Phone"; value: screen.controller.textPhoneNumber; valueName: "textPhoneNumber" }
+                SummaryLine { caption: "Route"; value: screen.controller.textRoute; valueName: "textRoute" }
+                SummaryLine { caption: "Date"; value: screen.controller.textDate; valueName: "textDate" }
+                SummaryLine { caption: "Departure"; value: screen.controller.textTime; valueName: "textTime" }
+                SummaryLine { caption: "Seat"; value: screen.controller.textSeat; valueName: "textSeat" }
+            }
+
+            Card {
+                SummaryLine { caption: "Price per seat"; value: screen.controller.textPrice; valueName: "textPrice" }
+                SummaryLine { caption: "Total"; value: screen.controller.textTotal; valueName: "textTotal"; strong: !screen.controller.promoResultShown }
+
+                Column {
+                    visible: screen.controller.promoResultShown
+                    width: 400
+                    Rectangle { width: 400; height: 1; color: Theme.line }
+                    SummaryLine { caption: "Promo code"; value: "✓ " + screen.controller.textValidPromoCode; valueName: "textValidPromoCode" }
+                    SummaryLine { caption: "Discount"; value: "− " + screen.controller.textTotalDiscount; valueName: "textTotalDiscount" }
+                    SummaryLine { caption: "To pay"; value: screen.controller.textTotalPayment; valueName: "textTotalPayment"; strong: true }
+                }
+            }
+
+            Card {
+                visible: screen.controller.addPromoCodeShown
+                spacing: 12
+
+                Item {
+                    width: 400
+                    height: 44
+                    AppText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Have a promo code?"
+                        color: Theme.primary
+                        font.pixelSize: Theme.fontBody
+                        font.bold: true
+                    }
+                    AppText {
+                        objectName: "arrowMc"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "▾"
+                        rotation: screen.controller.arrowRotation
+                        color: Theme.primary
+                        font.pixelSize: Theme.fontTitle
+                    }
+                    Tappable {
+                        objectName: "addPromoCodeBtn"
+                        anchors.fill: parent
+                        name: "addPromoCodeBtn"
+                        controller: screen.controller
+                        Accessible.role: Accessible.Button
+                        Accessible.name: screen.controller.promoPanelOpen ? "Close promo code"
+                                                                           : "Enter a promo code"
+                    }
+                }
+
+                Row {
+                    objectName: "promoCodeMc"
+                    visible: screen.controller.promoPanelOpen
+                    spacing: 10
+                    Rectangle {
+                        width: 270
+                        height: 50
+                        radius: Theme.radiusSmall
+                        color: Theme.background
+                        border.color: promoInput.activeFocus ? Theme.primary : Theme.line
+                        border.width: promoInput.activeFocus ? 2 : 1
+                        TextInput {
+                            id: promoInput
+                            objectName: "textPromoCode"
+                            x: 14
+                            width: parent.width - 28
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: screen.controller.textPromoCode.text
+                            onTextEdited: screen.controller.textPromoCode.text = text
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontBody
+                            color: Theme.ink
+                            clip: true
+                            Accessible.role: Accessible.EditableText
+                            Accessible.name: "Promo code"
+                        }
+                        AppText {
+                            objectName: "textPromoCodeHint"
+                            visible: screen.controller.promoHintShown
+                            x: 14
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "Promo code"
+                            color: Theme.inkSoft
+                            font.pixelSize: Theme.fontBody
+                        }
+                    }
+                    Rectangle {
+                        width: 120
+                        height: 50
+                        radius: Theme.radiusSmall
+                        color: applyTap.pressed ? Theme.primaryDark : Theme.primary
+                        AppText {
+                            anchors.centerIn: parent
+                            text: "Apply"
+                            color: "white"
+                            font.pixelSize: Theme.fontBody
+                            font.bold: true
+                        }
+                        Tappable {
+                            id: applyTap
+                            objectName: "applyPromoCodeBtn"
+                            anchors.fill: parent
+                            name: "applyPromoCodeBtn"
+                            controller: screen.controller
+                            Accessible.role: Accessible.Button
+                            Accessible.name: "Apply promo code"
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    FlowBar {
+        y: screen.height - height
+        controller: screen.controller
+        textNext: screen.controller.free ? "Confirm" : "Choose payment"
+    }
+}

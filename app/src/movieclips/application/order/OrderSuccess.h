@@ -1,0 +1,76 @@
+#pragma once
+
+#include "movieclips/application/FlowScreen.h"
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class Main;
+
+namespace movieclips::application {
+class TripFlow;
+}
+
+namespace movieclips::application::order {
+
+// The end of a booking: what was booked and, for an ATM transfer, the
+// numbers to pay to and a second page with the steps at the ATM.
+class OrderSuccess : public FlowScreen
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(OrderSuccessController)
+    QML_UNCREATABLE("Shown by the booking flow")
+    Q_PROPERTY(int contentState READ contentState NOTIFY pageChanged)
+    Q_PROPERTY(QString textCity READ textCity CONSTANT)
+    Q_PROPERTY(QString textRoute READ textRoute CONSTANT)
+    Q_PROPERTY(QString textDate READ textDate CONSTANT)
+    Q_PROPERTY(QString textTime READ textTime CONSTANT)
+    Q_PROPERTY(QString textSeat READ textSeat CONSTANT)
+    Q_PROPERTY(QString textPrice READ textPrice CONSTANT)
+    Q_PROPERTY(bool paymentDetailsShown READ isAtmTransfer CONSTANT)
+    Q_PROPERTY(QString textNoBooking READ textNoBooking CONSTANT)
+    Q_PROPERTY(QString textCode READ textCode CONSTANT)
+    Q_PROPERTY(QString textNoVa READ textNoVa CONSTANT)
+    Q_PROPERTY(QString textNext READ textNext NOTIFY pageChanged)
+    Q_PROPERTY(bool backShown READ isBackShown NOTIFY pageChanged)
+public:
+    OrderSuccess(Main& main, TripFlow& flow, QObject* parent = nullptr);
+
+    // 1 the summary, 2 the ATM steps.
+    int contentState() const { return m_contentState; }
+    const QString& textCity() const { return m_textCity; }
+    const QString& textRoute() const { return m_textRoute; }
+    const QString& textDate() const { return m_textDate; }
+    const QString& textTime() const { return m_textTime; }
+    const QString& textSeat() const { return m_textSeat; }
+    const QString& textPrice() const { return m_textPrice; }
+    bool isAtmTransfer() const { return m_atmTransfer; }
+    const QString& textNoBooking() const { return m_textNoBooking; }
+    const QString& textCode() const { return m_textCode; }
+    const QString& textNoVa() const { return m_textNoVa; }
+    QString textNext() const;
+    bool isBackShown() const { return m_contentState == 2; }
+
+    // `nextBtn`, `backBtn`.
+    Q_INVOKABLE void tap(const QString& name);
+
+signals:
+    void pageChanged();
+
+private:
+    void setPage(int state);
+
+    bool m_atmTransfer;
+    int m_contentState = 1;
+    QString m_textCity;
+    QString m_textRoute;
+    QString m_textDate;
+    QString m_textTime;
+    QString m_textSeat;
+    QString m_textPrice;
+    QString m_textNoBooking;
+    QString m_textCode;
+    QString m_textNoVa;
+};
+
+} // namespace movieclips::application::order

@@ -1,0 +1,182 @@
+import QtQuick
+import Vantora
+
+// The end of a booking: what was booked and, for an ATM transfer, where and
+// how to pay.
+Item {
+    id: screen
+    required property OrderSuccessController controller
+    width: 480
+    height: controller.screenHeight
+
+    ScrollViewport {
+        list: screen.controller.contentMc
+        content: page
+
+        Column {
+            id: page
+            width: 480
+            topPadding: 22
+            bottomPadding: 24
+            spacing: 16
+
+            // Summary page.
+            Column {
+                visible: screen.controller.contentState === 1
+                width: 480
+                spacing: 16
+
+                Item {
+                    width: 480
+                    height: 120
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 72
+                        height: 72
+                        radius: 36
+                        color: Theme.success
+                        AppText {
+                            anchors.centerIn: parent
+                            text: "✓"
+                            color: "white"
+                            font.pixelSize: 40
+                            font.bold: true
+                        }
+                    }
+                    AppText {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 84
+                        text: "Your booking is made"
+                        font.pixelSize: Theme.fontTitle + 2
+                        font.bold: true
+                    }
+                }
+
+                Card {
+                    SuccessLine { caption: "City"; value: screen.controller.textCity; valueName: "textCity" }
+                    SuccessLine { caption: "Route"; value: screen.controller.textRoute; valueName: "TextRoute" }
+                    SuccessLine { caption: "Date"; value: screen.controller.textDate; valueName: "textDate" }
+                    SuccessLine { caption: "Departure"; value: screen.controller.textTime; valueName: "textTime" }
+                    SuccessLine { caption: "Seat"; value: screen.controller.textSeat; valueName: "textSeat" }
+                    SuccessLine { caption: "Fare"; value: screen.controller.textPrice; valueName: "textPrice" }
+                }
+
+                Card {
+                    objectName: "paymentDetailsMc"
+                    visible: screen.controller.paymentDetailsShown
+                    spacing: 4
+                    AppText {
+                        text: "Pay by ATM transfer"
+                        font.pixelSize: Theme.fontBody
+                        font.bold: true
+                    }
+                    SuccessLine { caption: "Booking number"; value: screen.controller.textNoBooking; valueName: "textNoBooking" }
+                    SuccessLine { caption: "Company code"; value: screen.controller.textCode; valueName: "textCode" }
+                    AppText {
+                        topPadding: 8
+                        text: "Virtual account number"
+                        color: Theme.inkSoft
+                        font.pixelSize: Theme.fontSmall
+                    }
+                    AppText {
+                        objectName: "textNoVa"
+                        width: 400
+                        text: screen.controller.textNoVa
+                        wrapMode: Text.WrapAnywhere
+                        color: Theme.primary
+                        font.pixelSize: Theme.fontTitle + 2
+                        font.bold: true
+                        font.letterSpacing: 1
+                    }
+                }
+            }
+
+            // The steps at the ATM.
+            Column {
+                visible: screen.controller.contentState === 2
+                width: 480
+                spacing: 16
+
+                StepHeading {
+                    step: "ATM TRANSFER"
+                    title: "How to pay at an ATM"
+                    subtitle: "Virtual account " + screen.controller.textNoVa
+                }
+                Card {
+                    spacing: 12
+                    Repeater {
+                        model: [
+                            "Insert your card at any ATM of a bank on the ATM Bersama, Prima or Alto network and enter your PIN.",
+                            "Choose Transfer, then Virtual Account (or Transfer to other bank and the bank code your ATM asks for).",
+                            "Enter the virtual account number " + screen.controller.textNoVa + " and confirm.",
+                            "Check that the name shown is Vantora and that the amount is your booking's total, then confirm the payment.",
+                            "Keep the receipt. Your booking shows as paid in My bookings within a few minutes."
+                        ]
+                        delegate: Row {
+                            required property string modelData
+                            required property int index
+                            spacing: 12
+                            Rectangle {
+                                width: 28
+                                height: 28
+                                radius: 14
+                                color: "#EAF1FF"
+                                AppText {
+                                    anchors.centerIn: parent
+                                    text: index + 1
+                                    color: Theme.primary
+                                    font.bold: true
+                                    font.pixelSize: Theme.fontSmall
+                                }
+                            }
+                            AppText {
+                                width: 360
+                                text: modelData
+                                wrapMode: Text.Wrap
+                                font.pixelSize: Theme.fontSmall + 1
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    FlowBar {
+        y: screen.height - height
+        controller: screen.controller
+        backShown: screen.controller.backShown
+        textNext: screen.controller.textNext
+    }
+
+    // A receipt line: the caption, then the value as the booking has it,
+    // beginning with ": ".
+    component SuccessLine: Item {
+        id: line
+        property string caption
+        property string value
+        property string valueName
+        width: 400
+        height: Math.max(lineCaption.implicitHeight, lineValue.implicitHeight) + 12
+
+        AppText {
+            id: lineCaption
+            y: 6
+            width: 150
+            text: line.caption
+            color: Theme.inkSoft
+            font.pixelSize: Theme.fontSmall + 1
+        }
+        AppText {
+            id: lineValue
+            objectName: line.valueName
+            x: 160
+            y: 6
+            width: line.width - 160
+            text: line.value
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.fontBody
+            font.bold: true
+        }
+    }
+}

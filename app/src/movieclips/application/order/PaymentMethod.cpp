@@ -1,0 +1,88 @@
+#include "movieclips/application/order/PaymentMethod.h"
+
+#include "movieclips/application/TripFlow.h"
+#include "movieclips/application/order/paynow/PayNow.h"
+#include "net/Reply.h"
+
+namespace movieclips::application::order {
+
+namespace {
+
+const QString PAY_NOW_PREFIX = QStringLiteral("payNowBtn");
+
+} // namespace
+
+PaymentMethod::PaymentMethod(Main& main, TripFlow& flow, QObject* parent)
+    : FlowScreen(main, flow, parent),
+      m_payLaterShown(!flow.trip().tempRouteLabel.contains(ROUTE_WITHOUT_PAY_LATER))
+{
+    const TripState& trip = flow.trip();
+    const bool remembered = trip.isTempPaymentDataReady;
+    if (m_payLaterShown)
+        m_choice = PAY_LATER;
+    if (net::Reply::textOf(trip.showPayNow) == QLatin1String("1")) {
+        for (const QJsonValue& record : trip.payNowList) {
+            auto* item = new paynow::PayNow(record.toObject(), this);
+            m_items.append(item);
+            if (remembered && item->idText() == trip.tempPaymentMethod)
+                choose(item, item->idText());
+        }
+    }
+    if (m_payLaterShown && remembered && trip.tempPaymentMethod == PAY_LATER)
+        choose(nullptr, PAY_LATER);
+    // From just above the list to just above the bottom bar.
+    const double top = LIST_TOP - 10;
+    scrollIn(QRectF(0, top, 480, screenHeight() - 60 - top));
+}
+
+QList<QObject*> PaymentMethod::payNowItems() const
+{
+    return {m_items.cbegin(), m_items.cend()};
+}
+
+double PaymentMethod::contentHeight() const
+{
+    return payLaterY() + (m_payLaterShown ? PAY_LATER_HEIGHT : 0);
+}
+
+void PaymentMethod::tap(const QString& name)
+{
+    if (!isListening())
+        return;
+    if (name.startsWith(PAY_NOW_PREFIX)) {
+        bool ok = false;
+        paynow::MethodItem* item = m_items.value(name.mid(PAY_NOW_PREFIX.size()).toInt(&ok));
+        if (ok && item)
+            choose(item, item->idText());
+    } else if (name == QLatin1String("payLaterBtn")) {
+        if (m_payLaterShown)
+            choose(nullptr, PAY_LATER);
+    } else if (name == QLatin1String("nextBtn")) {
+        if (!canGoOn())
+            return;
+        TripState& trip = m_flow.trip();
+        trip.isTempPaymentDataReady = true;
+        trip.tempPaymentMethod = m_choice;
+        trip.paymentMethod = m_choice;
+        m_flow.switchTo(QStringLiteral("termsAndConditions"));
+    } else if (name == QLatin1String("backBtn")) {
+        TripState& trip = m_flow.trip();
+        trip.isTempPaymentDataReady = false;
+        trip.tempPaymentMethod.clear();
+        m_flow.switchTo(QStringLiteral("enterPassengerData"));
+    }
+}
+
+// `item` null is pay later.
+void PaymentMethod::choose(paynow::MethodItem* item, const QString& choice)
+{
+    if (m_selected)
+        m_selected->setState(1);
+    m_selected = item;
+    if (item)
+        item->setState(2);
+    m_choice = choice;
+    emit choiceChanged();
+}
+
+} // namespace movieclips::application::order

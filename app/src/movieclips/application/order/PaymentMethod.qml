@@ -1,0 +1,120 @@
+import QtQuick
+import Vantora
+
+// How to pay: now by one of the offered methods, or later.
+Item {
+    id: screen
+    required property PaymentMethodController controller
+    width: 480
+    height: controller.screenHeight
+
+    AppText {
+        x: 24
+        y: 18
+        text: "PAYMENT"
+        color: Theme.primary
+        font.pixelSize: Theme.fontSmall
+        font.bold: true
+        font.letterSpacing: 1
+    }
+    AppText {
+        x: 24
+        y: 40
+        text: "How would you like to pay?"
+        font.pixelSize: Theme.fontTitle + 2
+        font.bold: true
+    }
+
+    ScrollViewport {
+        list: screen.controller.contentMc
+        content: list
+
+        // Starts 10 above the first card.
+        Item {
+            id: list
+            width: 480
+            height: screen.controller.contentHeight + 30
+
+                Repeater {
+                    model: screen.controller.payNowItems
+                    delegate: MethodItem {
+                        required property var modelData
+                        required property int index
+                        x: 24
+                        y: 10 + index * 210
+                        method: modelData
+                        controller: screen.controller
+                        control: "payNowBtn" + index
+                    }
+                }
+
+                Item {
+                    objectName: "payLaterMc"
+                    visible: screen.controller.payLaterShown
+                    x: 24
+                    y: 10 + screen.controller.payLaterY
+                    width: 432
+                    height: 130
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: Theme.radius
+                        color: screen.controller.payLaterState === 2 ? "#EAF1FF" : Theme.surface
+                        border.width: screen.controller.payLaterState === 2 ? 2 : 1
+                        border.color: screen.controller.payLaterState === 2 ? Theme.primary : Theme.line
+                    }
+                    Row {
+                        x: 24
+                        y: 28
+                        spacing: 12
+                        Rectangle {
+                            objectName: "radioBtn"
+                            width: 24
+                            height: 24
+                            radius: 12
+                            color: Theme.surface
+                            border.width: 2
+                            border.color: screen.controller.payLaterState === 2 ? Theme.primary : "#9AA3B5"
+                            Rectangle {
+                                visible: screen.controller.payLaterState === 2
+                                anchors.centerIn: parent
+                                width: 12
+                                height: 12
+                                radius: 6
+                                color: Theme.primary
+                            }
+                        }
+                        AppText {
+                            text: "Pay later"
+                            font.pixelSize: Theme.fontBody
+                            font.bold: true
+                        }
+                    }
+                    AppText {
+                        x: 60
+                        y: 62
+                        width: 350
+                        wrapMode: Text.Wrap
+                        text: "Your seats are held for you. Pay before the deadline shown in My bookings, or they are released."
+                        color: Theme.inkSoft
+                        font.pixelSize: Theme.fontSmall
+                    }
+                    Tappable {
+                        objectName: "payLaterBtn"
+                        anchors.fill: parent
+                        name: "payLaterBtn"
+                        controller: screen.controller
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.name: "Pay later" + (screen.controller.payLaterState === 2 ? ", chosen" : "")
+                    }
+                }
+            }
+        }
+
+    FlowBar {
+        y: screen.height - height
+        controller: screen.controller
+        nextEnabled: screen.controller.canGoOn
+        textNext: "Continue"
+    }
+}

@@ -1,0 +1,366 @@
+#include "movieclips/application/order/Route.h"
+
+#include "Main.h"
+#include "core/Message.h"
+#include "mobile/popup/MainPopup.h"
+#include "mobile/popup/Outcome.h"
+#include "movieclips/InputFieldAlert.h"
+#include "movieclips/application/Order.h"
+#include "net/Connect.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace movieclips::application::order {
+
+using mobile::popup::ItemList;
+using mobile::popup::Outcome;
+
+namespace {
+
+ItemRows rowsOf(const QJsonArray& list, const QString& labelField)
+{
+    ItemRows rows;
+    for (const QJsonValue& entry : list) {
+        const QJsonObject record = entry.toObject();
+        rows.append({net::Reply::textOf(record.value(labelField)),
+                     net::Reply::textOf(record.value(u"id"))});
+    }
+    return rows;
+}
+
+ItemList::DataList pickerData(const ItemRows& rows)
+{
+    ItemList::DataList data;
+    for (const ItemRow& row : rows)
+        data.append(ItemList::Entry{row.label, row.value});
+    return data;
+}
+
+} // namespace
+
+Route::Route(Main& main, Order& order, QObject* parent)
+    : Route(main, order, &order.tempRouteQty, parent)
+{
+}
+
+Route::Route(Main& main, TripFlow& flow, QString* quantityMemory, QObject* parent)
+    : FlowScreen(main, flow, parent), m_quantityMemory(quantityMemory),
+      m_alertDate(new InputFieldAlert(main.platform().clock, this)),
+      m_alertCity(new InputFieldAlert(main.platform().clock, this)),
+      m_alertLocation(new InputFieldAlert(main.platform().clock, this)),
+      m_alertRoute(new InputFieldAlert(main.platform().clock, this)),
+      m_alertQuantity(new InputFieldAlert(main.platform().clock, this))
+{
+    if (!quantityMemory)
+        m_textQuantity = flow.trip().tempQty;
+    restoreRouteMemory();
+    scrollInStandardWindow();
+}
+
+void Route::restoreRouteMemory()
+{
+    const TripState& trip = m_flow.trip();
+    if (!trip.isTempRouteDataReady)
+        return;
+    m_textDate = trip.tempRouteDateLabel;
+    m_date = trip.tempRouteDate;
+    m_textCity = trip.tempRouteCityLabel;
+    m_originalId = trip.tempRouteCity;
+    m_dataCity = trip.tempRouteDataCity;
+    m_textLocation = trip.tempRouteLocationLabel;
+    m_fromId = trip.tempRouteLocation;
+    m_dataLocation = trip.tempRouteDataLocation;
+    m_textRoute = trip.tempRouteRouteLabel;
+    m_routeId = trip.tempRouteRoute;
+    m_dataRoute = trip.tempRouteDataRoute;
+    // The class of the shown route and of every remembered row come back
+    // with it, so the departures and seats asked for are the route's own.
+    m_tempClassId = trip.tempRouteDataClass;
+    if (!trip.tempRouteClassId.isEmpty())
+        m_classId = trip.tempRouteClassId;
+    if (m_quantityMemory)
+        m_textQuantity = *m_quantityMemory;
+}
+
+void Route::setTextQuantity(const QString& quantity)
+{
+    m_textQuantity = quantity;
+    emit fieldsChanged();
+}
+
+void Route::tap(const QString& name)
+{
+    if (!isListening())
+        return;
+    if (name == QLatin1String("dateBtn"))
+        openCalendar();
+    else if (name == QLatin1String("cityBtn"))
+        openList(QStringLiteral("City"), m_textCity, m_dataCity,
+                 QStringLiteral("Please Select Date first"), &Route::cityPicked);
+    else if (name == QLatin1String("locationBtn"))
+        openList(QStringLiteral("Location"), m_textLocation, m_dataLocation,
+                 QStringLiteral("Please Select city first"), &Route::locationPicked);
+    else if (name == QLatin1String("routeBtn"))
+        openRoutes();
+    else if (name == QLatin1String("quantityBtn"))
+        openQuantities();
+    else if (name == QLatin1String("nextBtn"))
+        next();
+    else if (name == QLatin1String("backBtn"))
+        back();
+}
+
+void Route::openCalendar()
+{
+    m_main.mainPopup()->showCalender(
+        QStringLiteral("Date"), m_textDate,
+        [this](const QString& label, const QString& value) { datePicked(label, value); });
+}
+
+void Route::openList(const QString& header, const QString& current, const ItemRows& rows,
+                     const QString& emptyText,
+                     void (Route::*picked)(int, const QString&, const QVariant&))
+{
+    if (rows.isEmpty()) {
+        m_main.mainPopup()->showConfirmationDialog(QString(), emptyText);
+        return;
+    }
+    m_main.mainPopup()->showItemList(
+        header, current, pickerData(rows),
+        [this, picked](int index, const QString& label, const QVariant& value) {
+            (this->*picked)(index, label, value);
+        });
+}
+
+void Route::openRoutes()
+{
+    const QString emptyText = m_textLocation == DEPARTURE_LOCATION
+                                  ? QStringLiteral("Please Select location first")
+                                  : QStringLiteral("Route not found for this location");
+    openList(QStringLiteral("Route"), m_textRoute, m_dataRoute, emptyText, &Route::routePicked);
+}
+
+void Route::openQuantities()
+{
+    if (!m_quantityMemory)
+        return;
+    m_main.mainPopup()->showItemList(
+        QStringLiteral("Qty"), m_textQuantity,
+        {ItemList::Entry{QStringLiteral("1")}, ItemList::Entry{QStringLiteral("2")}},
+        [this](int index, const QString& label, const QVariant& value) {
+            quantityPicked(index, label, value);
+        });
+}
+
+void Route::datePicked(const QString& label, const QString& value)
+{
+    if (label == m_textDate)
+        return;
+    m_textDate = label;
+    m_date = value;
+    m_textCity = DEPARTURE_CITY;
+    m_textLocation = DEPARTURE_LOCATION;
+    m_textRoute = SELECT_ROUTE;
+    m_dataCity.clear();
+    m_dataLocation.clear();
+    m_dataRoute.clear();
+    m_tempClassId.clear();
+    emit fieldsChanged();
+    request(QStringLiteral("city"), &Route::citiesArrived);
+}
+
+void Route::cityPicked(int, const QString& label, const QVariant& value)
+{
+    if (label == m_textCity)
+        return;
+    m_originalId = value.toString();
+    m_textCity = label;
+    m_textLocation = DEPARTURE_LOCATION;
+    m_textRoute = SELECT_ROUTE;
+    m_dataRoute.clear();
+    m_tempClassId.clear();
+    emit fieldsChanged();
+    request(QStringLiteral("location"), &Route::locationsArrived);
+}
+
+void Route::locationPicked(int, const QString& label, const QVariant& value)
+{
+    if (label == m_textLocation)
+        return;
+    const QString id = value.toString();
+    if (m_textCity == QLatin1String("Tangerang") && id == QLatin1String("SH")) {
+        m_main.mainPopup()->showConfirmationDialog(
+            QStringLiteral("Info"),
+            QStringLiteral(
+                "Please approach our ticketing staff directly at the Terminal upon your arrival"));
+        return;
+    }
+    // Pasteur's departures leave from Dipati Ukur.
+    m_fromId = id == QLatin1String("PS") ? QStringLiteral("DU") : id;
+    m_textLocation = label;
+    m_textRoute = SELECT_ROUTE;
+    emit fieldsChanged();
+    request(QStringLiteral("route"), &Route::routesArrived);
+}
+
+void Route::routePicked(int index, const QString& label, const QVariant& value)
+{
+    m_classId = m_tempClassId.value(index, m_classId);
+    if (label == m_textRoute)
+        return;
+    m_textRoute = label;
+    m_routeId = value.toString();
+    emit fieldsChanged();
+}
+
+void Route::quantityPicked(int, const QString& label, const QVariant&)
+{
+    setTextQuantity(label);
+}
+
+void Route::request(const QString& method, void (Route::*accepted)(const net::Reply&))
+{
+    const bool departures = method == QLatin1String("schedule");
+    const bool locations = method == QLatin1String("location");
+    Outcome outcome = Outcome::standard();
+    if (departures) {
+        outcome.successWhen(Outcome::noErrors)
+            .connectionLostSpelledRight()
+            .onRefusal([this](const net::Reply& reply) {
+                const QString text = firstErrorText(reply.field(QStringLiteral("errors")));
+                m_main.mainPopup()->showConfirmationDialog(
+                    QString(), text.isEmpty() ? core::Message::ERROR_HTTP_STATUS_500 : text);
+            });
+    } else if (locations) {
+        outcome.successWhen(Outcome::anyReply);
+    } else {
+        outcome.refusalUnderErrorTitle();
+    }
+    const bool sendsLocation = method != QLatin1String("city") && !locations;
+    m_main.mainPopup()->showLoader();
+    net::Connect::order(method, method == QLatin1String("city") ? QString() : m_originalId,
+                        sendsLocation ? m_fromId : QString(), departures ? m_routeId : QString(),
+                        departures ? m_classId : QString(), m_date, QString(),
+                        [this, outcome, accepted](const net::Reply& reply, const QString& status) {
+                            outcome.apply(
+                                *m_main.mainPopup(), reply, status,
+                                [this, accepted](const net::Reply& ok) { (this->*accepted)(ok); });
+                        });
+}
+
+void Route::citiesArrived(const net::Reply& reply)
+{
+    m_main.mainPopup()->destroy();
+    if (reply.has(QStringLiteral("shelterCities")))
+        m_dataCity =
+            rowsOf(reply.list(QStringLiteral("shelterCities")), QStringLiteral("cityName"));
+}
+
+void Route::locationsArrived(const net::Reply& reply)
+{
+    m_main.mainPopup()->destroy();
+    if (reply.has(QStringLiteral("shelterDepartures")))
+        m_dataLocation = rowsOf(reply.list(QStringLiteral("shelterDepartures")),
+                                QStringLiteral("shelterDepartureName"));
+}
+
+void Route::routesArrived(const net::Reply& reply)
+{
+    m_main.mainPopup()->destroy();
+    if (!reply.has(QStringLiteral("routes")))
+        return;
+    const QJsonArray routes = reply.list(QStringLiteral("routes"));
+    m_dataRoute = rowsOf(routes, QStringLiteral("routeDescription"));
+    m_tempClassId.clear();
+    for (const QJsonValue& route : routes)
+        m_tempClassId.append(net::Reply::textOf(route.toObject().value(u"routeClass")));
+}
+
+void Route::next()
+{
+    bool complete = true;
+    const auto check = [&complete](InputFieldAlert* marker, const QString& text,
+                                   const QString& placeholder) {
+        if (text == placeholder) {
+            marker->invalid();
+            complete = false;
+        } else {
+            marker->valid();
+        }
+    };
+    check(m_alertDate, m_textDate, SELECT_DATE);
+    check(m_alertCity, m_textCity, DEPARTURE_CITY);
+    check(m_alertLocation, m_textLocation, DEPARTURE_LOCATION);
+    check(m_alertRoute, m_textRoute, SELECT_ROUTE);
+    m_alertQuantity->valid();
+    if (!complete)
+        return;
+    for (InputFieldAlert* marker :
+         {m_alertDate, m_alertCity, m_alertLocation, m_alertRoute, m_alertQuantity})
+        marker->setVisible(false);
+    request(QStringLiteral("schedule"), &Route::departuresArrived);
+}
+
+void Route::departuresArrived(const net::Reply& reply)
+{
+    m_main.mainPopup()->destroy();
+    writeTrip(reply);
+    writeRouteMemory();
+    m_flow.switchTo(QStringLiteral("schedule"));
+}
+
+void Route::writeTrip(const net::Reply& reply)
+{
+    TripState& trip = m_flow.trip();
+    trip.originalId = m_originalId;
+    trip.fromId = m_fromId;
+    trip.routeId = m_routeId;
+    trip.classId = m_classId;
+    trip.date = m_date;
+    trip.tempQty = m_textQuantity;
+    trip.tempCityLabel = m_textCity;
+    trip.tempRouteLabel = m_textRoute;
+    trip.tempDateLabel = m_textDate;
+    trip.tempSchedule = reply.list(QStringLiteral("manifests"));
+}
+
+void Route::writeRouteMemory()
+{
+    TripState& trip = m_flow.trip();
+    trip.isTempRouteDataReady = true;
+    trip.tempRouteDate = m_date;
+    trip.tempRouteDateLabel = m_textDate;
+    trip.tempRouteCity = m_originalId;
+    trip.tempRouteCityLabel = m_textCity;
+    trip.tempRouteDataCity = m_dataCity;
+    trip.tempRouteLocation = m_fromId;
+    trip.tempRouteLocationLabel = m_textLocation;
+    trip.tempRouteDataLocation = m_dataLocation;
+    trip.tempRouteRoute = m_routeId;
+    trip.tempRouteRouteLabel = m_textRoute;
+    trip.tempRouteDataRoute = m_dataRoute;
+    trip.tempRouteClassId = m_classId;
+    trip.tempRouteDataClass = m_tempClassId;
+    if (m_quantityMemory)
+        *m_quantityMemory = m_textQuantity;
+}
+
+QString Route::firstErrorText(const QJsonValue& errors)
+{
+    if (errors.isString())
+        return errors.toString();
+    if (errors.isArray()) {
+        for (const QJsonValue& entry : errors.toArray())
+            if (const QString text = firstErrorText(entry); !text.isEmpty())
+                return text;
+    } else if (errors.isObject()) {
+        const QJsonObject object = errors.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            if (const QString text = firstErrorText(it.value()); !text.isEmpty())
+                return text;
+    }
+    return {};
+}
+
+} // namespace movieclips::application::order

@@ -1,0 +1,172 @@
+#include "movieclips/application/order/Schedule.h"
+
+#include "Main.h"
+#include "mobile/popup/Outcome.h"
+#include "movieclips/application/TripFlow.h"
+#include "net/Connect.h"
+#include "platform/Clock.h"
+#include "platform/RowModel.h"
+
+namespace movieclips::application::order {
+
+using mobile::popup::Outcome;
+
+namespace {
+
+const QString SLOT_PREFIX = QStringLiteral("timeSchedule");
+
+int leadingNumber(const QString& part)
+{
+    const QString trimmed = part.trimmed();
+    int digits = 0;
+    while (digits < trimmed.size() && trimmed.at(digits).isDigit())
+        ++digits;
+    bool ok = false;
+    const int number = trimmed.left(digits).toInt(&ok);
+    return ok ? number : -1;
+}
+
+QString slotText(const QString& departureTime)
+{
+    return departureTime.section(QLatin1Char(':'), 0, 1);
+}
+
+} // namespace
+
+Schedule::Schedule(Main& main, TripFlow& flow, QObject* parent)
+    : FlowScreen(main, flow, parent), m_localDate(main.platform().clock.currentDateTime()),
+      m_textRoute(flow.trip().tempRouteLabel), m_textDate(flow.trip().tempDateLabel),
+      m_timeSchedules(new platform::RowModel(
+          {QStringLiteral("labelText"), QStringLiteral("price"), QStringLiteral("manifestsId"),
+           QStringLiteral("slotState"), QStringLiteral("closed"), QStringLiteral("slotX"),
+           QStringLiteral("slotY"), QStringLiteral("name")},
+          this))
+{
+    fillSlots();
+    scrollInStandardWindow();
+}
+
+QString Schedule::dateValue(const QDate& date)
+{
+    return QStringLiteral("%1-%2-%3").arg(date.year()).arg(date.month()).arg(date.day());
+}
+
+std::pair<int, int> Schedule::hourAndMinute(const QString& name)
+{
+    const QStringList parts = name.split(QLatin1Char(':'));
+    return {leadingNumber(parts.value(0)), parts.size() > 1 ? leadingNumber(parts.at(1)) : -1};
+}
+
+bool Schedule::isClosed(const QJsonObject& departure) const
+{
+    const TripState& trip = m_flow.trip();
+    if (trip.date == dateValue(m_localDate.date())) {
+        const auto [hour, minute] = hourAndMinute(net::Reply::textOf(departure.value(u"name")));
+        const QTime now = m_localDate.time();
+        if (hour < now.hour())
+            return true;
+        if (hour == now.hour() && minute < now.minute())
+            return true;
+    }
+    const QString status = net::Reply::textOf(departure.value(u"status"));
+    return status == QLatin1String("false") || status == QLatin1String("0");
+}
+
+void Schedule::fillSlots()
+{
+    const TripState& trip = m_flow.trip();
+    QList<QVariantMap> rows;
+    int column = 0;
+    int row = 0;
+    for (const QJsonValue& entry : trip.tempSchedule) {
+        const QJsonObject departure = entry.toObject();
+        const QString id = net::Reply::textOf(departure.value(u"id"));
+        const bool chosenBefore =
+            trip.isTempScheduleDataReady && id == trip.tempScheduleManifestsId;
+        if (chosenBefore)
+            m_selected = int(rows.size());
+        rows.append({
+            {QStringLiteral("labelText"),
+             slotText(net::Reply::textOf(departure.value(u"departureTime")))},
+            {QStringLiteral("price"), net::Reply::textOf(departure.value(u"price"))},
+            {QStringLiteral("manifestsId"), id},
+            {QStringLiteral("slotState"), chosenBefore ? 2 : 1},
+            {QStringLiteral("closed"), isClosed(departure)},
+            {QStringLiteral("slotX"), column * COLUMN_WIDTH},
+            {QStringLiteral("slotY"), row * ROW_HEIGHT},
+            {QStringLiteral("name"), SLOT_PREFIX + QString::number(rows.size())},
+        });
+        if (++column == COLUMNS) {
+            column = 0;
+            ++row;
+        }
+    }
+    m_timeSchedules->setRows(std::move(rows));
+}
+
+double Schedule::contentHeight() const
+{
+    const int rows = (m_timeSchedules->count() + COLUMNS - 1) / COLUMNS;
+    return rows * ROW_HEIGHT;
+}
+
+void Schedule::tap(const QString& name)
+{
+    if (!isListening())
+        return;
+    if (name.startsWith(SLOT_PREFIX)) {
+        bool ok = false;
+        const int row = name.mid(SLOT_PREFIX.size()).toInt(&ok);
+        if (ok)
+            choose(row);
+    } else if (name == QLatin1String("nextBtn")) {
+        requestSeats();
+    } else if (name == QLatin1String("backBtn")) {
+        m_flow.trip().isTempScheduleDataReady = false;
+        m_flow.switchTo(QStringLiteral("route"));
+    }
+}
+
+void Schedule::choose(int row)
+{
+    if (row < 0 || row >= m_timeSchedules->count() ||
+        m_timeSchedules->value(row, QStringLiteral("closed")).toBool())
+        return;
+    if (m_selected >= 0)
+        m_timeSchedules->setValue(m_selected, QStringLiteral("slotState"), 1);
+    m_timeSchedules->setValue(row, QStringLiteral("slotState"), 2);
+    m_selected = row;
+    emit selectionChanged();
+}
+
+void Schedule::requestSeats()
+{
+    if (m_selected < 0)
+        return;
+    const TripState& trip = m_flow.trip();
+    m_main.mainPopup()->showLoader();
+    net::Connect::order(
+        QStringLiteral("seats"), trip.originalId, trip.fromId, trip.routeId, trip.classId,
+        trip.date, m_timeSchedules->value(m_selected, QStringLiteral("manifestsId")).toString(),
+        [this](const net::Reply& reply, const QString& status) {
+            Outcome::standard().every200Succeeds().apply(
+                *m_main.mainPopup(), reply, status,
+                [this](const net::Reply& accepted) { seatsArrived(accepted); });
+        });
+}
+
+void Schedule::seatsArrived(const net::Reply& reply)
+{
+    m_main.mainPopup()->destroy();
+    TripState& trip = m_flow.trip();
+    const QVariantMap chosen = m_timeSchedules->get(m_selected);
+    trip.tempTimeLabel = chosen.value(QStringLiteral("labelText")).toString();
+    trip.price = chosen.value(QStringLiteral("price")).toString();
+    trip.manifestsId = chosen.value(QStringLiteral("manifestsId")).toString();
+    trip.tempSeat = reply.list(QStringLiteral("bookingSeats"));
+    trip.isTempScheduleDataReady = true;
+    trip.tempScheduleManifestsId = trip.manifestsId;
+    m_flow.switchTo(QStringLiteral("seat"));
+}
+
+} // namespace movieclips::application::order

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "movieclips/application/FlowScreen.h"
+#include "platform/RowModel.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class Main;
+
+namespace net {
+class Reply;
+}
+
+namespace movieclips::application {
+class TripFlow;
+}
+
+namespace movieclips::application::order {
+
+// The departures of the chosen route and date as a grid of time slots; the
+// customer picks an open one and its taken seats are fetched. The
+// reschedule flow's schedule screen is this screen on its own state.
+class Schedule : public FlowScreen
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ScheduleController)
+    QML_UNCREATABLE("Shown by its flow container")
+    Q_PROPERTY(QString textRoute READ textRoute CONSTANT)
+    Q_PROPERTY(QString textDate READ textDate CONSTANT)
+    Q_PROPERTY(platform::RowModel* timeSchedules READ timeSchedules CONSTANT)
+    Q_PROPERTY(double contentHeight READ contentHeight CONSTANT)
+    Q_PROPERTY(int selectedTimeSchedule READ selectedTimeSchedule NOTIFY selectionChanged)
+public:
+    static constexpr double COLUMN_WIDTH = 150;
+    static constexpr double ROW_HEIGHT = 75;
+    static constexpr int COLUMNS = 3;
+    static constexpr double CLOSED_OPACITY = 0.6;
+
+    Schedule(Main& main, TripFlow& flow, QObject* parent = nullptr);
+
+    const QString& textRoute() const { return m_textRoute; }
+    const QString& textDate() const { return m_textDate; }
+    platform::RowModel* timeSchedules() const { return m_timeSchedules; }
+    double contentHeight() const;
+    // The chosen slot's row, -1 for none.
+    int selectedTimeSchedule() const { return m_selected; }
+
+    // `timeSchedule<N>` for the slot of row N, `nextBtn`, `backBtn`.
+    Q_INVOKABLE void tap(const QString& name);
+
+    // The calendar's value form of a date: no leading zeros.
+    static QString dateValue(const QDate& date);
+    // Hour and minute of a departure's `name`, from its first two
+    // colon-separated parts; -1 where a part holds no number.
+    static std::pair<int, int> hourAndMinute(const QString& name);
+
+signals:
+    void selectionChanged();
+
+private:
+    void fillSlots();
+    bool isClosed(const QJsonObject& departure) const;
+    void choose(int row);
+    void requestSeats();
+    void seatsArrived(const net::Reply& reply);
+
+    const QDateTime m_localDate;
+    QString m_textRoute;
+    QString m_textDate;
+    platform::RowModel* m_timeSchedules;
+    int m_selected = -1;
+};
+
+} // namespace movieclips::application::order

@@ -1,0 +1,57 @@
+import QtQuick
+import Vantora
+
+// One seat as drawn: free is an outlined seat with its number, taken is
+// filled grey and crossed out, chosen is filled in the brand colour with a
+// tick. Small faces (the overview) drop the number.
+Rectangle {
+    id: face
+    property int number
+    property int seatState: 2
+    property bool big: true
+    radius: big ? 10 : 4
+    color: seatState === 3 ? Theme.primary : seatState === 1 ? "#D5DAE3" : Theme.surface
+    border.width: seatState === 2 ? (big ? 2 : 1) : 0
+    border.color: Theme.primary
+
+    // The backrest.
+    Rectangle {
+        visible: face.big
+        x: 6
+        y: 4
+        width: parent.width - 12
+        height: 5
+        radius: 2
+        color: face.seatState === 3 ? "#FFFFFF" : face.seatState === 1 ? "#B7BECB" : "#C9DCFF"
+        opacity: face.seatState === 3 ? 0.5 : 1
+    }
+    AppText {
+        objectName: "textSeatNumber"
+        visible: face.big
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 3
+        text: face.number
+        color: face.seatState === 3 ? "white" : face.seatState === 1 ? "#7A8294" : Theme.ink
+        font.pixelSize: 17
+        font.bold: true
+        font.strikeout: face.seatState === 1
+    }
+    // A corner mark, so the state reads without the colours.
+    AppText {
+        visible: face.big && face.seatState !== 2
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        anchors.bottom: parent.bottom
+        text: face.seatState === 3 ? "✓" : "✕"
+        color: face.seatState === 3 ? "white" : "#7A8294"
+        font.pixelSize: 12
+        font.bold: true
+    }
+    AppText {
+        visible: !face.big && face.seatState === 1 && face.width >= 14
+        anchors.centerIn: parent
+        text: "✕"
+        color: "#7A8294"
+        font.pixelSize: 10
+    }
+}

@@ -1,0 +1,117 @@
+import QtQuick
+import Vantora
+
+// The terms of the chosen way of paying and the customer's agreement.
+Item {
+    id: screen
+    required property TermsAndConditionsController controller
+    width: 480
+    height: controller.screenHeight
+
+    ScrollViewport {
+        list: screen.controller.contentMc
+        content: page
+
+        Column {
+            id: page
+            width: 480
+            topPadding: 22
+            bottomPadding: 24
+            spacing: 16
+
+            StepHeading {
+                step: "TERMS"
+                title: screen.controller.contentState === 1 ? "Terms for paying later"
+                                                            : "Terms for paying now"
+            }
+
+            Card {
+                spacing: 10
+                Repeater {
+                    model: screen.controller.contentState === 1 ? payLaterTerms : payNowTerms
+                    delegate: AppText {
+                        required property string modelData
+                        width: 400
+                        text: modelData
+                        wrapMode: Text.Wrap
+                        font.pixelSize: Theme.fontSmall + 1
+                        lineHeight: 1.15
+                    }
+                }
+            }
+
+            Item {
+                x: 24
+                width: 432
+                height: 64
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radius
+                    color: screen.controller.checkBoxState === 2 ? "#EAF1FF" : Theme.surface
+                    border.color: screen.controller.checkBoxState === 2 ? Theme.primary : Theme.line
+                }
+                Rectangle {
+                    objectName: "checkBoxMc"
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 28
+                    height: 28
+                    radius: 6
+                    color: screen.controller.checkBoxState === 2 ? Theme.primary : Theme.surface
+                    border.width: 2
+                    border.color: screen.controller.checkBoxState === 2 ? Theme.primary : "#9AA3B5"
+                    AppText {
+                        visible: screen.controller.checkBoxState === 2
+                        anchors.centerIn: parent
+                        text: "✓"
+                        color: "white"
+                        font.pixelSize: 18
+                        font.bold: true
+                    }
+                }
+                AppText {
+                    x: 58
+                    width: 360
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "I have read and agree to these terms"
+                    wrapMode: Text.Wrap
+                    font.pixelSize: Theme.fontBody
+                }
+                Tappable {
+                    objectName: "checkBoxBtn"
+                    anchors.fill: parent
+                    name: "checkBoxBtn"
+                    controller: screen.controller
+                    Accessible.role: Accessible.CheckBox
+                    Accessible.name: "I agree to the terms"
+                        + (screen.controller.checkBoxState === 2 ? ", ticked" : ", not ticked")
+                }
+            }
+        }
+    }
+
+    FlowBar {
+        y: screen.height - height
+        controller: screen.controller
+        nextEnabled: screen.controller.checkBoxState === 2
+        textNext: "Book now"
+    }
+
+    readonly property var payLaterTerms: [
+        "1. Your seats are held for you once the booking is made, until the payment deadline shown in My bookings. A booking that is not paid by then is cancelled and its seats are released to other customers.",
+        "2. Pay by the method and to the account shown in your booking. The booking is confirmed only when the payment has reached us; keep your receipt until you have travelled.",
+        "3. Be at the departure place at least 15 minutes before the departure time with the phone number you booked with. The shuttle leaves on time and cannot wait for late passengers.",
+        "4. A paid booking can be rescheduled or refunded from My bookings where its trip allows it; fees and the amounts refunded are shown before you confirm.",
+        "5. Each passenger may bring one bag of up to 20 kg and one small item of hand luggage. Dangerous goods and pets are not carried.",
+        "6. A promo code applies only to the booking it was entered for and cannot be exchanged for cash."
+    ]
+    readonly property var payNowTerms: [
+        "1. Your booking is made when you tap Book now. You pay straight away by the method you chose; for an ATM transfer you receive a virtual account number to pay to, for other methods the payment page opens in your browser.",
+        "2. Seats are held while the payment is made. A booking whose payment does not arrive in time is cancelled and its seats are released.",
+        "3. The amount charged is the total shown on the booking, after any promo discount. Payment providers may charge fees of their own.",
+        "4. Be at the departure place at least 15 minutes before the departure time with the phone number you booked with. The shuttle leaves on time and cannot wait for late passengers.",
+        "5. A paid booking can be rescheduled or refunded from My bookings where its trip allows it; fees and the amounts refunded are shown before you confirm.",
+        "6. Each passenger may bring one bag of up to 20 kg and one small item of hand luggage. Dangerous goods and pets are not carried."
+    ]
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import Vantora
+
+// One method of a method list: a card with a radio mark, the method's name
+// and description and, for pay-now methods, its logo. `control` is the name
+// its tap carries, such as "payNowBtn2".
+Item {
+    id: item
+    required property MethodItemController method
+    required property QtObject controller
+    required property string control
+    width: 432
+    height: 190
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: item.method.state === 2 ? "#EAF1FF" : Theme.surface
+        border.width: item.method.state === 2 ? 2 : 1
+        border.color: item.method.state === 2 ? Theme.primary : Theme.line
+    }
+    ImageItem {
+        objectName: "imageMc"
+        visible: item.method.hasImage
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 18
+        width: item.method.imageWidth
+        height: item.method.imageHeight
+        image: item.method.image
+    }
+    Row {
+        id: title
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: item.method.hasImage ? 100 : 66
+        spacing: 10
+        Rectangle {
+            objectName: "radioBtn"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            radius: 12
+            color: Theme.surface
+            border.width: 2
+            border.color: item.method.state === 2 ? Theme.primary : "#9AA3B5"
+            Rectangle {
+                visible: item.method.state === 2
+                anchors.centerIn: parent
+                width: 12
+                height: 12
+                radius: 6
+                color: Theme.primary
+            }
+        }
+        AppText {
+            objectName: "paymentMethodTxt"
+            width: Math.min(implicitWidth, 340)
+            text: item.method.paymentMethodTxt
+            elide: Text.ElideRight
+            font.pixelSize: Theme.fontBody
+            font.bold: true
+        }
+    }
+    AppText {
+        objectName: "descriptionTxt"
+        x: 24
+        y: title.y + 36
+        width: parent.width - 48
+        text: item.method.hasDescription ? item.method.descriptionTxt : "Paid straight away, no fee."
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.inkSoft
+        font.pixelSize: Theme.fontSmall
+    }
+    Tappable {
+        objectName: item.control
+        anchors.fill: parent
+        name: item.control
+        controller: item.controller
+        Accessible.role: Accessible.RadioButton
+        Accessible.name: item.method.paymentMethodTxt + (item.method.state === 2 ? ", chosen" : "")
+    }
+}

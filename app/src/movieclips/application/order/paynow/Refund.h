@@ -1,0 +1,16 @@
+#pragma once
+
+#include "movieclips/application/order/paynow/MethodItem.h"
+
+namespace movieclips::application::order::paynow {
+
+// A way the server can refund a booking: a bank account or a wallet. Its
+// description is the record's when it has one, else the layout's own.
+class Refund : public MethodItem
+{
+    Q_OBJECT
+public:
+    explicit Refund(const QJsonObject& record, QObject* parent = nullptr);
+};
+
+} // namespace movieclips::application::order::paynow

@@ -1,0 +1,79 @@
+import QtQuick
+import Vantora
+
+// The phone number form above the bar that asks for the code.
+Item {
+    id: screen
+    required property SendSMSController controller
+    required property real visibleHeight
+    width: 480
+    height: visibleHeight
+
+    Rectangle {
+        objectName: "bgMc"
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    ScrollViewport {
+        list: screen.controller.contentMc
+        content: form
+
+        Item {
+            id: form
+            objectName: "contentMc"
+            width: 480
+            height: card.y + card.height + 24
+
+            RegistrationHead {
+                title: "Your phone number"
+                subtitle: "We send a code by SMS to confirm that the number is yours."
+                step: 1
+            }
+
+            Rectangle {
+                id: card
+                x: 24; y: 212
+                width: 432
+                height: content.height + 48
+                radius: Theme.radiusLarge
+                color: Theme.surface
+                border.color: Theme.line
+
+                Column {
+                    id: content
+                    x: 24; y: 24
+                    width: 384
+                    spacing: 14
+
+                    RegistrationField {
+                        width: parent.width
+                        fieldName: "textPhoneNumber"
+                        alertName: "alertPhone"
+                        label: "Mobile number"
+                        part: screen.controller.textPhoneNumber
+                        alert: screen.controller.alertPhone
+                        overlayHint: screen.controller.textPhoneNumberHint
+                        inputMethodHints: Qt.ImhDigitsOnly
+                    }
+                    AppText {
+                        width: parent.width
+                        text: "Type the number as you would dial it, digits only, such as 081234567890."
+                        wrapMode: Text.Wrap
+                        color: Theme.inkSoft
+                        font.pixelSize: Theme.fontSmall
+                        lineHeight: 1.15
+                    }
+                }
+            }
+        }
+    }
+
+    RegistrationBar {
+        objectName: "bottomMenuMc"
+        y: screen.height - height
+        controller: screen.controller
+        controlName: "sendVerifyCodeBtn"
+        caption: "Send code"
+    }
+}

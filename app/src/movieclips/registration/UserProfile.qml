@@ -1,0 +1,106 @@
+import QtQuick
+import Vantora
+
+// Name and e-mail address, filled from the customer's record when the number
+// is known, above the bar that registers them.
+Item {
+    id: screen
+    required property UserProfileController controller
+    required property real visibleHeight
+    width: 480
+    height: visibleHeight
+
+    Rectangle {
+        objectName: "bgMc"
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    ScrollViewport {
+        list: screen.controller.contentMc
+        content: form
+
+        Item {
+            id: form
+            objectName: "contentMc"
+            width: 480
+            height: card.y + card.height + 24
+
+            RegistrationHead {
+                title: screen.controller.knownCustomer ? "Welcome back" : "About you"
+                subtitle: screen.controller.knownCustomer
+                          ? "We found your details. Check them and continue."
+                          : "Your name goes on your tickets; we send booking details to your e-mail."
+                step: 3
+            }
+
+            Rectangle {
+                id: card
+                x: 24; y: 212
+                width: 432
+                height: content.height + 48
+                radius: Theme.radiusLarge
+                color: Theme.surface
+                border.color: Theme.line
+
+                Column {
+                    id: content
+                    x: 24; y: 24
+                    width: 384
+                    spacing: 12
+
+                    RegistrationField {
+                        width: parent.width
+                        fieldName: "textUserName"
+                        alertName: "alertUserName"
+                        label: "Full name"
+                        part: screen.controller.textUserName
+                        alert: screen.controller.alertUserName
+                        readOnly: !screen.controller.formReady
+                    }
+                    RegistrationField {
+                        width: parent.width
+                        fieldName: "textEmail"
+                        alertName: "alertEmail"
+                        label: "E-mail address"
+                        part: screen.controller.textEmail
+                        alert: screen.controller.alertEmail
+                        readOnly: !screen.controller.formReady
+                        inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+                    }
+                    AppText {
+                        width: parent.width
+                        text: "Use lower-case letters for the e-mail address."
+                        wrapMode: Text.Wrap
+                        color: Theme.inkSoft
+                        font.pixelSize: Theme.fontSmall
+                    }
+                }
+            }
+
+            // Stays hidden: nothing in the app shows it.
+            Rectangle {
+                objectName: "editFormMc"
+                x: 24; y: card.y
+                width: 432; height: card.height
+                radius: Theme.radiusLarge
+                color: Theme.surface
+                visible: screen.controller.editFormMcVisible
+                AppText {
+                    anchors.centerIn: parent
+                    text: "Checking your number…"
+                    color: Theme.inkSoft
+                    font.pixelSize: Theme.fontBody
+                }
+            }
+        }
+    }
+
+    RegistrationBar {
+        objectName: "bottomMenuMc"
+        y: screen.height - height
+        controller: screen.controller
+        controlName: "continueBtn"
+        caption: "Continue"
+    }
+}

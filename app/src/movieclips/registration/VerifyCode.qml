@@ -1,0 +1,105 @@
+import QtQuick
+import Vantora
+
+// The code from the SMS, a way to ask for a new one, and the bar that checks it.
+Item {
+    id: screen
+    required property VerifyCodeController controller
+    required property real visibleHeight
+    width: 480
+    height: visibleHeight
+
+    Rectangle {
+        objectName: "bgMc"
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    ScrollViewport {
+        list: screen.controller.contentMc
+        content: form
+
+        Item {
+            id: form
+            objectName: "contentMc"
+            width: 480
+            height: card.y + card.height + 24
+
+            RegistrationHead {
+                title: "Enter the code"
+                subtitle: "We sent it by SMS to " + screen.controller.mobile + "."
+                step: 2
+            }
+
+            Rectangle {
+                id: card
+                x: 24; y: 212
+                width: 432
+                height: content.height + 48
+                radius: Theme.radiusLarge
+                color: Theme.surface
+                border.color: Theme.line
+
+                Column {
+                    id: content
+                    x: 24; y: 24
+                    width: 384
+                    spacing: 10
+
+                    RegistrationField {
+                        width: parent.width
+                        fieldName: "textVerifyCode"
+                        alertName: "alertVerifyCode"
+                        label: "Verification code"
+                        part: screen.controller.textVerifyCode
+                        alert: screen.controller.alertVerifyCode
+                    }
+
+                    Item {
+                        width: parent.width
+                        height: 48
+                        AppText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "No SMS yet?"
+                            color: Theme.inkSoft
+                            font.pixelSize: Theme.fontSmall
+                        }
+                        Rectangle {
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: resendText.width + 32
+                            height: 44
+                            radius: 22
+                            color: resend.pressed ? "#D6E4FF" : "#EAF1FF"
+                            AppText {
+                                id: resendText
+                                anchors.centerIn: parent
+                                text: "Send a new code"
+                                color: Theme.primary
+                                font.pixelSize: Theme.fontSmall
+                                font.bold: true
+                            }
+                            Tappable {
+                                id: resend
+                                objectName: "reSendCodeBtn"
+                                anchors.fill: parent
+                                name: "reSendCodeBtn"
+                                controller: screen.controller
+                                Accessible.role: Accessible.Button
+                                Accessible.name: resendText.text
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    RegistrationBar {
+        objectName: "bottomMenuMc"
+        y: screen.height - height
+        controller: screen.controller
+        controlName: "verifyCodeBtn"
+        caption: "Verify"
+    }
+}

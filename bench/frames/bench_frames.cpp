@@ -1,0 +1,342 @@
+// Frame figures of the real app at 540x960 against the local stand-in, in the
+// scene graph backend of the environment (run it offscreen with
+// QT_QUICK_BACKEND=software, and with QT_QUICK_BACKEND=rhi under Xvfb; see
+// bench/frames/run):
+//   - per frame, the cost of synchronising and rendering the scene and the
+//     interval since the frame before, while a scenario plays;
+//   - the same for a bare Qt Quick scene sliding one full-screen picture
+//     (the floor of this machine and backend);
+//   - tap to frame: from the release on a control to the first frame drawn
+//     after the control's controller has acted;
+//   - first show: from a switch of the root's label to its first frame.
+// A scenario is a drive script; add one to `scenarios` below.
+// Usage: bench_frames [ROUNDS]   (default 3)
+
+#include "App.h"
+#include "StandIn.h"
+#include "driver/AppDriver.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMutex>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+struct Scenario
+{
+    QString name;
+    QString setup;  // brings the app to where the scenario starts
+    QString script; // measured while it plays
+};
+
+const QList<Scenario> scenarios{
+    {QStringLiteral("(a) carousel swipe and slide back"), QStringLiteral("wait mainMenu 30\n"),
+     QStringLiteral("drag imageViewMc -250 0 250\nsleep 800\n"
+                    "drag imageViewMc 250 0 250\nsleep 800\n")},
+    {QStringLiteral("(d) section bar switches"),
+     QStringLiteral("wait mainMenu 30\ntap profileBtn\nwait main/myProfile 5\n"),
+     QStringLiteral("tap locationBtn\nsleep 900\ntap otherBtn\nsleep 900\n"
+                    "tap profileBtn\nsleep 900\ntap myOrderBtn\nsleep 900\n")},
+};
+
+using Clock = std::chrono::steady_clock;
+constexpr double IDLE_GAP_MS = 100;
+
+double msSince(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// Frames of one window: cost and interval of each, recorded on whichever
+// thread renders.
+class FrameLog
+{
+public:
+    explicit FrameLog(QQuickWindow& window)
+    {
+        QObject::connect(
+            &window, &QQuickWindow::beforeSynchronizing, &window,
+            [this] { m_syncStart = Clock::now(); }, Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::afterRendering, &window,
+            [this] {
+                const QMutexLocker lock(&m_mutex);
+                if (m_recording)
+                    m_costs << msSince(m_syncStart, Clock::now());
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [this] {
+                const auto now = Clock::now();
+                const QMutexLocker lock(&m_mutex);
+                // A longer gap is a pause in which nothing moved.
+                if (m_recording && m_lastSwap && msSince(*m_lastSwap, now) < IDLE_GAP_MS)
+                    m_intervals << msSince(*m_lastSwap, now);
+                m_lastSwap = now;
+                m_lastSwapSyncStart = m_syncStart;
+            },
+            Qt::DirectConnection);
+    }
+
+    void record(bool on)
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_recording = on;
+        m_lastSwap.reset();
+        if (on) {
+            m_costs.clear();
+            m_intervals.clear();
+        }
+    }
+    QList<double> costs() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_costs;
+    }
+    QList<double> intervals() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return m_intervals;
+    }
+    // When the last swapped frame began to synchronise, and when it swapped.
+    std::pair<Clock::time_point, Clock::time_point> lastFrame() const
+    {
+        const QMutexLocker lock(&m_mutex);
+        return {m_lastSwapSyncStart, m_lastSwap.value_or(Clock::time_point())};
+    }
+
+private:
+    mutable QMutex m_mutex;
+    bool m_recording = false;
+    Clock::time_point m_syncStart;
+    Clock::time_point m_lastSwapSyncStart;
+    std::optional<Clock::time_point> m_lastSwap;
+    QList<double> m_costs;
+    QList<double> m_intervals;
+};
+
+double percentile(QList<double> values, double p)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min<qsizetype>(values.size() - 1, qsizetype(p * values.size()))];
+}
+
+QString summary(const QList<double>& costs, const QList<double>& intervals)
+{
+    const auto over = [&](double ms) {
+        return std::count_if(costs.begin(), costs.end(), [ms](double c) { return c > ms; });
+    };
+    return QStringLiteral("%1 frames; cost median %2 / p99 %3 / worst %4 ms, over 8 ms %5, "
+                          "over 16 ms %6; interval median %7 / p99 %8 / worst %9 ms")
+        .arg(costs.size())
+        .arg(percentile(costs, 0.5), 0, 'f', 2)
+        .arg(percentile(costs, 0.99), 0, 'f', 2)
+        .arg(costs.isEmpty() ? 0 : *std::max_element(costs.begin(), costs.end()), 0, 'f', 2)
+        .arg(over(8))
+        .arg(over(16))
+        .arg(percentile(intervals, 0.5), 0, 'f', 1)
+        .arg(percentile(intervals, 0.99), 0, 'f', 1)
+        .arg(intervals.isEmpty() ? 0 : *std::max_element(intervals.begin(), intervals.end()), 0,
+             'f', 1);
+}
+
+// Plays a script on the driver; returns its error ("" when it ran through).
+QString play(driver::AppDriver& drive, const QString& script)
+{
+    if (!drive.load(script))
+        return drive.error();
+    QEventLoop loop;
+    QObject::connect(&drive, &driver::AppDriver::finished, &loop, &QEventLoop::quit);
+    drive.start();
+    loop.exec();
+    return drive.error();
+}
+
+// The floor: one full-screen picture sliding out and back, on Qt's own
+// animation driver.
+void bareScene(QTextStream& out)
+{
+    QQuickView view;
+    view.resize(540, 960);
+    view.setColor(Qt::white);
+    QQmlComponent component(view.engine());
+    component.setData(R"(
+        import QtQuick
+        Image {
+            width: 540; height: 960
+            source: "qrc:/qt/qml/Vantora/assets/banner-placeholder-1.jpg"
+            sourceSize: Qt.size(540, 960)
+            SequentialAnimation on x {
+                running: false; id: slide
+                NumberAnimation { to: -540; duration: 500; easing.type: Easing.OutQuint }
+                PauseAnimation { duration: 300 }
+                NumberAnimation { to: 0; duration: 500; easing.type: Easing.OutQuint }
+                PauseAnimation { duration: 300 }
+            }
+            function play() { slide.restart() }
+        }
+    )",
+                      QUrl());
+    auto* picture = qobject_cast<QQuickItem*>(component.create());
+    if (!picture) {
+        out << "bare scene: " << component.errorString() << Qt::endl;
+        return;
+    }
+    picture->setParentItem(view.contentItem());
+    view.show();
+    FrameLog frames(view);
+    QEventLoop settle;
+    QTimer::singleShot(300, &settle, &QEventLoop::quit);
+    settle.exec();
+    frames.record(true);
+    QMetaObject::invokeMethod(picture, "play");
+    QEventLoop loop;
+    QTimer::singleShot(1700, &loop, &QEventLoop::quit);
+    loop.exec();
+    frames.record(false);
+    out << "bare scene, one picture sliding: " << summary(frames.costs(), frames.intervals())
+        << Qt::endl;
+    delete picture;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QGuiApplication application(argc, argv);
+    const int rounds = std::clamp(argc > 1 ? QByteArray(argv[1]).toInt() : 3, 1, 20);
+    QTextStream out(stdout);
+
+    testing::StandIn server;
+    if (!server.isRunning()) {
+        QTextStream(stderr) << "bench_frames: the stand-in did not start" << Qt::endl;
+        return 1;
+    }
+    out << "backend "
+        << (qEnvironmentVariable("QT_QUICK_BACKEND").isEmpty()
+                ? QStringLiteral("default")
+                : qEnvironmentVariable("QT_QUICK_BACKEND"))
+        << ", platform " << QGuiApplication::platformName() << ", 540x960, " << rounds << " rounds"
+        << Qt::endl;
+
+    QMap<QString, QList<double>> costs, intervals, tapToFrame, firstShow, built;
+    for (int round = 0; round < rounds; ++round) {
+        for (const Scenario& scenario : scenarios) {
+            QTemporaryDir storage;
+            QFile session(QDir(storage.path()).filePath(QStringLiteral("mobile20")));
+            if (!session.open(QIODevice::WriteOnly))
+                return 1;
+            session.write("081200000001");
+            session.close();
+
+            App app(server.setup(), storage.path(), QSize(540, 960));
+            // First show: from the label switch to the first frame that began
+            // after it. The views build the screen before any C++ slot hears
+            // of the switch, so it is timed from the call just before it:
+            // start-up closes its loader, then switches.
+            Clock::time_point switched, loaderClosed;
+            bool closing = false;
+            QString switchedTo;
+            QObject::connect(app.root().mainPopup(), &mobile::popup::MainPopup::stateChanged,
+                             &application, [&] {
+                                 if (app.root().mainPopup()->isVisible())
+                                     return;
+                                 loaderClosed = Clock::now();
+                                 closing = true;
+                                 QMetaObject::invokeMethod(
+                                     &application, [&] { closing = false; }, Qt::QueuedConnection);
+                             });
+            QObject::connect(&app.root(), &Main::screenChanged, &application, [&] {
+                const auto now = Clock::now();
+                switched = closing ? loaderClosed : now;
+                switchedTo = app.root().label();
+                built[switchedTo] << msSince(switched, now);
+            });
+            if (!app.load())
+                return 1;
+            FrameLog frames(*app.window());
+            driver::AppDriver drive(*app.window(), app.root());
+            QObject::connect(
+                app.window(), &QQuickWindow::frameSwapped, &application,
+                [&] {
+                    const auto [syncStart, swapped] = frames.lastFrame();
+                    if (!switchedTo.isEmpty() && syncStart > switched) {
+                        firstShow[switchedTo] << msSince(switched, swapped);
+                        switchedTo.clear();
+                    }
+                },
+                Qt::QueuedConnection);
+
+            // Tap to frame: the controller acts in the event loop turn after
+            // the release; the first frame begun after that shows its result.
+            Clock::time_point releasedAt, actedAt;
+            bool tapPending = false;
+            QObject::connect(&drive, &driver::AppDriver::released, &application, [&] {
+                releasedAt = Clock::now();
+                tapPending = false;
+                QMetaObject::invokeMethod(
+                    &application,
+                    [&] {
+                        actedAt = Clock::now();
+                        tapPending = true;
+                    },
+                    Qt::QueuedConnection);
+            });
+            QObject::connect(
+                app.window(), &QQuickWindow::frameSwapped, &application,
+                [&] {
+                    const auto [syncStart, swapped] = frames.lastFrame();
+                    if (tapPending && syncStart > actedAt) {
+                        tapToFrame[scenario.name] << msSince(releasedAt, swapped);
+                        tapPending = false;
+                    }
+                },
+                Qt::QueuedConnection);
+
+            app.start();
+            if (const QString error = play(drive, scenario.setup); !error.isEmpty()) {
+                if (round == 0)
+                    out << scenario.name << ": not measured: " << error << Qt::endl;
+                continue;
+            }
+            frames.record(true);
+            if (const QString error = play(drive, scenario.script); !error.isEmpty())
+                out << scenario.name << ": " << error << Qt::endl;
+            frames.record(false);
+            costs[scenario.name] << frames.costs();
+            intervals[scenario.name] << frames.intervals();
+        }
+    }
+
+    for (const Scenario& scenario : scenarios) {
+        if (costs.contains(scenario.name))
+            out << scenario.name << ": " << summary(costs[scenario.name], intervals[scenario.name])
+                << Qt::endl;
+    }
+    bareScene(out);
+    for (auto it = tapToFrame.cbegin(); it != tapToFrame.cend(); ++it)
+        out << "tap to frame, " << it.key() << ": median " << percentile(it.value(), 0.5)
+            << " ms, worst " << *std::max_element(it.value().begin(), it.value().end())
+            << " ms over " << it.value().size() << " taps" << Qt::endl;
+    for (auto it = firstShow.cbegin(); it != firstShow.cend(); ++it)
+        out << "first show of " << it.key() << ": median " << percentile(it.value(), 0.5)
+            << " ms (views built in " << percentile(built.value(it.key()), 0.5) << " ms), worst "
+            << *std::max_element(it.value().begin(), it.value().end()) << " ms over "
+            << it.value().size() << " shows" << Qt::endl;
+    return 0;
+}

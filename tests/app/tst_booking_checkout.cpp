@@ -1,0 +1,451 @@
+#include "BookingFixture.h"
+#include "Main.h"
+#include "mobile/popup/ConfirmationDialog.h"
+#include "mobile/popup/MainPopup.h"
+#include "movieclips/ScreenSwitcher.h"
+#include "movieclips/application/Order.h"
+#include "movieclips/application/order/EnterPassengerData.h"
+#include "movieclips/application/order/OrderSuccess.h"
+#include "movieclips/application/order/PaymentMethod.h"
+#include "movieclips/application/order/TermsAndConditions.h"
+#include "movieclips/application/order/paynow/MethodItem.h"
+#include "net/Connect.h"
+#include "platform/TextFieldPart.h"
+#include "utils/ScrollContent.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QUrlQuery>
+#include <QtTest>
+
+using movieclips::application::Order;
+using namespace movieclips::application::order;
+
+namespace {
+
+QJsonArray methods(int count)
+{
+    QJsonArray list;
+    for (int i = 1; i <= count; ++i)
+        list.append(
+            QJsonObject{{QStringLiteral("id"), i + 1},
+                        {QStringLiteral("paymentMethod"), QStringLiteral("Method %1").arg(i)},
+                        {QStringLiteral("description"), QStringLiteral("Pay with %1").arg(i)},
+                        {QStringLiteral("image"), QString()}});
+    return list;
+}
+
+} // namespace
+
+// From the passenger summary to the success screen: promo codes, the
+// payment checks, the method choice, the booking's three endings and the
+// ATM pages.
+class TestBookingCheckout : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<testing::BookingFixture> f;
+
+    QString label() const { return f->order->screens()->label(); }
+    QString dialogText() const
+    {
+        auto* dialog = f->main->mainPopup()->confirmationDialog();
+        return dialog ? dialog->message() : QString();
+    }
+    QUrlQuery lastQuery() const { return QUrlQuery(f->t.http.last().url); }
+
+    void fillTrip(const QString& qty)
+    {
+        f->order->tempQty = qty;
+        f->order->tempRouteQty = qty;
+        f->order->tempRouteLabel = QStringLiteral("Blok M - Dipati Ukur");
+        f->order->tempCityLabel = QStringLiteral("Jakarta");
+        f->order->tempDateLabel = QStringLiteral("24 December 2026");
+        f->order->tempTimeLabel = QStringLiteral("08:00");
+        f->order->manifestsId = QStringLiteral("55");
+        f->order->fromId = QStringLiteral("BM");
+        f->order->price = QStringLiteral("150000");
+        f->order->p1SeatId = QStringLiteral("3");
+        f->order->p2SeatId = qty == QLatin1String("2") ? QStringLiteral("4") : QString();
+    }
+    EnterPassengerData* showPassenger(const QString& qty = "2")
+    {
+        fillTrip(qty);
+        f->order->switchTo(QStringLiteral("enterPassengerData"));
+        return f->shown<EnterPassengerData>();
+    }
+    void applyPromo(EnterPassengerData* p, const QString& code, const QByteArray& reply)
+    {
+        p->tap(QStringLiteral("addPromoCodeBtn"));
+        p->textPromoCode()->setText(code);
+        p->tap(QStringLiteral("applyPromoCodeBtn"));
+        QVERIFY(f->t.http.respond(200, reply));
+    }
+
+private slots:
+    void init() { f = std::make_unique<testing::BookingFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void summaryShowsSeatsAndMoney_data()
+    {
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<QString>("seat");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("one") << "1"
+                             << "3"
+                             << "IDR 150,000";
+        QTest::newRow("two") << "2"
+                             << "3&4"
+                             << "IDR 300,000";
+    }
+    void summaryShowsSeatsAndMoney()
+    {
+        QFETCH(QString, qty);
+        QFETCH(QString, seat);
+        QFETCH(QString, total);
+        EnterPassengerData* p = showPassenger(qty);
+        QCOMPARE(p->textName(), QStringLiteral("Dewi Lestari"));
+        QCOMPARE(p->textSeat(), seat);
+        QCOMPARE(p->textPrice(), QStringLiteral("IDR 150,000"));
+        QCOMPARE(p->textTotal(), total);
+        QVERIFY(!p->isPromoResultShown());
+    }
+
+    void thePromoPanelOpensAndWatchesItsInput()
+    {
+        EnterPassengerData* p = showPassenger();
+        QCOMPARE(p->arrowRotation(), 0.0);
+        p->tap(QStringLiteral("applyPromoCodeBtn")); // closed and empty
+        QCOMPARE(f->t.http.count(), 0);
+        p->tap(QStringLiteral("addPromoCodeBtn"));
+        QVERIFY(p->isPromoPanelOpen());
+        QCOMPARE(p->arrowRotation(), 180.0);
+        QVERIFY(p->isPromoHintShown());
+        p->textPromoCode()->setText(QStringLiteral("HEMAT"));
+        QVERIFY(!p->isPromoHintShown());
+        p->textPromoCode()->setText(QString());
+        QVERIFY(p->isPromoHintShown());
+        p->tap(QStringLiteral("applyPromoCodeBtn")); // empty input
+        QCOMPARE(f->t.http.count(), 0);
+    }
+
+    void promoReplies_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("free");
+        QTest::newRow("discount")
+            << QByteArray(
+                   R"({"promoValid":"1","totalDiscount":"50000.00","totalPayment":"250000"})")
+            << true << "" << false;
+        QTest::newRow("Success counts as none")
+            << QByteArray(
+                   R"({"errorMessage":"Success","promoValid":1,"totalDiscount":300000,"totalPayment":0})")
+            << true << "" << true;
+        QTest::newRow("not valid")
+            << QByteArray(R"({"promoValid":"0"})") << false << "No Coupon code exists!" << false;
+        QTest::newRow("refused") << QByteArray(R"({"errorMessage":"Promo has ended"})") << false
+                                 << "Promo has ended" << false;
+    }
+    void promoReplies()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, accepted);
+        QFETCH(QString, dialog);
+        QFETCH(bool, free);
+        EnterPassengerData* p = showPassenger();
+        applyPromo(p, QStringLiteral("HEMAT"), reply);
+        QCOMPARE(lastQuery().query(), QStringLiteral("manifestId=55&promoCode=HEMAT&totalSeat=2"));
+        QCOMPARE(p->isPromoResultShown(), accepted);
+        QCOMPARE(f->order->promoCode, accepted ? QStringLiteral("HEMAT") : QString());
+        QCOMPARE(p->isFree(), free);
+        QCOMPARE(dialogText(), dialog);
+        QCOMPARE(p->isPromoPanelOpen(), !accepted);
+        if (accepted)
+            QVERIFY(!p->isAddPromoCodeShown());
+    }
+
+    void aFreeBookingSkipsThePayment()
+    {
+        EnterPassengerData* p = showPassenger();
+        applyPromo(p, QStringLiteral("GRATIS"),
+                   R"({"promoValid":"1","totalDiscount":"300000","totalPayment":"0"})");
+        QCOMPARE(p->textTotalPayment(), QStringLiteral("IDR 0"));
+        const int sent = f->t.http.count();
+        p->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(f->t.http.count(), sent);
+        QCOMPARE(label(), QStringLiteral("termsAndConditions"));
+        QCOMPARE(f->order->paymentMethod, QString());
+        QVERIFY(f->order->isTempPassengerDataReady);
+
+        // Back from the terms: the accepted code is shown again, still free.
+        f->shown<TermsAndConditions>()->tap(QStringLiteral("backBtn"));
+        p = f->shown<EnterPassengerData>();
+        QVERIFY(p->isPromoResultShown());
+        QVERIFY(!p->isAddPromoCodeShown());
+        QCOMPARE(p->textValidPromoCode(), QStringLiteral("GRATIS"));
+        QVERIFY(p->isFree());
+    }
+
+    void paymentChecks_data()
+    {
+        QTest::addColumn<QByteArray>("check");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<int>("items");
+        QTest::newRow("pay now offered") << QByteArray(R"({"showPayNow":1})") << 2 << 3;
+        QTest::newRow("pay later only") << QByteArray(R"({"showPayNow":0})") << 1 << 0;
+    }
+    void paymentChecks()
+    {
+        QFETCH(QByteArray, check);
+        QFETCH(int, requests);
+        QFETCH(int, items);
+        EnterPassengerData* p = showPassenger();
+        p->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(lastQuery().query(), QStringLiteral("phone=081200000001&manifestId=55"));
+        f->t.http.respond(200, check);
+        if (requests == 2) {
+            QCOMPARE(f->main->mainPopup()->state(), QStringLiteral("loader"));
+            QCOMPARE(f->t.http.last().body, QByteArray("{}"));
+            f->t.http.respond(200, QJsonDocument(methods(3)).toJson());
+        }
+        QCOMPARE(f->t.http.count(), requests);
+        QCOMPARE(label(), QStringLiteral("paymentMethod"));
+        QCOMPARE(f->main->mainPopup()->state(), QStringLiteral("blank"));
+        QCOMPARE(f->shown<PaymentMethod>()->payNowItems().size(), items);
+    }
+
+    void backToTheSeatsDropsTheCode()
+    {
+        EnterPassengerData* p = showPassenger();
+        applyPromo(p, QStringLiteral("HEMAT"),
+                   R"({"promoValid":"1","totalDiscount":"50000","totalPayment":"250000"})");
+        p->tap(QStringLiteral("backBtn"));
+        QCOMPARE(label(), QStringLiteral("seat"));
+        QCOMPARE(f->order->promoCode, QString());
+        QVERIFY(!f->order->isTempPassengerDataReady);
+        f->order->switchTo(QStringLiteral("enterPassengerData"));
+        QVERIFY(f->shown<EnterPassengerData>()->isAddPromoCodeShown());
+        QVERIFY(!f->shown<EnterPassengerData>()->isPromoResultShown());
+    }
+
+    void methodsAreChosenOneAtATime()
+    {
+        fillTrip(QStringLiteral("1"));
+        f->order->showPayNow = 1;
+        f->order->payNowList = methods(3);
+        f->order->switchTo(QStringLiteral("paymentMethod"));
+        PaymentMethod* m = f->shown<PaymentMethod>();
+        QVERIFY(m->isPayLaterShown());
+        QCOMPARE(m->payLaterY(), 3 * PaymentMethod::ITEM_SPACING);
+        QCOMPARE(m->item(1)->name(), QStringLiteral("Method 2"));
+        m->tap(QStringLiteral("payNowBtn0"));
+        m->tap(QStringLiteral("payNowBtn2"));
+        QCOMPARE(m->item(0)->state(), 1);
+        QCOMPARE(m->item(2)->state(), 2);
+        m->tap(QStringLiteral("payLaterBtn"));
+        QCOMPARE(m->item(2)->state(), 1);
+        QCOMPARE(m->payLaterState(), 2);
+        m->tap(QStringLiteral("payNowBtn1"));
+        m->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(f->order->paymentMethod, QStringLiteral("3"));
+        QCOMPARE(label(), QStringLiteral("termsAndConditions"));
+
+        // Back from the terms shows the choice; Next passes it on at once.
+        f->shown<TermsAndConditions>()->tap(QStringLiteral("backBtn"));
+        m = f->shown<PaymentMethod>();
+        QCOMPARE(m->item(1)->state(), 2);
+        m->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(f->order->paymentMethod, QStringLiteral("3"));
+    }
+
+    void payLaterIsTheChoiceUntilAnotherIsMade()
+    {
+        fillTrip(QStringLiteral("1"));
+        f->order->showPayNow = 0;
+        f->order->switchTo(QStringLiteral("paymentMethod"));
+        QCOMPARE(f->shown<PaymentMethod>()->payNowItems().size(), 0);
+        f->shown<PaymentMethod>()->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(f->order->paymentMethod, QStringLiteral("0"));
+    }
+
+    void theAirportRouteWaitsForAPayNowChoice()
+    {
+        fillTrip(QStringLiteral("1"));
+        f->order->tempRouteLabel = QStringLiteral("Bandara Soetta - Dipati Ukur");
+        f->order->showPayNow = QStringLiteral("1");
+        f->order->payNowList = methods(2);
+        f->order->switchTo(QStringLiteral("paymentMethod"));
+        PaymentMethod* m = f->shown<PaymentMethod>();
+        QVERIFY(!m->isPayLaterShown());
+        m->tap(QStringLiteral("payLaterBtn"));
+        m->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(label(), QStringLiteral("paymentMethod"));
+        m->tap(QStringLiteral("payNowBtn0"));
+        m->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(f->order->paymentMethod, QStringLiteral("2"));
+    }
+
+    void logosAreDrawnSeventyHighAtMostThreeHundredSixtyWide_data()
+    {
+        QTest::addColumn<QSizeF>("natural");
+        QTest::addColumn<QSizeF>("drawn");
+        QTest::newRow("wide") << QSizeF(400, 100) << QSizeF(280, 70);
+        QTest::newRow("very wide") << QSizeF(1000, 100) << QSizeF(360, 36);
+        QTest::newRow("small") << QSizeF(35, 35) << QSizeF(70, 70);
+    }
+    void logosAreDrawnSeventyHighAtMostThreeHundredSixtyWide()
+    {
+        QFETCH(QSizeF, natural);
+        QFETCH(QSizeF, drawn);
+        QCOMPARE(paynow::MethodItem::logoSize(natural), drawn);
+    }
+
+    void termsNeedTheTick()
+    {
+        fillTrip(QStringLiteral("2"));
+        f->order->paymentMethod = QStringLiteral("0");
+        f->order->switchTo(QStringLiteral("termsAndConditions"));
+        TermsAndConditions* terms = f->shown<TermsAndConditions>();
+        QCOMPARE(terms->contentState(), 1);
+        terms->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(f->t.http.count(), 0);
+        terms->tap(QStringLiteral("checkBoxBtn"));
+        terms->tap(QStringLiteral("checkBoxBtn"));
+        terms->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(f->t.http.count(), 0);
+        terms->tap(QStringLiteral("checkBoxBtn"));
+        terms->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(f->t.http.count(), 1);
+        QCOMPARE(lastQuery().queryItemValue(QStringLiteral("seat"), QUrl::FullyDecoded),
+                 QStringLiteral("3,4"));
+    }
+
+    void bookingEndings_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("browser");
+        QTest::addColumn<QString>("atmToken");
+        QTest::newRow("pay later with a token opens nothing")
+            << "0" << QByteArray(R"({"token":"abc"})") << ""
+            << "";
+        QTest::newRow("ATM transfer keeps the token")
+            << "2" << QByteArray(R"({"token":"8800123"})") << ""
+            << "8800123";
+        QTest::newRow("pay now opens the payment page")
+            << "5" << QByteArray(R"({"token":"tok-1"})")
+            << "https://api.test.example/receipt/payment/tok-1"
+            << "";
+        QTest::newRow("a token cannot leave its path segment")
+            << "5" << QByteArray("{\"token\":\"../../evil?x=1#y\"}")
+            << "https://api.test.example/receipt/payment/..%2F..%2Fevil%3Fx%3D1%23y"
+            << "";
+        QTest::newRow("pay now without a token opens nothing") << "5" << QByteArray("{}") << ""
+                                                               << "";
+    }
+    void bookingEndings()
+    {
+        QFETCH(QString, method);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, browser);
+        QFETCH(QString, atmToken);
+        fillTrip(QStringLiteral("1"));
+        f->order->paymentMethod = method;
+        f->order->switchTo(QStringLiteral("termsAndConditions"));
+        QCOMPARE(f->shown<TermsAndConditions>()->contentState(), method == "0" ? 1 : 2);
+        f->shown<TermsAndConditions>()->tap(QStringLiteral("checkBoxBtn"));
+        f->shown<TermsAndConditions>()->tap(QStringLiteral("nextBtn"));
+        f->t.http.respond(200, reply);
+        QCOMPARE(label(), QStringLiteral("orderSuccess"));
+        QCOMPARE(f->main->mainPopup()->state(), QStringLiteral("blank"));
+        QCOMPARE(f->t.device.openedUrls.isEmpty()
+                     ? QString()
+                     : f->t.device.openedUrls.last().toString(QUrl::FullyEncoded),
+                 browser);
+        QCOMPARE(f->order->ATMToken, atmToken);
+        QCOMPARE(f->order->ATMCompanyCode,
+                 atmToken.isEmpty() ? QString() : QStringLiteral("10081"));
+    }
+
+    void aRefusedBookingStaysOnTheTerms()
+    {
+        fillTrip(QStringLiteral("1"));
+        f->order->paymentMethod = QStringLiteral("0");
+        f->order->switchTo(QStringLiteral("termsAndConditions"));
+        f->shown<TermsAndConditions>()->tap(QStringLiteral("checkBoxBtn"));
+        f->shown<TermsAndConditions>()->tap(QStringLiteral("nextBtn"));
+        f->t.http.respond(200, R"({"errorMessage":"Seat 3 is taken"})");
+        QCOMPARE(label(), QStringLiteral("termsAndConditions"));
+        QCOMPARE(dialogText(), QStringLiteral("Seat 3 is taken"));
+    }
+
+    void backFromTheTerms_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("free") << ""
+                              << "enterPassengerData";
+        QTest::newRow("pay later") << "0"
+                                   << "paymentMethod";
+        QTest::newRow("pay now") << "2"
+                                 << "paymentMethod";
+    }
+    void backFromTheTerms()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, to);
+        fillTrip(QStringLiteral("1"));
+        f->order->paymentMethod = method;
+        f->order->switchTo(QStringLiteral("termsAndConditions"));
+        f->shown<TermsAndConditions>()->tap(QStringLiteral("backBtn"));
+        QCOMPARE(label(), to);
+    }
+
+    void successSummary()
+    {
+        fillTrip(QStringLiteral("2"));
+        f->order->paymentMethod = QStringLiteral("0");
+        f->order->promoCode = QStringLiteral("HEMAT");
+        f->order->switchTo(QStringLiteral("orderSuccess"));
+        OrderSuccess* s = f->shown<OrderSuccess>();
+        QCOMPARE(s->textSeat(), QStringLiteral(": 3&4"));
+        QCOMPARE(s->textPrice(), QStringLiteral(": IDR 300,000")); // before any discount
+        QCOMPARE(s->textCity(), QStringLiteral(": Jakarta"));
+        QVERIFY(!s->isAtmTransfer());
+        QVERIFY(!s->isBackShown());
+        QCOMPARE(s->textNext(), QStringLiteral("Done"));
+    }
+
+    void atmTransferHasTwoPages()
+    {
+        fillTrip(QStringLiteral("1"));
+        f->order->paymentMethod = QStringLiteral("2");
+        f->order->ATMToken = QStringLiteral("8800123");
+        f->order->ATMCompanyCode = QStringLiteral("10081");
+        f->order->switchTo(QStringLiteral("orderSuccess"));
+        OrderSuccess* s = f->shown<OrderSuccess>();
+        QCOMPARE(s->textNoVa(), QStringLiteral("100818800123"));
+        QCOMPARE(s->textNoBooking(), QStringLiteral(": 8800123"));
+        QCOMPARE(s->textCode(), QStringLiteral(": 10081"));
+        QCOMPARE(s->textNext(), QStringLiteral("Next"));
+        s->tap(QStringLiteral("backBtn")); // not shown on the summary
+        QCOMPARE(s->contentState(), 1);
+        s->contentMc()->setContentHeight(2000);
+        s->contentMc()->setY(-300); // read down to the virtual account
+        s->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(s->contentState(), 2);
+        QCOMPARE(s->contentMc()->y(), s->contentMc()->fullyUp()); // the new page from its top
+        QVERIFY(s->isBackShown());
+        QCOMPARE(s->textNext(), QStringLiteral("Done"));
+        s->tap(QStringLiteral("backBtn"));
+        QCOMPARE(s->contentState(), 1);
+        QCOMPARE(s->textNext(), QStringLiteral("Next"));
+        s->tap(QStringLiteral("nextBtn"));
+        s->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(f->main->label(), QStringLiteral("mainMenu"));
+    }
+};
+
+QTEST_MAIN(TestBookingCheckout)
+#include "tst_booking_checkout.moc"
