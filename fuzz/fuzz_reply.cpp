@@ -3,17 +3,20 @@
 //
 // Completion (status 200-299), the body read as UTF-8:
 //   exactly "[]"           -> {"status": "[]"}
-//   JSON                   -> that value
+//   a JSON object or list  -> that value; any other JSON value -> nothing
 //   '"' + text + '"' JSON  -> {"status": "fail", "message": that string}
 //   otherwise              -> nothing
-// Failure: empty -> nothing; JSON -> that value; otherwise nothing.
+// Failure: empty -> nothing; a JSON object or list -> that value; otherwise
+// nothing.
 // Reading: a missing or null field is absent; a string reads as itself, a
-// boolean as true/false, a number as decimal text that reads back as it.
+// boolean as true/false, an integer as its exact digits (also one too wide
+// for 64 bits), any other number as plain decimal that reads back as it.
 #include "net/Reply.h"
 #include "net/ReplyNormaliser.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QString>
 
 #include <nlohmann/json.hpp>
@@ -63,6 +66,14 @@ bool hasRawControl(const std::string& text)
     return false;
 }
 
+bool isWideInteger(const QString& text)
+{
+    static const QRegularExpression integer(QStringLiteral("^-?[1-9][0-9]*$"));
+    bool fits = false;
+    text.toLongLong(&fits);
+    return integer.match(text).hasMatch() && !fits;
+}
+
 bool same(const QJsonValue& mine, const json& theirs)
 {
     switch (theirs.type()) {
@@ -76,6 +87,10 @@ bool same(const QJsonValue& mine, const json& theirs)
     case json::value_t::number_integer:
     case json::value_t::number_unsigned:
     case json::value_t::number_float:
+        // An integer too wide for 64 bits is kept as the text of its digits.
+        if (mine.isString())
+            return isWideInteger(mine.toString()) &&
+                   mine.toString().toDouble() == theirs.get<double>();
         return mine.isDouble() && mine.toDouble() == theirs.get<double>();
     case json::value_t::array: {
         const QJsonArray list = mine.toArray();
@@ -118,12 +133,12 @@ void checkFields(const net::Reply& reply, const json& object)
         if (value.is_boolean() && text != (value.get<bool>() ? "true" : "false"))
             std::abort();
         if (value.is_number()) {
-            const double number = value.get<double>();
-            if (text.toDouble() != number)
+            if (text.toDouble() != value.get<double>() || text.contains(u'e') ||
+                text.contains(u'E'))
                 std::abort();
-            // A whole number reads as its decimal digits, so "3" equals 3.
-            if (value.is_number_integer() && std::fabs(number) < 1e15 &&
-                text != QString::number(value.get<long long>()))
+            // An integer reads as its exact digits, so "3" equals 3.
+            if (value.is_number_integer() && text != QString::fromStdString(value.dump()) &&
+                text != QStringLiteral("-0"))
                 std::abort();
         }
         if (!value.is_null() && !reply.equals(key, text))
@@ -135,6 +150,11 @@ void checkFields(const net::Reply& reply, const json& object)
 
 void expect(const net::Reply& reply, const json& value)
 {
+    if (!value.is_structured()) {
+        if (reply.exists())
+            std::abort(); // a bare value carries no field to read
+        return;
+    }
     if (!reply.exists() || !same(reply.value(), value))
         std::abort();
     if (value.is_object())
