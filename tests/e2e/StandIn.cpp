@@ -1,6 +1,6 @@
 #include "StandIn.h"
 
-#include "StopServer.h"
+#include "../support/StopServer.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>

@@ -1,5 +1,5 @@
 #include "ServerProcess.h"
-#include "StopServer.h"
+#include "../support/StopServer.h"
 
 #include <httplib.h>
 #include <sqlite3.h>
