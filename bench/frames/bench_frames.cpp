@@ -2,8 +2,8 @@
 // scene graph backend of the environment (run it offscreen with
 // QT_QUICK_BACKEND=software, and with QT_QUICK_BACKEND=rhi under Xvfb; see
 // bench/frames/run):
-//   - per frame, the cost of synchronising and rendering the scene and the
-//     interval since the frame before, while a scenario plays;
+//   - per frame, the cost of synchronising, rendering and swapping the scene
+//     and the interval since the frame before, while a scenario plays;
 //   - the same for a bare Qt Quick scene sliding one full-screen picture
 //     (the floor of this machine and backend);
 //   - tap to frame: from the release on a control to the first frame drawn
@@ -48,6 +48,11 @@ const QList<Scenario> scenarios{
      QStringLiteral("wait mainMenu 30\ntap profileBtn\nwait main/myProfile 5\n"),
      QStringLiteral("tap locationBtn\nsleep 900\ntap otherBtn\nsleep 900\n"
                     "tap profileBtn\nsleep 900\ntap myOrderBtn\nsleep 900\n")},
+    {QStringLiteral("(c) calendar paging"),
+     QStringLiteral("wait mainMenu 30\ntap orderBtn\nwait main/order/route 5\n"
+                    "tap dateBtn\nwait-popup calender 5\n"),
+     QStringLiteral("month next\nsleep 500\nmonth prev\nsleep 500\n"
+                    "month next\nsleep 500\nmonth prev\nsleep 500\n")},
 };
 
 using Clock = std::chrono::steady_clock;
@@ -69,19 +74,14 @@ public:
             &window, &QQuickWindow::beforeSynchronizing, &window,
             [this] { m_syncStart = Clock::now(); }, Qt::DirectConnection);
         QObject::connect(
-            &window, &QQuickWindow::afterRendering, &window,
-            [this] {
-                const QMutexLocker lock(&m_mutex);
-                if (m_recording)
-                    m_costs << msSince(m_syncStart, Clock::now());
-            },
-            Qt::DirectConnection);
-        QObject::connect(
             &window, &QQuickWindow::frameSwapped, &window,
             [this] {
                 const auto now = Clock::now();
                 const QMutexLocker lock(&m_mutex);
                 // A longer gap is a pause in which nothing moved.
+                // Up to the swap: a GPU (or llvmpipe) does its part there.
+                if (m_recording)
+                    m_costs << msSince(m_syncStart, now);
                 if (m_recording && m_lastSwap && msSince(*m_lastSwap, now) < IDLE_GAP_MS)
                     m_intervals << msSince(*m_lastSwap, now);
                 m_lastSwap = now;
@@ -238,11 +238,8 @@ int main(int argc, char** argv)
     for (int round = 0; round < rounds; ++round) {
         for (const Scenario& scenario : scenarios) {
             QTemporaryDir storage;
-            QFile session(QDir(storage.path()).filePath(QStringLiteral("mobile20")));
-            if (!session.open(QIODevice::WriteOnly))
+            if (!testing::StandIn::signInDemoCustomer(storage.path()))
                 return 1;
-            session.write("081200000001");
-            session.close();
 
             App app(server.setup(), storage.path(), QSize(540, 960));
             // First show: from the label switch to the first frame that began

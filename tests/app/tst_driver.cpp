@@ -94,6 +94,8 @@ private slots:
                               << "" << 0 << 0;
         QTest::newRow("day") << "day 31" << int(DriveStep::Day) << ""
                              << "" << 31 << 0;
+        QTest::newRow("day from today") << "day +14" << int(DriveStep::Day) << ""
+                                        << "" << 14 << 0;
         QTest::newRow("month") << "month prev" << int(DriveStep::Month) << "prev"
                                << "" << 0 << 0;
         QTest::newRow("wait takes 10 s unless told")
@@ -133,6 +135,14 @@ private slots:
         QTEST(step.timeoutMs, "timeoutMs");
     }
 
+    void aDayCountsFromTodayOnlyWithItsPlus()
+    {
+        const DriveScript parsed = DriveScript::parse("day +3\nday 3");
+        QCOMPARE(parsed.steps.size(), 2);
+        QVERIFY(parsed.steps[0].fromToday);
+        QVERIFY(!parsed.steps[1].fromToday);
+    }
+
     void dragDistanceIsRead()
     {
         const DriveScript parsed = DriveScript::parse("drag strip -12.5 40 0");
@@ -165,6 +175,8 @@ private slots:
                                << "day wants a day of the month, 1 to 31";
         QTest::newRow("day 32") << "day 32"
                                 << "day wants a day of the month, 1 to 31";
+        QTest::newRow("day before today") << "day +-1"
+                                          << "day wants a day of the month, 1 to 31";
         QTest::newRow("month sideways") << "month later"
                                         << "month wants next or prev";
         QTest::newRow("wait without a path") << "wait"

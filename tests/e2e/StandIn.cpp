@@ -3,6 +3,7 @@
 #include "../support/StopServer.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -49,7 +50,8 @@ StandIn::StandIn(const QStringList& extraArguments)
         }
         m_process.waitForReadyRead(100);
     }
-    const auto match = QRegularExpression(QStringLiteral("(\\d+)\\s*$")).match(QString::fromUtf8(firstLine));
+    const auto match =
+        QRegularExpression(QStringLiteral("(\\d+)\\s*$")).match(QString::fromUtf8(firstLine));
     if (match.hasMatch())
         m_port = quint16(match.captured(1).toUInt());
 }
@@ -61,8 +63,12 @@ StandIn::~StandIn()
 
 net::Setup StandIn::setup() const
 {
-    return {QStringLiteral("http://127.0.0.1:%1").arg(m_port), QStringLiteral("314159265"),
-            QStringLiteral("e2etestsecret0000000"), QStringLiteral("620000000009"), {}, {}};
+    return {QStringLiteral("http://127.0.0.1:%1").arg(m_port),
+            QStringLiteral("314159265"),
+            QStringLiteral("e2etestsecret0000000"),
+            QStringLiteral("620000000009"),
+            {},
+            {}};
 }
 
 bool StandIn::advanceClock(int seconds)
@@ -83,6 +89,12 @@ QString StandIn::log() const
 {
     auto& process = const_cast<QProcess&>(m_process);
     return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+bool StandIn::signInDemoCustomer(const QString& storageDir)
+{
+    QFile session(QDir(storageDir).filePath(QStringLiteral("mobile20")));
+    return session.open(QIODevice::WriteOnly) && session.write("081200000001") == 12;
 }
 
 } // namespace testing

@@ -27,11 +27,8 @@ class TestE2eDriver : public QObject
     Played play(const QString& script)
     {
         QTemporaryDir storage;
-        QFile session(storage.filePath(QStringLiteral("mobile20")));
-        if (!session.open(QIODevice::WriteOnly))
+        if (!testing::StandIn::signInDemoCustomer(storage.path()))
             return {};
-        session.write("081200000001");
-        session.close();
 
         App app(server->setup(), storage.path(), QSize(540, 960));
         if (!app.load())
@@ -69,6 +66,22 @@ private slots:
         QCOMPARE(played.error, QString());
         QCOMPARE(played.exitCode, 0);
         QCOMPARE(played.indicatorState, 2);
+    }
+
+    // Ten days ahead is within the booking limit, in this month or the next;
+    // the driver pages the calendar when it must.
+    void aDayFromTodayIsChosenInTheCalendar()
+    {
+        const QDate day = QDate::currentDate().addDays(10);
+        const QString label =
+            QLocale(QLocale::English).toString(day, QStringLiteral("d MMMM yyyy"));
+        const Played played = play(QStringLiteral("wait mainMenu 20\ntap orderBtn\n"
+                                                  "wait main/order/route\ntap dateBtn\n"
+                                                  "wait-popup calender\nday +10\n"
+                                                  "expect textSelectedDate ") +
+                                   label);
+        QCOMPARE(played.error, QString());
+        QCOMPARE(played.exitCode, 0);
     }
 
     void aFailingLineEndsTheRunWithItsNumber_data()

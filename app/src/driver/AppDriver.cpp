@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "mobile/popup/MainPopup.h"
+#include "platform/Clock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -157,36 +158,25 @@ void AppDriver::run(const DriveStep& step)
         tap(picker::row(step.number), next);
         break;
     case DriveStep::Day:
-        tap(picker::day(step.number), next);
+        if (step.fromToday)
+            tapDayFromToday(step.number);
+        else
+            tap(picker::day(step.number), next);
         break;
     case DriveStep::Month:
         tap(picker::month(step.name), next);
         break;
     case DriveStep::Wait:
-        waitUntil(
-            step.timeoutMs,
-            [this, path = step.name] {
-                const QStringList loaders = DriveScript::popupStates(QStringLiteral("loader"));
-                return m_root.screenPath() == path &&
-                       !loaders.contains(m_root.mainPopup()->state());
-            },
-            [this, step] {
-                return QStringLiteral("waited %1 s for %2, still %3")
-                    .arg(step.timeoutMs / 1000.0)
-                    .arg(step.name, where());
-            });
+        waitUntil(step, step.name, [this, path = step.name] {
+            const QStringList loaders = DriveScript::popupStates(QStringLiteral("loader"));
+            return m_root.screenPath() == path && !loaders.contains(m_root.mainPopup()->state());
+        });
         break;
     case DriveStep::WaitPopup:
-        waitUntil(
-            step.timeoutMs,
-            [this, states = DriveScript::popupStates(step.name)] {
-                return states.contains(m_root.mainPopup()->state());
-            },
-            [this, step] {
-                return QStringLiteral("waited %1 s for the popup %2, still %3")
-                    .arg(step.timeoutMs / 1000.0)
-                    .arg(step.name, where());
-            });
+        waitUntil(step, QStringLiteral("the popup ") + step.name,
+                  [this, states = DriveScript::popupStates(step.name)] {
+                      return states.contains(m_root.mainPopup()->state());
+                  });
         break;
     case DriveStep::Expect:
         expect(step);
@@ -241,20 +231,22 @@ void AppDriver::later(int ms, std::function<void()> then)
     m_timer.start(ms);
 }
 
-void AppDriver::waitUntil(int timeoutMs, std::function<bool()> reached,
-                          std::function<QString()> missed)
+void AppDriver::waitUntil(const DriveStep& step, const QString& awaited,
+                          std::function<bool()> reached)
 {
     QElapsedTimer waited;
     waited.start();
     m_timer.disconnect();
     m_timer.setSingleShot(false);
-    const auto poll = [this, waited, timeoutMs, reached, missed] {
+    const auto poll = [this, waited, timeoutMs = step.timeoutMs, awaited, reached] {
         if (reached()) {
             m_timer.stop();
             afterFrame([this] { runNext(); });
         } else if (waited.elapsed() >= timeoutMs) {
             m_timer.stop();
-            fail(missed());
+            fail(QStringLiteral("waited %1 s for %2, still %3")
+                     .arg(timeoutMs / 1000.0)
+                     .arg(awaited, where()));
         }
     };
     connect(&m_timer, &QTimer::timeout, this, poll);
@@ -278,6 +270,27 @@ void AppDriver::tapText(const QString& text)
         tapAt(shownRect(item).center(), [this] { afterFrame([this] { runNext(); }); });
     else
         fail(QStringLiteral("no visible text %1 on %2").arg(quoted(text), where()));
+}
+
+// A date that works whenever the script runs: the calendar shows today's
+// month and the next, so the driver pages forward when the day lies there.
+void AppDriver::tapDayFromToday(int days)
+{
+    const QDate day = m_root.platform().clock.today().addDays(days);
+    const mobile::popup::Calender* calendar = m_root.mainPopup()->calender();
+    if (!calendar) {
+        fail(QStringLiteral("day +%1: no calendar is open on %2").arg(days).arg(where()));
+        return;
+    }
+    const bool shown =
+        calendar->activeMonth() == day.month() - 1 && calendar->activeYear() == day.year();
+    const auto tapTheDay = [this, day] {
+        tap(picker::day(day.day()), [this] { afterFrame([this] { runNext(); }); });
+    };
+    if (shown)
+        tapTheDay();
+    else
+        tap(picker::month(QStringLiteral("next")), [this, tapTheDay] { afterFrame(tapTheDay); });
 }
 
 // The press lands on whatever control lies there, as a finger's would.

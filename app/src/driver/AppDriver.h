@@ -56,11 +56,12 @@ private:
     // Lets one frame be drawn (or a short while pass without a window that
     // draws), then calls `then`.
     void afterFrame(std::function<void()> then);
-    void waitUntil(int timeoutMs, std::function<bool()> reached, std::function<QString()> missed);
+    void waitUntil(const DriveStep& step, const QString& awaited, std::function<bool()> reached);
     void later(int ms, std::function<void()> then);
 
     void tap(const QString& name, std::function<void()> then);
     void tapText(const QString& text);
+    void tapDayFromToday(int days);
     void tapAt(QPointF at, std::function<void()> then);
     void type(const DriveStep& step);
     void drag(const DriveStep& step);

@@ -88,7 +88,7 @@ public:
         case DriveStep::Pick:
             return count(QStringLiteral("pick wants a row index from 0"), 0, 9999);
         case DriveStep::Day:
-            return count(QStringLiteral("day wants a day of the month, 1 to 31"), 1, 31);
+            return day();
         case DriveStep::Month:
             return month();
         case DriveStep::Wait:
@@ -145,6 +145,15 @@ private:
             return usage;
         m_step.number = *value;
         return {};
+    }
+
+    QString day()
+    {
+        const QString usage = QStringLiteral("day wants a day of the month, 1 to 31, or +N days");
+        m_step.fromToday = m_words.size() == 1 && m_words[0].startsWith(QLatin1Char('+'));
+        if (m_step.fromToday)
+            m_words[0].remove(0, 1);
+        return m_step.fromToday ? count(usage, 0, 366) : count(usage, 1, 31);
     }
 
     QString month()

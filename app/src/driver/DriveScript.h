@@ -16,7 +16,7 @@ struct DriveStep
         Type,      // type NAME TEXT
         Drag,      // drag NAME DX DY MS
         Pick,      // pick INDEX
-        Day,       // day D
+        Day,       // day D, or day +N: N days after today
         Month,     // month next|prev
         Wait,      // wait PATH [SECONDS]
         WaitPopup, // wait-popup KIND [SECONDS]
@@ -32,6 +32,7 @@ struct DriveStep
     QPointF by;     // drag distance in display pixels
     int number = 0; // milliseconds, a row index or a day
     int timeoutMs = 0;
+    bool fromToday = false; // day +N
 };
 
 // A whole script, read before anything runs so that a typo on a late line

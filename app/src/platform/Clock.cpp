@@ -66,27 +66,20 @@ void ManualClock::advance(qint64 ms, qint64 frameMs)
 }
 
 namespace {
-constexpr int FALLBACK_FRAME_MS = 16;
+constexpr int STEP_MS = 16;
 } // namespace
 
 RealClock::RealClock(QObject* parent)
     : Clock(parent), m_origin(QDateTime::currentMSecsSinceEpoch()), m_callTimer(new QTimer(this)),
-      m_frameTimer(new QTimer(this)), m_pacer(new QTimer(this))
+      m_frameTimer(new QTimer(this))
 {
     m_epochAtZero = m_origin;
     m_callTimer->setTimerType(Qt::PreciseTimer);
     m_callTimer->setSingleShot(true);
     connect(m_callTimer, &QTimer::timeout, this, &RealClock::runDue);
 
-    m_pacer->setTimerType(Qt::PreciseTimer);
-    m_pacer->setSingleShot(true);
-    connect(m_pacer, &QTimer::timeout, this, [this] {
-        if (m_window)
-            m_window->update();
-    });
-
     m_frameTimer->setTimerType(Qt::PreciseTimer);
-    m_frameTimer->setInterval(FALLBACK_FRAME_MS);
+    m_frameTimer->setInterval(STEP_MS);
     connect(m_frameTimer, &QTimer::timeout, this, &RealClock::withoutFrames);
 }
 
@@ -127,25 +120,18 @@ bool RealClock::showsFrames() const
 void RealClock::frameStarted()
 {
     const qint64 now = wallNow();
-    // A display holds frames to its refresh; a window with none behind it
-    // (offscreen, a virtual server) draws as often as it is asked.
+    // A display holds frames to its refresh. A window with none behind it
+    // (offscreen, a virtual server) draws as soon as anything changes, so a
+    // step taken in its frame asks for the next frame at once: there the
+    // timer steps at the display's rate and each step brings one frame.
     if (isAnimating() && m_lastFrame >= 0 && now - m_lastFrame < refreshMs() / 2)
         m_drawsUnpaced = true;
     m_lastFrame = now;
-    if (!isAnimating())
+    if (!isAnimating() || m_drawsUnpaced)
         return;
     step();
     if (isAnimating())
-        askForFrame(); // the next frame is the next step
-}
-
-void RealClock::askForFrame()
-{
-    if (!m_drawsUnpaced) {
-        m_window->update();
-        return;
-    }
-    m_pacer->start(int(std::max<qint64>(0, refreshMs() - (wallNow() - m_lastFrame))));
+        m_window->update(); // the next frame is the next step
 }
 
 qint64 RealClock::refreshMs() const
@@ -160,7 +146,7 @@ void RealClock::withoutFrames()
         m_frameTimer->stop();
         return;
     }
-    if (showsFrames())
+    if (showsFrames() && !m_drawsUnpaced)
         return;
     step();
     if (m_window && m_window->isExposed())

@@ -86,9 +86,10 @@ private:
 };
 
 // Wall-clock time. Animations step once per frame of the window it follows,
-// at the start of the frame, so every frame shown is one step further; while
-// no window shows frames (none yet, hidden, not exposed) a 16 ms timer keeps
-// them going. A delayed call runs when it falls due, not at the next frame.
+// at the start of the frame, so every frame shown is one step further. While
+// no window shows frames (none yet, hidden, not exposed), or one draws
+// unpaced by a display, a 16 ms timer steps them and each step is drawn. A
+// delayed call runs when it falls due, not at the next frame.
 class RealClock : public Clock
 {
     Q_OBJECT
@@ -110,7 +111,6 @@ private:
     void armForNextCall();
     void step();
     void frameStarted();
-    void askForFrame();
     qint64 refreshMs() const;
     void withoutFrames();
     bool isAnimating() const;
@@ -121,7 +121,6 @@ private:
     qint64 m_lastFrame = -1;
     QTimer* m_callTimer;
     QTimer* m_frameTimer;
-    QTimer* m_pacer;
     bool m_drawsUnpaced = false;
     QPointer<QQuickWindow> m_window;
 };
