@@ -69,7 +69,7 @@ private slots:
 
     void expiredSessionIsRefreshed()
     {
-        testing::StandIn server({QStringLiteral("--token-ttl"), QStringLiteral("1")});
+        testing::StandIn server({QStringLiteral("--token-ttl"), QStringLiteral("3600")});
         QVERIFY(server.isRunning());
         signIn(demoCustomer);
         testing::RealPlatform phone(storageDir.path());
@@ -79,7 +79,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(main.label(), QStringLiteral("mainMenu"), 15000);
         const QString firstToken = net::Connect::accessToken();
 
-        QTest::qWait(1500); // the server's token lives one second
+        QVERIFY(server.advanceClock(3601)); // past the token's hour on the server's clock
         bool succeeded = false;
         net::Connect::imageView([&](const net::Reply& reply, const QString& status) {
             mobile::popup::Outcome::standard().apply(*main.mainPopup(), reply, status,
