@@ -202,7 +202,8 @@ int prepare(const std::string& outDir)
         std::cerr << "bench: the trip picker found too few routes\n";
         return 1;
     }
-    // The listed customer holds a handful of bookings, as a real one would.
+    // The listed customer holds a handful of bookings, as a real one would: the five of the
+    // demo data and one more.
     std::string picker = schedulePath(all.front(), 3);
     std::string books;
     size_t count = 0;
@@ -215,7 +216,7 @@ int prepare(const std::string& outDir)
                     continue;
                 const long long id = m["id"].get<long long>();
                 int first = 1;
-                if (listed < 6) {
+                if (listed < 1) {
                     post(client, bookPath(lister, id, r.shelter, 1), listerToken);
                     ++listed;
                     first = 2;

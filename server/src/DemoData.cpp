@@ -1,11 +1,16 @@
 #include "DemoData.h"
 
+#include "BookingLedger.h"
 #include "CivilTime.h"
 #include "Database.h"
 #include "Transaction.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -41,19 +46,97 @@ std::int64_t fareOf(int vehicleClass, std::int64_t day)
     return base + (weekend ? 15000 : 0);
 }
 
+enum class Outcome { Paid, Pending, Cancelled };
+
+// The demo customer's history, so that My bookings has something in every status. Pay
+// method 0 is pay later.
+struct BookingRow
+{
+    int route;
+    int daysAhead;
+    int notBeforeMinute; // the first open departure from then, else the day's first
+    int firstSeat;
+    int seatCount;
+    int payMethod;
+    Outcome outcome;
+};
+
+constexpr std::array kDemoBookings = {
+    BookingRow{5, 3, 7 * 60, 3, 2, BookingLedger::kAtmMethod, Outcome::Paid},
+    BookingRow{2, 5, 13 * 60, 10, 1, 3, Outcome::Paid},
+    BookingRow{4, 6, 16 * 60, 5, 1, 1, Outcome::Paid},
+    BookingRow{3, 4, 10 * 60, 1, 1, 0, Outcome::Cancelled},
+    BookingRow{6, 2, 19 * 60, 2, 1, 0, Outcome::Pending},
+};
+
+void seedDemoBookings(Database& db, std::int64_t now, std::int64_t paymentTtl)
+{
+    auto customer = db.prepare("SELECT id FROM customer WHERE phone = '081200000001'");
+    if (!customer.step())
+        return;
+    const std::int64_t customerId = customer.integer(0);
+    const std::int64_t today = CivilTime::localDay(now);
+    auto departure = db.prepare(
+        "SELECT m.id, m.depart_at, m.price, r.from_shelter FROM manifest m "
+        "JOIN route r ON r.id = m.route_id WHERE m.route_id = ? AND m.day = ? AND m.open = 1 "
+        "ORDER BY m.minute < ?, m.minute LIMIT 1");
+    auto insert = db.prepare(
+        "INSERT INTO booking (customer_id, manifest_id, shelter_id, quantity, status, fare, "
+        "amount_due, pay_method, deadline, created_at) VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?, ?)");
+    std::int64_t hoursAgo = static_cast<std::int64_t>(kDemoBookings.size());
+    for (const auto& b : kDemoBookings) {
+        if (!departure.reset().bindAll(b.route, today + b.daysAhead, b.notBeforeMinute).step())
+            throw std::logic_error("no open demo departure for a demo booking");
+        const std::int64_t manifestId = departure.integer(0);
+        const std::int64_t departAt = departure.integer(1);
+        const std::int64_t fare = departure.integer(2) * b.seatCount;
+        // The pending one waits for its payment from now on; the others are a few hours old.
+        const bool pending = b.outcome == Outcome::Pending;
+        const std::int64_t bookedAt = pending ? now : now - 3600 * hoursAgo--;
+        const std::int64_t deadline = std::min(bookedAt + paymentTtl, departAt);
+        const std::int64_t paidAt =
+            bookedAt + std::min<std::int64_t>(600, (deadline - bookedAt) / 2);
+        insert.reset()
+            .bindAll(customerId, manifestId, departure.text(3), b.seatCount, fare, fare,
+                     b.payMethod ? std::optional<std::int64_t>(b.payMethod) : std::nullopt,
+                     deadline, bookedAt)
+            .run();
+        const std::int64_t bookingId = db.lastInsertId();
+        std::vector<int> seats;
+        for (int i = 0; i < b.seatCount; ++i)
+            seats.push_back(b.firstSeat + i);
+        BookingLedger::takeSeatsInTransaction(db, manifestId, seats, bookingId);
+        if (b.payMethod != 0) {
+            const auto token =
+                BookingLedger::openPaymentInTransaction(db, bookingId, b.payMethod, fare, bookedAt);
+            if (b.outcome == Outcome::Paid &&
+                !BookingLedger::payInTransaction(db, token.token, paidAt))
+                throw std::logic_error("a demo booking could not be paid");
+        }
+        if (b.outcome == Outcome::Cancelled)
+            BookingLedger::cancelPendingInTransaction(db, bookingId);
+    }
+}
+
 } // namespace
 
-void DemoData::loadIfEmpty(Database& db, std::int64_t now)
+void DemoData::loadIfEmpty(Database& db, std::int64_t now, std::int64_t paymentTtl)
 {
     auto count = db.prepare("SELECT COUNT(*) FROM city");
     count.step();
-    if (count.integer(0) == 0) {
+    const bool fresh = count.integer(0) == 0;
+    if (fresh) {
         Transaction tx(db);
         loadReferenceData(db, now);
         tx.commit();
     }
     topUpReferenceData(db);
     ensureDepartures(db, now);
+    if (fresh) {
+        Transaction tx(db);
+        seedDemoBookings(db, now, paymentTtl);
+        tx.commit();
+    }
 }
 
 void DemoData::topUpReferenceData(Database& db)

@@ -4,14 +4,16 @@
 
 class Database;
 
-// The demo operator: cities, locations, routes, a rolling fortnight of departures and
-// the reference lists. Loaded once into an empty database; departures are topped up on
-// every start so a kept database never runs out of trips.
+// The demo operator: cities, locations, routes, a rolling fortnight of departures, the
+// reference lists and the demo customer's bookings. Loaded once into an empty database; departures
+// are topped up on every start so a kept database never runs out of trips.
 class DemoData
 {
 public:
     static constexpr int kDaysAhead = 14;
-    static void loadIfEmpty(Database& db, std::int64_t now);
+    // A new database also gets the demo customer's bookings, a pending one with this
+    // payment time.
+    static void loadIfEmpty(Database& db, std::int64_t now, std::int64_t paymentTtl);
     static void ensureDepartures(Database& db, std::int64_t now);
 
 private:

@@ -29,7 +29,7 @@ ServerApp::ServerApp(Options options, Settings settings)
 {
     auto db = pool_.acquire();
     Schema::migrate(*db);
-    DemoData::loadIfEmpty(*db, clock_.now());
+    DemoData::loadIfEmpty(*db, clock_.now(), options_.paymentTtl);
     installLimits();
     installRoutes();
 }

@@ -1,3 +1,4 @@
+#include "FlowViewSteps.h"
 #include "Main.h"
 #include "TestPlatform.h"
 #include "ViewTest.h"
@@ -35,12 +36,9 @@ const QByteArray payNowMethods = R"([
 
 // The booking flow's views in the real shell, driven with real taps from the
 // route to the success screen, with a picture of every screen.
-class TestBookingViews : public QObject
+class TestBookingViews : public QObject, public testing::FlowViewSteps
 {
     Q_OBJECT
-    std::unique_ptr<testing::TestPlatform> t;
-    std::unique_ptr<Main> main;
-    std::unique_ptr<ViewTest> view;
 
     movieclips::application::Order* order() const
     {
@@ -48,24 +46,11 @@ class TestBookingViews : public QObject
         return frame ? frame->orderMc() : nullptr;
     }
     QString label() const { return order()->screens()->label(); }
-    void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            t->clock.advance(800);
-            QCoreApplication::processEvents();
-        }
-    }
-    void tap(const QString& name)
-    {
-        view->tap(name);
-        settle();
-    }
-    void shot(const QString& name)
-    {
-        settle();
-        view->saveScreenshot(QStringLiteral("booking-%1-%2")
-                                 .arg(QString::fromLatin1(QTest::currentDataTag()), name));
-    }
+
+public:
+    TestBookingViews() : FlowViewSteps(QStringLiteral("booking")) {}
+
+private:
     // A finger pushes the screen's content up, as far as it goes.
     void scrollToTheEnd()
     {
@@ -76,43 +61,17 @@ class TestBookingViews : public QObject
             settle();
         }
     }
-    void answer(const QByteArray& body)
-    {
-        QVERIFY(t->http.respond(200, body));
-        settle();
-    }
 
 private slots:
-    void init()
-    {
-        t = std::make_unique<testing::TestPlatform>();
-        t->clock.setDateTime(QDateTime(QDate(2026, 12, 23), QTime(7, 15)));
-        net::Connect::attach({QStringLiteral("https://api.test.example"), "1", "2", "3", {}, {}},
-                             t->http, t->tokenHttp);
-    }
-    void cleanup()
-    {
-        view.reset();
-        main.reset();
-        net::Connect::detach();
-        t.reset();
-    }
+    void init() { startPlatform(); }
+    void cleanup() { stopPlatform(); }
 
-    void aWholeBookingThroughRealTaps_data()
-    {
-        QTest::addColumn<QSize>("display");
-        QTest::newRow("480") << QSize(480, 800);
-        QTest::newRow("1080") << QSize(1080, 1920);
-    }
+    void aWholeBookingThroughRealTaps_data() { displays(); }
     void aWholeBookingThroughRealTaps()
     {
         QFETCH(QSize, display);
-        main = std::make_unique<Main>(t->platform);
-        main->start(display.width(), display.height());
-        main->setUserName(QStringLiteral("Dewi Lestari"));
-        main->setMobile(QStringLiteral("081200000001"));
+        startMain(display);
         main->selectMenu = QStringLiteral("order");
-        view = std::make_unique<ViewTest>(display);
         view->setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(main.get())}});
         QVERIFY(view->loadModuleFile(QStringLiteral("src/Shell.qml")));
         main->show(QStringLiteral("main"));

@@ -3,6 +3,7 @@
 #include "mobile/popup/BookingStatus.h"
 #include "mobile/popup/MessageAlert.h"
 #include "movieclips/application/Reschedule.h"
+#include "movieclips/application/reschedule/ReTermsAndConditions.h"
 #include "platform/RowModel.h"
 
 #include <QtTest>
@@ -158,6 +159,13 @@ private slots:
         if (reschedule) {
             QCOMPARE(myOrder.rescheduleMc()->bookingId, bookingId);
             QCOMPARE(myOrder.rescheduleMc()->tempQty, QStringLiteral("2"));
+            QCOMPARE(f->main->screenPath(),
+                     QStringLiteral("main/myOrder/reschedule/termsAndConditions"));
+            // Back on the reschedule terms leaves the flow for the details.
+            qobject_cast<movieclips::application::reschedule::ReTermsAndConditions*>(
+                myOrder.rescheduleMc()->screens()->screen())
+                ->tap(QStringLiteral("backBtn"));
+            QCOMPARE(f->main->screenPath(), QStringLiteral("main/myOrder/detail"));
         }
         myOrder.tap(QStringLiteral("refundBtn"));
         QCOMPARE(f->refund().isVisible(), refund);

@@ -194,6 +194,8 @@ private slots:
         tap(QStringLiteral("bookingRow1"));
         QCOMPARE(shown(QStringLiteral("textNoVa"))->property("text").toString(),
                  QStringLiteral("10081303030303030"));
+        QCOMPARE(shown(QStringLiteral("textVaNote"))->property("text").toString(),
+                 QStringLiteral("Paid by bank transfer to this number."));
         shoot(QStringLiteral("detail-paid-va"));
         tap(QStringLiteral("backBtn"));
 
@@ -201,6 +203,8 @@ private slots:
         tap(QStringLiteral("bookingRow0"));
         QCOMPARE(shown(QStringLiteral("textNoVa"))->property("text").toString(),
                  QStringLiteral("10081555000111222"));
+        QCOMPARE(shown(QStringLiteral("textVaNote"))->property("text").toString(),
+                 QStringLiteral("Pay by bank transfer to this number."));
         QVERIFY(!shown(QStringLiteral("reButtonMenuMc")));
         shoot(QStringLiteral("detail-pending"));
         tap(QStringLiteral("cancelBtn"));

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using platform::Stage;
 using testing::ViewTest;
@@ -84,6 +85,10 @@ Q_DECLARE_METATYPE(Stroke)
 class TestPlatformInput : public QObject
 {
     Q_OBJECT
+    // One touch screen for every test: a device stays registered with the
+    // window system until it is deleted.
+    std::unique_ptr<QPointingDevice> touchScreen{QTest::createTouchDevice()};
+
 private slots:
     void stageKeepsPressMovesReleaseInOrder()
     {
@@ -192,7 +197,7 @@ private slots:
         ViewTest view;
         view.setInitialProperties({{"controller", QVariant::fromValue(&controller)}});
         QVERIFY(view.loadSource(controls));
-        QPointingDevice* screen = QTest::createTouchDevice();
+        QPointingDevice* screen = touchScreen.get();
         QTest::touchEvent(&view.window(), screen).press(0, {300, 50});
         QTest::touchEvent(&view.window(), screen).release(0, {300, 50});
         QCOMPARE(controller.taps, QStringList{"rightBtn"});
@@ -239,7 +244,7 @@ private slots:
         QVERIFY(view.loadSource(stageOverControl));
         QSignalSpy pressed(&stage, &Stage::pressed);
         QSignalSpy released(&stage, &Stage::released);
-        QPointingDevice* screen = QTest::createTouchDevice();
+        QPointingDevice* screen = touchScreen.get();
         QTest::touchEvent(&view.window(), screen).press(0, {150, 150});
         QTest::touchEvent(&view.window(), screen).move(0, {170, 160});
         QCOMPARE(stage.pointer(), QPointF(170, 160));

@@ -166,7 +166,7 @@ private slots:
     {
         QVERIFY(showShell());
         main->mainPopup()->showConfirmationDialog(QStringLiteral("Booking saved"), longMessage);
-        QCoreApplication::processEvents();
+        view->renderFrame();
         QQuickItem* message = view->item("textMessage");
         QQuickItem* ok = view->item("okBtn");
         QVERIFY(message->property("lineCount").toInt() >= 3);

@@ -1,9 +1,17 @@
 #include "StandIn.h"
 
+#include "../support/StopServer.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QRegularExpression>
+
+#include <memory>
 
 namespace testing {
 
@@ -50,13 +58,7 @@ StandIn::StandIn(const QStringList& extraArguments)
 
 StandIn::~StandIn()
 {
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    m_process.terminate();
-    if (!m_process.waitForFinished(5000)) {
-        m_process.kill();
-        m_process.waitForFinished(2000);
-    }
+    stopServer(m_process, [this] { return m_process.readAllStandardError(); });
 }
 
 net::Setup StandIn::setup() const
@@ -67,6 +69,20 @@ net::Setup StandIn::setup() const
             QStringLiteral("620000000009"),
             {},
             {}};
+}
+
+bool StandIn::advanceClock(int seconds)
+{
+    QNetworkAccessManager network;
+    const QString url = QStringLiteral("http://127.0.0.1:%1/dev/clock/advance?seconds=%2");
+    QNetworkRequest request(QUrl(url.arg(m_port).arg(seconds)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setTransferTimeout(10000);
+    std::unique_ptr<QNetworkReply> reply(network.post(request, QByteArrayLiteral("{}")));
+    QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    return reply->error() == QNetworkReply::NoError;
 }
 
 QString StandIn::log() const

@@ -21,6 +21,8 @@ public:
     // The app's settings for this server.
     net::Setup setup() const;
     QString log() const;
+    // Moves the server's development clock forward; false when it did not answer.
+    bool advanceClock(int seconds);
     // Signs the app in as the demo customer: the session file in its storage.
     static bool signInDemoCustomer(const QString& storageDir);
 

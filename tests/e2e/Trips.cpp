@@ -1,6 +1,7 @@
 #include "Trips.h"
 
 #include "net/Connect.h"
+#include "platform/QtHttpClient.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -20,9 +21,14 @@ Answer ask(const std::function<void(net::ReplyHandler)>& send)
     return answer;
 }
 
+QDate travelDay(int daysAhead)
+{
+    return QDateTime::currentDateTimeUtc().addSecs(7 * 3600).date().addDays(daysAhead);
+}
+
 QString travelDate(int daysAhead)
 {
-    const QDate day = QDateTime::currentDateTimeUtc().addSecs(7 * 3600).date().addDays(daysAhead);
+    const QDate day = travelDay(daysAhead);
     return QStringLiteral("%1-%2-%3").arg(day.year()).arg(day.month()).arg(day.day());
 }
 
@@ -62,6 +68,16 @@ QPair<QString, QString> departureAndSeats(const Trip& trip, int skip)
         if (!taken.contains(QString::number(seat)))
             free << QString::number(seat);
     return {manifestId, free.join(QLatin1Char(','))};
+}
+
+bool payAtTheReceipt(const QString& hostName, const QString& token)
+{
+    platform::QtHttpClient receipt(10000);
+    int status = 0;
+    platform::HttpRequest pay;
+    pay.url = QUrl(hostName + QStringLiteral("/receipt/payment/") + token + QStringLiteral("/pay"));
+    receipt.send(pay, [&status](const platform::HttpResponse& r) { status = r.status; });
+    return QTest::qWaitFor([&status] { return status != 0; }, 10000) && status == 303;
 }
 
 } // namespace testing

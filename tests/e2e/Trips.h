@@ -3,6 +3,7 @@
 #include "net/Reply.h"
 #include "net/RequestChannel.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QPair>
 #include <QString>
@@ -21,7 +22,9 @@ struct Answer
 // Sends one operation through Connect and waits for the stand-in's answer.
 Answer ask(const std::function<void(net::ReplyHandler)>& send);
 
-// A travel date `daysAhead` days after today in Jakarta, as the calendar writes it.
+// The day `daysAhead` days after today in Jakarta.
+QDate travelDay(int daysAhead);
+// That day as the calendar writes it.
 QString travelDate(int daysAhead);
 
 // The `id` of the first row of `list` whose `field` holds `text`.
@@ -36,5 +39,9 @@ struct Trip
 // The first bookable departure of the trip after `skip` others, and two
 // free seats on it joined by ",".
 QPair<QString, QString> departureAndSeats(const Trip& trip, int skip);
+
+// The development button of the payment page of `token`: true when the
+// payment was marked paid.
+bool payAtTheReceipt(const QString& hostName, const QString& token);
 
 } // namespace testing

@@ -146,12 +146,7 @@ private slots:
         QCOMPARE(pending->seatQty, QStringLiteral("2"));
         QVERIFY(rows.detail(*pending).virtualAccount.endsWith(token));
 
-        platform::QtHttpClient receipt(10000);
-        bool paid = false;
-        platform::HttpRequest pay;
-        pay.url = QUrl(server->setup().HOST_NAME + "/receipt/payment/" + token + "/pay");
-        receipt.send(pay, [&paid](const platform::HttpResponse& r) { paid = r.status == 303; });
-        QVERIFY(QTest::qWaitFor([&paid] { return paid; }, 10000));
+        QVERIFY(testing::payAtTheReceipt(server->setup().HOST_NAME, token));
 
         rows = myBookings();
         const BookingRows::Row* row = rowOf(rows, BookingRows::PAID, bookingId);

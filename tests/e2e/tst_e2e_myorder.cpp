@@ -104,11 +104,7 @@ class TestE2eMyOrder : public QObject
             qWarning("booking refused: %s", qPrintable(booked.reply.toDebugText()));
             return {};
         }
-        int status = 0;
-        platform::HttpRequest pay;
-        pay.url = QUrl(server->setup().HOST_NAME + "/receipt/payment/" + token + "/pay");
-        phone->http.send(pay, [&status](const platform::HttpResponse& r) { status = r.status; });
-        if (!QTest::qWaitFor([&status] { return status != 0; }, 10000) || status != 303)
+        if (!testing::payAtTheReceipt(server->setup().HOST_NAME, token))
             return {};
         return booked.reply.text(QStringLiteral("bookingId"));
     }

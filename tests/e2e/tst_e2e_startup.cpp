@@ -1,3 +1,4 @@
+#include "FakeDevice.h"
 #include "Main.h"
 #include "RealPlatform.h"
 #include "StandIn.h"
@@ -7,7 +8,6 @@
 #include "platform/Clock.h"
 #include "platform/QtHttpClient.h"
 #include "platform/Storage.h"
-#include "FakeDevice.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -69,7 +69,7 @@ private slots:
 
     void expiredSessionIsRefreshed()
     {
-        testing::StandIn server({QStringLiteral("--token-ttl"), QStringLiteral("1")});
+        testing::StandIn server({QStringLiteral("--token-ttl"), QStringLiteral("3600")});
         QVERIFY(server.isRunning());
         signIn(demoCustomer);
         testing::RealPlatform phone(storageDir.path());
@@ -79,14 +79,16 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(main.label(), QStringLiteral("mainMenu"), 15000);
         const QString firstToken = net::Connect::accessToken();
 
-        QTest::qWait(1500); // the server's token lives one second
+        QVERIFY(server.advanceClock(3601)); // past the token's hour on the server's clock
         bool succeeded = false;
         net::Connect::imageView([&](const net::Reply& reply, const QString& status) {
             mobile::popup::Outcome::standard().apply(*main.mainPopup(), reply, status,
                                                      [&](const net::Reply&) { succeeded = true; });
         });
-        QTRY_COMPARE_WITH_TIMEOUT(main.mainPopup()->state(), QStringLiteral("confirmationDialog"), 10000);
-        QCOMPARE(main.mainPopup()->confirmationDialog()->header(), QStringLiteral("Vantora error(401)"));
+        QTRY_COMPARE_WITH_TIMEOUT(main.mainPopup()->state(), QStringLiteral("confirmationDialog"),
+                                  10000);
+        QCOMPARE(main.mainPopup()->confirmationDialog()->header(),
+                 QStringLiteral("Vantora error(401)"));
         main.mainPopup()->confirmationDialog()->tap(QStringLiteral("okBtn"));
         QTRY_COMPARE_WITH_TIMEOUT(main.mainPopup()->state(), QStringLiteral("blank"), 10000);
         QVERIFY(net::Connect::accessToken() != firstToken);
@@ -104,7 +106,8 @@ private slots:
         net::Connect::attach(setup, phone.http, phone.tokenHttp);
         Main main(phone.platform);
         main.start(480, 800);
-        QTRY_COMPARE_WITH_TIMEOUT(main.mainPopup()->state(), QStringLiteral("confirmationDialog"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(main.mainPopup()->state(), QStringLiteral("confirmationDialog"),
+                                  15000);
         QVERIFY(main.mainPopup()->confirmationDialog()->header().startsWith("Vantora error("));
         QCOMPARE(main.label(), QStringLiteral("splashScreen"));
     }

@@ -1,4 +1,5 @@
 #include "ServerProcess.h"
+#include "../support/StopServer.h"
 
 #include <httplib.h>
 #include <sqlite3.h>
@@ -182,13 +183,11 @@ int ServerProcess::exitStatusOf(const QStringList& args)
 
 ServerProcess::~ServerProcess()
 {
-    if (process_.state() != QProcess::NotRunning) {
-        process_.terminate();
-        if (!process_.waitForFinished(5000)) {
-            process_.kill();
-            process_.waitForFinished(2000);
-        }
-    }
+    testing::stopServer(process_, [this] {
+        QFile err(dir_.filePath("server.err"));
+        err.open(QIODevice::ReadOnly);
+        return err.readAll();
+    });
 }
 
 QString ServerProcess::logText() const

@@ -91,6 +91,30 @@ private slots:
         QVERIFY(!token.empty());
     }
 
+    // A new database gives the demo customer a booking in every status: paid ones that can
+    // still be refunded and moved, one of two seats paid into a virtual account.
+    void demoCustomerHasAHistory()
+    {
+        const json list = server.bookings(token, kPhone);
+        std::map<int, int> perStatus;
+        std::set<long long> paidTwoSeats;
+        for (size_t i = 0; i < list["bookingId"].size(); ++i) {
+            const int status = list["bookingStatus"][i];
+            ++perStatus[status];
+            const bool changeable = status == 2;
+            QCOMPARE(list["canRefund"][i].get<int>(), changeable ? 1 : 0);
+            QCOMPARE(list["canReschedule"][i].get<int>(), changeable ? 1 : 0);
+            if (changeable && text(list["bookingQuantity"][i]) == "2")
+                paidTwoSeats.insert(list["bookingId"][i].get<long long>());
+        }
+        QCOMPARE(perStatus, (std::map<int, int>{{1, 1}, {2, 3}, {3, 1}}));
+        QCOMPARE(list["payment"].size(), size_t(1));
+        const json& account = list["payment"][0];
+        QCOMPARE(text(account["companyCode"]), QString("10081"));
+        QCOMPARE(text(account["paymentToken"]).size(), 12);
+        QVERIFY(paidTwoSeats.count(account["bookingId"].get<long long>()));
+    }
+
     void everyRuleOfTheRouteScreenIsReachable()
     {
         Reach reach = walkPicker();

@@ -57,7 +57,11 @@ ViewTest::ViewTest(QSize size) : m_view(std::make_unique<QQuickView>()), m_size(
 
 ViewTest::~ViewTest()
 {
+    // Whatever the view's items left to deleteLater dies now, with its engine
+    // still there and its warnings charged to this test, not during the next.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_view.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qInstallMessageHandler(m_previousHandler);
     active = m_previousActive;
 }
@@ -203,6 +207,11 @@ void ViewTest::drag(QPointF from, QPointF to, int steps)
 QImage ViewTest::grab()
 {
     return m_view->grabWindow();
+}
+
+void ViewTest::renderFrame()
+{
+    grab();
 }
 
 QString ViewTest::saveScreenshot(const QString& name)

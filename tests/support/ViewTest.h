@@ -62,6 +62,9 @@ public:
     void drag(QPointF from, QPointF to, int steps = 10);
 
     QImage grab();
+    // Draws one frame now, as the display would before anyone sees the view:
+    // positioners and text lay out in that frame, not when a property changes.
+    void renderFrame();
     // Saves into $VANTORA_SCREENSHOTS or build/screenshots; returns the file's path.
     QString saveScreenshot(const QString& name);
 

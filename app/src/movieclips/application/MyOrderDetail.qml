@@ -124,7 +124,11 @@ Rectangle {
                 AppText {
                     x: 20; y: 82
                     width: parent.width - 40
-                    text: "Pay by bank transfer to this number."
+                    objectName: "textVaNote"
+                    // A paid booking keeps the account it was paid into: no call to pay again.
+                    text: detail.controller.detailState === "pending"
+                          ? "Pay by bank transfer to this number."
+                          : "Paid by bank transfer to this number."
                     elide: Text.ElideRight
                     color: Theme.inkSoft
                     font.pixelSize: Theme.fontSmall

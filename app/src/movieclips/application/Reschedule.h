@@ -1,46 +1,77 @@
 #pragma once
 
+#include "movieclips/ScreenSwitcher.h"
+#include "movieclips/application/TripFlow.h"
+#include "movieclips/application/TripState.h"
+
+#include <QJsonValue>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 class Main;
 
 namespace movieclips::application {
 
-// The reschedule flow of one paid booking, laid over My bookings. For now it
-// only takes the booking it is handed; its screens come with the flow.
-class Reschedule : public QObject
+// Moving a paid booking to another trip, laid over My bookings: the terms,
+// the new route, departure and seats, the reschedule itself and, when
+// something is left to pay, its payment. The state outlives a run, so a
+// later run in the same life of the booking list starts from the choices
+// the last one left.
+class Reschedule : public QObject, public TripFlow, public TripState
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(RescheduleController)
     QML_UNCREATABLE("Created by My bookings")
+    Q_PROPERTY(movieclips::ScreenSwitcher* screens READ screens CONSTANT)
     Q_PROPERTY(bool visible READ isVisible NOTIFY visibleChanged)
+    Q_PROPERTY(double areaHeight READ screenHeight CONSTANT)
 public:
+    static const QStringList LABELS;
+
     Reschedule(Main& main, double areaHeight, QObject* parent = nullptr);
+    ~Reschedule() override;
 
-    // Handed over by My bookings before `show`.
-    QString bookingId;
-    QString tempQty;
-
-    bool isVisible() const { return m_visible; }
-    // Visible; the flow starts.
+    // Starts a run for `bookingId` and `tempQty`, set before: the terms.
     void show();
-    // Hidden and back to its blank state; the fields stay.
+    // Hidden and blank; the state stays.
     void hide();
-    // "" while blank, else "reschedule/<screen>".
-    QString path() const { return {}; }
+    bool isVisible() const { return m_visible; }
+    // "" when blank, else "reschedule/<label>".
+    QString path() const;
+    ScreenSwitcher* screens() const { return m_screens; }
+    // A reschedule with nothing left to pay is done: hidden, and the
+    // booking list must reload.
+    void finish();
+
+    Main& main() const override { return m_main; }
+    TripState& trip() override { return *this; }
+    double screenHeight() const override { return m_areaHeight; }
+    void switchTo(const QString& label) override;
+
+    // The reschedule's own fields beside the trip.
+    QString bookingId;
+    QString bookingIdOld;
+    QJsonValue payment;
+    double insufficientPayment = 0;
+    bool isTempTermDataReady = false;
+    // This run's reschedule was made on the server and left something to
+    // pay; from then on the summary only retries the payment steps.
+    bool isRescheduleMade = false;
 
 signals:
     void visibleChanged();
     void pathChanged();
-    // A reschedule ended: the booking list reloads.
     void finished();
 
 private:
     void setVisible(bool visible);
 
+    Main& m_main;
+    double m_areaHeight;
     bool m_visible = false;
+    ScreenSwitcher* m_screens;
 };
 
 } // namespace movieclips::application

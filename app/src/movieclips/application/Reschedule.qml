@@ -1,9 +1,70 @@
 import QtQuick
 import Vantora
 
-// The reschedule flow over My bookings; its screens come with the flow.
+// The reschedule flow over My bookings: its current screen, made anew for
+// each label. The trip screens are the booking flow's own views.
 Item {
-    id: container
+    id: flow
     required property RescheduleController controller
-    visible: container.controller.visible
+    visible: controller.visible
+    width: 480
+    height: controller.areaHeight
+
+    Rectangle {
+        objectName: "bgMc"
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    Loader {
+        active: flow.controller.screens.label === "termsAndConditions"
+        sourceComponent: RescheduleTermsAndConditions { controller: flow.controller.screens.screen }
+    }
+    Loader {
+        active: flow.controller.screens.label === "route"
+        sourceComponent: Route {
+            controller: flow.controller.screens.screen
+            step: "NEW TRIP"
+            title: "Choose your new trip"
+            quantityCaption: "Seats, as booked"
+        }
+    }
+    Loader {
+        active: flow.controller.screens.label === "schedule"
+        sourceComponent: Schedule { controller: flow.controller.screens.screen }
+    }
+    Loader {
+        active: flow.controller.screens.label === "seat"
+        sourceComponent: Seat { controller: flow.controller.screens.screen }
+    }
+    Loader {
+        active: flow.controller.screens.label === "enterPassengerData"
+        sourceComponent: EnterPassengerData {
+            id: summary
+            controller: flow.controller.screens.screen
+            step: "RESCHEDULE"
+            title: "Check your new trip"
+            subtitle: "Your booking moves to this trip, with the same number of seats."
+            note: summary.controller.rescheduleMade
+                  ? "Your trip has been moved. Continue to pay what is still due for it."
+                  : ""
+        }
+    }
+    Loader {
+        active: flow.controller.screens.label === "paymentMethod"
+        sourceComponent: PaymentMethod {
+            controller: flow.controller.screens.screen
+            title: "How will you pay the rest?"
+            textNext: "Pay now"
+        }
+    }
+    Loader {
+        active: flow.controller.screens.label === "orderSuccess"
+        sourceComponent: OrderSuccess {
+            id: result
+            controller: flow.controller.screens.screen
+            heading: "Your trip is moved"
+            dueText: result.controller.textInsufficientPayment
+        }
+    }
 }

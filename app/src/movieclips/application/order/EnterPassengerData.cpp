@@ -6,28 +6,15 @@
 #include "movieclips/application/Order.h"
 #include "net/Connect.h"
 #include "platform/TextFieldPart.h"
-#include "utils/FormatText.h"
 
 namespace movieclips::application::order {
 
 using mobile::popup::Outcome;
 
 EnterPassengerData::EnterPassengerData(Main& main, Order& order, QObject* parent)
-    : FlowScreen(main, order, parent), m_order(order), m_textName(main.userName()),
-      m_textPhoneNumber(main.mobile()), m_textRoute(order.tempRouteLabel),
-      m_textDate(order.tempDateLabel), m_textTime(order.tempTimeLabel),
-      m_textSeat(order.seatsJoinedBy(QLatin1Char('&'))),
-      m_textPrice(moneyText(order.price.toDouble())),
-      m_textTotal(moneyText(order.price.toDouble() * order.tempQty.toInt())),
-      m_textPromoCode(new platform::TextFieldPart(this))
+    : PassengerSummary(main, order, parent), m_order(order)
 {
     restorePromoResult();
-    scrollInStandardWindow();
-}
-
-QString EnterPassengerData::moneyText(double amount)
-{
-    return QStringLiteral("IDR ") + utils::FormatText::money(amount);
 }
 
 qint64 EnterPassengerData::wholePart(const QString& amount)
@@ -35,17 +22,17 @@ qint64 EnterPassengerData::wholePart(const QString& amount)
     return amount.section(QLatin1Char('.'), 0, 0).trimmed().toLongLong();
 }
 
+QString EnterPassengerData::textNext() const
+{
+    return isFree() ? QStringLiteral("Confirm") : QStringLiteral("Choose payment");
+}
+
 void EnterPassengerData::restorePromoResult()
 {
     if (!m_order.isTempPassengerDataReady)
         return;
-    m_addShown = false;
-    m_panelOpen = false;
-    m_resultShown = true;
-    m_textValidPromoCode = m_order.tempPassengerPromoCode;
-    m_textTotalDiscount = m_order.tempPassengerTotalDiscount;
-    m_textTotalPayment = m_order.tempPassengerTotalPayment;
-    m_isFree = m_order.tempPassengerIsFree;
+    showPromoResult(m_order.tempPassengerPromoCode, m_order.tempPassengerTotalDiscount,
+                    m_order.tempPassengerTotalPayment, m_order.tempPassengerIsFree);
 }
 
 void EnterPassengerData::tap(const QString& name)
@@ -62,33 +49,10 @@ void EnterPassengerData::tap(const QString& name)
         back();
 }
 
-void EnterPassengerData::togglePromoPanel()
-{
-    if (!m_addShown)
-        return;
-    m_panelOpen = !m_panelOpen;
-    if (m_panelOpen)
-        watchInput();
-    else
-        m_textPromoCode->disconnect(this);
-    emit promoChanged();
-}
-
-void EnterPassengerData::watchInput()
-{
-    connect(m_textPromoCode, &platform::TextFieldPart::textChanged, this, [this] {
-        const bool hint = m_textPromoCode->text().isEmpty();
-        if (hint == m_hintShown)
-            return;
-        m_hintShown = hint;
-        emit promoChanged();
-    });
-}
-
 void EnterPassengerData::checkPromoCode()
 {
-    const QString code = m_textPromoCode->text();
-    if (code.isEmpty() || !m_panelOpen)
+    const QString code = textPromoCode()->text();
+    if (code.isEmpty() || !isPromoPanelOpen())
         return;
     m_main.mainPopup()->showLoader();
     net::Connect::checkPromoCode(
@@ -108,26 +72,12 @@ void EnterPassengerData::promoChecked(const net::Reply& reply)
         m_main.mainPopup()->showConfirmationDialog(QString(), NO_COUPON);
         return;
     }
-    const QString code = m_textPromoCode->text();
+    const QString code = textPromoCode()->text();
     m_order.promoCode = code;
     const qint64 payment = wholePart(reply.text(QStringLiteral("totalPayment")));
     showPromoResult(code, moneyText(double(wholePart(reply.text(QStringLiteral("totalDiscount"))))),
-                    moneyText(double(payment)));
-    m_isFree = payment == 0;
+                    moneyText(double(payment)), payment == 0);
     m_acceptedThisVisit = true;
-}
-
-void EnterPassengerData::showPromoResult(const QString& code, const QString& discount,
-                                         const QString& payment)
-{
-    m_textPromoCode->disconnect(this);
-    m_addShown = false;
-    m_panelOpen = false;
-    m_resultShown = true;
-    m_textValidPromoCode = code;
-    m_textTotalDiscount = discount;
-    m_textTotalPayment = payment;
-    emit promoChanged();
 }
 
 void EnterPassengerData::savePromoResult()
@@ -135,15 +85,15 @@ void EnterPassengerData::savePromoResult()
     if (!m_acceptedThisVisit)
         return;
     m_order.isTempPassengerDataReady = true;
-    m_order.tempPassengerPromoCode = m_textValidPromoCode;
-    m_order.tempPassengerTotalDiscount = m_textTotalDiscount;
-    m_order.tempPassengerTotalPayment = m_textTotalPayment;
-    m_order.tempPassengerIsFree = m_isFree;
+    m_order.tempPassengerPromoCode = textValidPromoCode();
+    m_order.tempPassengerTotalDiscount = textTotalDiscount();
+    m_order.tempPassengerTotalPayment = textTotalPayment();
+    m_order.tempPassengerIsFree = isFree();
 }
 
 void EnterPassengerData::next()
 {
-    if (m_isFree) {
+    if (isFree()) {
         savePromoResult();
         m_order.paymentMethod.clear();
         m_order.switchTo(QStringLiteral("termsAndConditions"));
@@ -199,12 +149,6 @@ void EnterPassengerData::back()
     // What the customer last saw, no discount, is what gets booked.
     m_order.promoCode.clear();
     m_order.switchTo(QStringLiteral("seat"));
-}
-
-void EnterPassengerData::destroy()
-{
-    FlowScreen::destroy();
-    m_textPromoCode->disconnect(this);
 }
 
 } // namespace movieclips::application::order

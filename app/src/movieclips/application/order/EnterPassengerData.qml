@@ -4,7 +4,12 @@ import Vantora
 // The booking so far, the price, and an optional promo code.
 Item {
     id: screen
-    required property EnterPassengerDataController controller
+    required property PassengerSummaryController controller
+    property string step: "PASSENGER"
+    property string title: "Check your booking"
+    property string subtitle: "Tickets are issued to the account holder."
+    // A word on what has happened already, above the summary.
+    property string note: ""
     width: 480
     height: controller.screenHeight
 
@@ -20,9 +25,29 @@ Item {
             spacing: 16
 
             StepHeading {
-                step: "PASSENGER"
-                title: "Check your booking"
-                subtitle: "Tickets are issued to the account holder."
+                step: screen.step
+                title: screen.title
+                subtitle: screen.subtitle
+            }
+
+            Rectangle {
+                objectName: "noteMc"
+                visible: screen.note !== ""
+                x: 24
+                width: 432
+                height: noteText.implicitHeight + 28
+                radius: Theme.radius
+                color: "#E8F6EE"
+                border.color: Theme.success
+                AppText {
+                    id: noteText
+                    x: 16
+                    y: 14
+                    width: 400
+                    text: screen.note
+                    wrapMode: Text.Wrap
+                    font.pixelSize: Theme.fontSmall + 1
+                }
             }
 
             Card {
@@ -148,6 +173,7 @@ Item {
     FlowBar {
         y: screen.height - height
         controller: screen.controller
-        textNext: screen.controller.free ? "Confirm" : "Choose payment"
+        backShown: screen.controller.backShown
+        textNext: screen.controller.textNext
     }
 }

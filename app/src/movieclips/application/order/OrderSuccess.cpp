@@ -46,7 +46,7 @@ void OrderSuccess::tap(const QString& name)
         else
             m_main.show(QStringLiteral("mainMenu"));
     } else if (name == QLatin1String("backBtn")) {
-        if (m_contentState == 2)
+        if (isBackShown())
             setPage(1);
     }
 }

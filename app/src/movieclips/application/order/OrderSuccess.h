@@ -48,8 +48,8 @@ public:
     const QString& textNoBooking() const { return m_textNoBooking; }
     const QString& textCode() const { return m_textCode; }
     const QString& textNoVa() const { return m_textNoVa; }
-    QString textNext() const;
-    bool isBackShown() const { return m_contentState == 2; }
+    virtual QString textNext() const;
+    virtual bool isBackShown() const { return m_contentState == 2; }
 
     // `nextBtn`, `backBtn`.
     Q_INVOKABLE void tap(const QString& name);

@@ -6,6 +6,9 @@ import Vantora
 Item {
     id: screen
     required property OrderSuccessController controller
+    property string heading: "Your booking is made"
+    // An amount still to pay, shown under the summary when there is one.
+    property string dueText: ""
     width: 480
     height: controller.screenHeight
 
@@ -46,7 +49,7 @@ Item {
                     AppText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 84
-                        text: "Your booking is made"
+                        text: screen.heading
                         font.pixelSize: Theme.fontTitle + 2
                         font.bold: true
                     }
@@ -59,6 +62,11 @@ Item {
                     SuccessLine { caption: "Departure"; value: screen.controller.textTime; valueName: "textTime" }
                     SuccessLine { caption: "Seat"; value: screen.controller.textSeat; valueName: "textSeat" }
                     SuccessLine { caption: "Fare"; value: screen.controller.textPrice; valueName: "textPrice" }
+                }
+
+                Card {
+                    visible: screen.dueText !== ""
+                    SummaryLine { caption: "Still to pay"; value: screen.dueText; valueName: "textInsufficientPayment"; strong: true }
                 }
 
                 Card {

@@ -13,8 +13,14 @@ const QString PAY_NOW_PREFIX = QStringLiteral("payNowBtn");
 } // namespace
 
 PaymentMethod::PaymentMethod(Main& main, TripFlow& flow, QObject* parent)
-    : FlowScreen(main, flow, parent),
-      m_payLaterShown(!flow.trip().tempRouteLabel.contains(ROUTE_WITHOUT_PAY_LATER))
+    : PaymentMethod(main, flow, !flow.trip().tempRouteLabel.contains(ROUTE_WITHOUT_PAY_LATER),
+                    QString(), parent)
+{
+}
+
+PaymentMethod::PaymentMethod(Main& main, TripFlow& flow, bool payLaterOffered,
+                             const QString& firstChoice, QObject* parent)
+    : FlowScreen(main, flow, parent), m_payLaterShown(payLaterOffered), m_choice(firstChoice)
 {
     const TripState& trip = flow.trip();
     const bool remembered = trip.isTempPaymentDataReady;
@@ -58,19 +64,34 @@ void PaymentMethod::tap(const QString& name)
         if (m_payLaterShown)
             choose(nullptr, PAY_LATER);
     } else if (name == QLatin1String("nextBtn")) {
-        if (!canGoOn())
-            return;
-        TripState& trip = m_flow.trip();
-        trip.isTempPaymentDataReady = true;
-        trip.tempPaymentMethod = m_choice;
-        trip.paymentMethod = m_choice;
-        m_flow.switchTo(QStringLiteral("termsAndConditions"));
+        if (canGoOn())
+            next();
     } else if (name == QLatin1String("backBtn")) {
-        TripState& trip = m_flow.trip();
-        trip.isTempPaymentDataReady = false;
-        trip.tempPaymentMethod.clear();
-        m_flow.switchTo(QStringLiteral("enterPassengerData"));
+        if (isBackShown())
+            back();
     }
+}
+
+void PaymentMethod::next()
+{
+    rememberChoice();
+    m_flow.switchTo(QStringLiteral("termsAndConditions"));
+}
+
+void PaymentMethod::back()
+{
+    TripState& trip = m_flow.trip();
+    trip.isTempPaymentDataReady = false;
+    trip.tempPaymentMethod.clear();
+    m_flow.switchTo(QStringLiteral("enterPassengerData"));
+}
+
+void PaymentMethod::rememberChoice()
+{
+    TripState& trip = m_flow.trip();
+    trip.isTempPaymentDataReady = true;
+    trip.tempPaymentMethod = m_choice;
+    trip.paymentMethod = m_choice;
 }
 
 // `item` null is pay later.

@@ -32,6 +32,7 @@ class PaymentMethod : public FlowScreen
     Q_PROPERTY(double contentHeight READ contentHeight CONSTANT)
     Q_PROPERTY(QString choice READ choice NOTIFY choiceChanged)
     Q_PROPERTY(bool canGoOn READ canGoOn NOTIFY choiceChanged)
+    Q_PROPERTY(bool backShown READ isBackShown CONSTANT)
 public:
     static constexpr double ITEM_SPACING = 210;
     static constexpr double PAY_LATER_HEIGHT = 150;
@@ -53,12 +54,22 @@ public:
     // Pay later is the choice wherever it is offered; where it is not, a
     // pay-now method must be picked first.
     bool canGoOn() const { return !m_choice.isEmpty(); }
+    virtual bool isBackShown() const { return true; }
 
     // `payNowBtn<N>` for the item of row N, `payLaterBtn`, `nextBtn`, `backBtn`.
     Q_INVOKABLE void tap(const QString& name);
 
 signals:
     void choiceChanged();
+
+protected:
+    // `firstChoice` is the method chosen until the customer taps one.
+    PaymentMethod(Main& main, TripFlow& flow, bool payLaterOffered, const QString& firstChoice,
+                  QObject* parent);
+    virtual void next();
+    virtual void back();
+    // The payment memory and the flow's method take the choice.
+    void rememberChoice();
 
 private:
     void choose(paynow::MethodItem* item, const QString& choice);

@@ -5,6 +5,8 @@ import Vantora
 Item {
     id: screen
     required property PaymentMethodController controller
+    property string title: "How would you like to pay?"
+    property string textNext: "Continue"
     width: 480
     height: controller.screenHeight
 
@@ -20,7 +22,7 @@ Item {
     AppText {
         x: 24
         y: 40
-        text: "How would you like to pay?"
+        text: screen.title
         font.pixelSize: Theme.fontTitle + 2
         font.bold: true
     }
@@ -115,6 +117,7 @@ Item {
         y: screen.height - height
         controller: screen.controller
         nextEnabled: screen.controller.canGoOn
-        textNext: "Continue"
+        backShown: screen.controller.backShown
+        textNext: screen.textNext
     }
 }

@@ -83,6 +83,11 @@ void Route::restoreRouteMemory()
         m_textQuantity = *m_quantityMemory;
 }
 
+Outcome Route::locationsOutcome() const
+{
+    return Outcome::standard().successWhen(Outcome::anyReply);
+}
+
 void Route::setTextQuantity(const QString& quantity)
 {
     m_textQuantity = quantity;
@@ -233,7 +238,7 @@ void Route::request(const QString& method, void (Route::*accepted)(const net::Re
                     QString(), text.isEmpty() ? core::Message::ERROR_HTTP_STATUS_500 : text);
             });
     } else if (locations) {
-        outcome.successWhen(Outcome::anyReply);
+        outcome = locationsOutcome();
     } else {
         outcome.refusalUnderErrorTitle();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mobile/popup/Outcome.h"
 #include "movieclips/InputFieldAlert.h"
 #include "movieclips/application/FlowScreen.h"
 #include "movieclips/application/TripState.h"
@@ -85,6 +86,8 @@ protected:
     // one the quantity is the flow's own and cannot be chosen.
     Route(Main& main, TripFlow& flow, QString* quantityMemory, QObject* parent);
     virtual void back() {}
+    // How the locations reply is judged: any reply that arrived.
+    virtual mobile::popup::Outcome locationsOutcome() const;
     void setTextQuantity(const QString& quantity);
 
 private:

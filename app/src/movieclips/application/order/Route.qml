@@ -5,6 +5,9 @@ import Vantora
 Item {
     id: screen
     required property RouteController controller
+    property string step: "YOUR TRIP"
+    property string title: "Where are you going?"
+    property string quantityCaption: "Passengers"
     width: 480
     height: controller.screenHeight
 
@@ -20,8 +23,8 @@ Item {
             spacing: 14
 
             StepHeading {
-                step: "YOUR TRIP"
-                title: "Where are you going?"
+                step: screen.step
+                title: screen.title
                 subtitle: "Pick the day first: cities, places and routes follow from it."
             }
             Rectangle {
@@ -72,7 +75,7 @@ Item {
                     PickerField {
                         controller: screen.controller
                         control: "quantityBtn"
-                        caption: "Passengers"
+                        caption: screen.quantityCaption
                         text: screen.controller.textQuantity
                         enabled: screen.controller.quantityChosen
                         marker: screen.controller.alertQuantity

@@ -109,7 +109,7 @@ void Seat::fill(const QString& rememberedQty)
     }
     m_seats->setRows(std::move(rows));
 
-    dropMemoryOfAnotherSeatCount();
+    dropMemoryThatNoLongerFits(taken);
     if (!trip.isTempSeatDataReady)
         return;
     m_textSequencePassenger = trip.tempTextSequencePassenger;
@@ -123,15 +123,21 @@ void Seat::fill(const QString& rememberedQty)
 
 // A memory left by a run with another number of seats (a reschedule of an
 // earlier booking) would restore seats the customer never chose for this
-// one, so the choice starts afresh.
-void Seat::dropMemoryOfAnotherSeatCount()
+// one, and a remembered seat taken since (by another customer, or on the
+// other departure a later reschedule run chose) cannot be offered again:
+// either way the choice starts afresh.
+void Seat::dropMemoryThatNoLongerFits(const QSet<int>& taken)
 {
     TripState& trip = m_flow.trip();
     if (!trip.isTempSeatDataReady)
         return;
     const bool oneSeat = trip.tempQty == QLatin1String("1");
-    const bool memoryOfOneSeat = trip.tempTextSequencePassenger.isEmpty();
-    if (oneSeat == memoryOfOneSeat)
+    const bool anotherCount = oneSeat != trip.tempTextSequencePassenger.isEmpty();
+    const auto isTaken = [&taken](const QString& seat) {
+        return !seat.isEmpty() && taken.contains(seat.toInt());
+    };
+    const bool takenSince = isTaken(trip.tempSeatP1) || isTaken(trip.tempSeatP2);
+    if (!anotherCount && !takenSince)
         return;
     trip.isTempSeatDataReady = false;
     trip.tempSeatP1.clear();

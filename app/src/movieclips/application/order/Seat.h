@@ -3,6 +3,7 @@
 #include "movieclips/application/FlowScreen.h"
 #include "platform/RowModel.h"
 
+#include <QSet>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -86,7 +87,7 @@ signals:
 
 private:
     void fill(const QString& rememberedQty);
-    void dropMemoryOfAnotherSeatCount();
+    void dropMemoryThatNoLongerFits(const QSet<int>& taken);
     void setSeatState(int number, int state);
     void setStep(const QString& text);
     void tapSeat(int number);

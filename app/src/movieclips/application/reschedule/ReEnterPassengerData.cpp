@@ -1,0 +1,150 @@
+#include "movieclips/application/reschedule/ReEnterPassengerData.h"
+
+#include "Main.h"
+#include "mobile/popup/MainPopup.h"
+#include "mobile/popup/Outcome.h"
+#include "movieclips/application/Reschedule.h"
+#include "net/Connect.h"
+#include "utils/FormatText.h"
+
+namespace movieclips::application::reschedule {
+
+using mobile::popup::Outcome;
+
+ReEnterPassengerData::ReEnterPassengerData(Main& main, Reschedule& reschedule, QObject* parent)
+    : PassengerSummary(main, reschedule, parent), m_reschedule(reschedule)
+{
+}
+
+QString ReEnterPassengerData::successText(const QJsonObject& payment)
+{
+    const auto amount = [&payment](const char* key) {
+        return utils::FormatText::money(
+            net::Reply::textOf(payment.value(QLatin1String(key))).toDouble());
+    };
+    QString text = RESCHEDULE_SUCCESS + QStringLiteral(" \nInsufficient Payment: IDR ") +
+                   amount("insufficientPayment");
+    const QJsonValue fee = payment.value(u"rescheduleFee");
+    if (!fee.isUndefined() && !fee.isNull()) {
+        // A fee that reads as no number at all is shown as none.
+        const QString money = amount("rescheduleFee");
+        text += QStringLiteral("\nReschedule Fee: IDR ") +
+                (money == QLatin1String("NaN") ? QStringLiteral("0") : money);
+    }
+    return text;
+}
+
+bool ReEnterPassengerData::isRescheduleMade() const
+{
+    return m_reschedule.isRescheduleMade;
+}
+
+QString ReEnterPassengerData::textNext() const
+{
+    return isRescheduleMade() ? QStringLiteral("Continue to payment")
+                              : QStringLiteral("Reschedule");
+}
+
+void ReEnterPassengerData::tap(const QString& name)
+{
+    if (!isListening())
+        return;
+    if (name == QLatin1String("addPromoCodeBtn")) {
+        togglePromoPanel();
+    } else if (name == QLatin1String("nextBtn")) {
+        // A trip already moved is never moved again: only what failed after
+        // the move is tried once more.
+        if (!isRescheduleMade())
+            sendReschedule();
+        else if (m_paymentChecked)
+            listPayNow();
+        else
+            checkPayment();
+    } else if (name == QLatin1String("backBtn")) {
+        if (isBackShown())
+            m_reschedule.switchTo(QStringLiteral("seat"));
+    }
+    // `applyPromoCodeBtn`: no promo code goes with a reschedule.
+}
+
+void ReEnterPassengerData::sendReschedule()
+{
+    m_main.mainPopup()->showLoader();
+    net::Connect::reschedule(
+        m_reschedule.bookingId, m_reschedule.manifestsId, m_reschedule.fromId,
+        m_reschedule.seatsJoinedBy(QLatin1Char(',')),
+        [this](const net::Reply& reply, const QString& status) {
+            Outcome::standard()
+                .successWhen(Outcome::errorCodeZero)
+                .connectionLostSpelledRight()
+                .apply(*m_main.mainPopup(), reply, status,
+                       [this](const net::Reply& accepted) { rescheduled(accepted); });
+        });
+}
+
+void ReEnterPassengerData::rescheduled(const net::Reply& reply)
+{
+    if (!reply.has(QStringLiteral("payment"))) {
+        m_reschedule.payment = QJsonValue::Null;
+        m_main.mainPopup()->showConfirmationDialog(QString(), RESCHEDULE_SUCCESS,
+                                                   [this] { m_reschedule.finish(); });
+        return;
+    }
+    const QJsonObject payment = reply.field(QStringLiteral("payment")).toObject();
+    m_reschedule.payment = payment;
+    m_reschedule.bookingIdOld = m_reschedule.bookingId;
+    m_reschedule.bookingId =
+        net::Reply::textOf(reply.field(QStringLiteral("booking")).toObject().value(u"bookingId"));
+    m_reschedule.insufficientPayment =
+        net::Reply::textOf(payment.value(u"insufficientPayment")).toDouble();
+    m_reschedule.isRescheduleMade = true;
+    emit barChanged();
+    m_main.mainPopup()->showConfirmationDialog(QString(), successText(payment),
+                                               [this] { checkPayment(); });
+}
+
+void ReEnterPassengerData::checkPayment()
+{
+    m_main.mainPopup()->showLoader();
+    net::Connect::getPaymentMethod(
+        m_main.mobile(), m_reschedule.manifestsId,
+        [this](const net::Reply& reply, const QString& status) {
+            Outcome::standard().apply(
+                *m_main.mainPopup(), reply, status,
+                [this](const net::Reply& accepted) { paymentChecked(accepted); });
+        });
+}
+
+void ReEnterPassengerData::paymentChecked(const net::Reply& reply)
+{
+    m_reschedule.showPayNow = reply.field(QStringLiteral("showPayNow"));
+    m_paymentChecked = true;
+    if (reply.equals(QStringLiteral("showPayNow"), QStringLiteral("1")))
+        listPayNow();
+    else
+        toPayment();
+}
+
+void ReEnterPassengerData::listPayNow()
+{
+    m_main.mainPopup()->showLoader();
+    net::Connect::getRePaymentMethod(m_reschedule.bookingIdOld, [this](const net::Reply& reply,
+                                                                       const QString& status) {
+        Outcome::standard().apply(*m_main.mainPopup(), reply, status,
+                                  [this](const net::Reply& accepted) { payNowListed(accepted); });
+    });
+}
+
+void ReEnterPassengerData::payNowListed(const net::Reply& reply)
+{
+    m_reschedule.payNowList = reply.list();
+    toPayment();
+}
+
+void ReEnterPassengerData::toPayment()
+{
+    m_main.mainPopup()->destroy();
+    m_reschedule.switchTo(QStringLiteral("paymentMethod"));
+}
+
+} // namespace movieclips::application::reschedule

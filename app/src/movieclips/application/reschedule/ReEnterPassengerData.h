@@ -1,0 +1,59 @@
+#pragma once
+
+#include "movieclips/application/order/PassengerSummary.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class Main;
+
+namespace net {
+class Reply;
+}
+
+namespace movieclips::application {
+class Reschedule;
+}
+
+namespace movieclips::application::reschedule {
+
+// The new trip summed up, and the reschedule itself. When the move leaves
+// something to pay, the payment is checked and the methods for the booking
+// are fetched before the payment screen.
+class ReEnterPassengerData : public order::PassengerSummary
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ReEnterPassengerDataController)
+    QML_UNCREATABLE("Shown by the reschedule container")
+    Q_PROPERTY(bool rescheduleMade READ isRescheduleMade NOTIFY barChanged)
+public:
+    static inline const QString RESCHEDULE_SUCCESS = QStringLiteral("Reschedule success");
+
+    ReEnterPassengerData(Main& main, Reschedule& reschedule, QObject* parent = nullptr);
+
+    // The success dialog's text for a reschedule that left `payment` to pay.
+    static QString successText(const QJsonObject& payment);
+
+    QString textNext() const override;
+    // Once the trip is moved there is no choosing it again.
+    bool isBackShown() const override { return !isRescheduleMade(); }
+    bool isRescheduleMade() const;
+
+    // `addPromoCodeBtn`, `applyPromoCodeBtn`, `nextBtn`, `backBtn`.
+    Q_INVOKABLE void tap(const QString& name);
+
+private:
+    void sendReschedule();
+    void rescheduled(const net::Reply& reply);
+    void checkPayment();
+    void paymentChecked(const net::Reply& reply);
+    void listPayNow();
+    void payNowListed(const net::Reply& reply);
+    void toPayment();
+
+    Reschedule& m_reschedule;
+    bool m_paymentChecked = false;
+};
+
+} // namespace movieclips::application::reschedule

@@ -1,0 +1,15 @@
+#include "movieclips/application/reschedule/ReOrderSuccess.h"
+
+#include "movieclips/application/Reschedule.h"
+#include "utils/FormatText.h"
+
+namespace movieclips::application::reschedule {
+
+ReOrderSuccess::ReOrderSuccess(Main& main, Reschedule& reschedule, QObject* parent)
+    : OrderSuccess(main, reschedule, parent),
+      m_textInsufficientPayment(QStringLiteral("IDR ") +
+                                utils::FormatText::money(reschedule.insufficientPayment))
+{
+}
+
+} // namespace movieclips::application::reschedule

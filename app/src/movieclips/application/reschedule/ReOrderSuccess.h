@@ -1,0 +1,36 @@
+#pragma once
+
+#include "movieclips/application/order/OrderSuccess.h"
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class Main;
+
+namespace movieclips::application {
+class Reschedule;
+}
+
+namespace movieclips::application::reschedule {
+
+// The end of a reschedule that was paid for: the new trip, what was still to
+// pay and, for an ATM transfer, where to pay it. Done throughout; the only
+// way out is the main menu.
+class ReOrderSuccess : public order::OrderSuccess
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ReOrderSuccessController)
+    QML_UNCREATABLE("Shown by the reschedule container")
+    Q_PROPERTY(QString textInsufficientPayment READ textInsufficientPayment CONSTANT)
+public:
+    ReOrderSuccess(Main& main, Reschedule& reschedule, QObject* parent = nullptr);
+
+    const QString& textInsufficientPayment() const { return m_textInsufficientPayment; }
+    QString textNext() const override { return QStringLiteral("Done"); }
+    bool isBackShown() const override { return false; }
+
+private:
+    QString m_textInsufficientPayment;
+};
+
+} // namespace movieclips::application::reschedule
