@@ -235,10 +235,10 @@ int prepare(const std::string& outDir)
     return ok ? 0 : 1;
 }
 
-// The demo customer's history for the app's booking list: COUNT one-seat bookings, all but
-// one on days 1 to 12: three waiting for an ATM transfer, two cancelled, the rest made free
-// (listed as paid); and on day 13 one paid by ATM transfer, which can be refunded and comes
-// first in the paid list.
+// The demo customer's history for the app's booking list, up to COUNT bookings with those
+// it holds: one-seat bookings, all but one on days 1 to 12: three waiting for an ATM
+// transfer, two cancelled, the rest made free (listed as paid); and on day 13 one paid by
+// ATM transfer, which can be refunded and comes first in the paid list.
 int seed(int count)
 {
     httplib::Client client("127.0.0.1", port);
@@ -248,6 +248,8 @@ int seed(int count)
         std::cerr << "bench: cannot sign in the demo customer\n";
         return 1;
     }
+    const json held = post(client, withQuery("/mobile/customer/booking", {{"phone", phone}}), t);
+    const int target = count - static_cast<int>(held.value("bookingId", json::array()).size());
     const auto all = routes(client, t);
     // Paid by ATM transfer where the route takes payment now, else paid later.
     const auto unpaid = [&](long long manifest, const Route& r) {
@@ -257,11 +259,11 @@ int seed(int count)
         return reply;
     };
     int made = 0, pending = 0, cancelled = 0;
-    for (int day = 1; day <= 12 && made < count - 1; ++day) {
+    for (int day = 1; day <= 12 && made < target - 1; ++day) {
         for (const auto& r : all) {
             const json schedule = post(client, schedulePath(r, day), t);
             for (const auto& m : schedule.value("manifests", json::array())) {
-                if (!m.value("status", false) || made == count - 1)
+                if (!m.value("status", false) || made == target - 1)
                     continue;
                 const long long id = m["id"].get<long long>();
                 if (pending < 3 || cancelled < 2) {
@@ -302,8 +304,8 @@ int seed(int count)
         }
     }
     made += refundable ? 1 : 0;
-    std::cout << "seeded " << made << " bookings\n";
-    return made == count && refundable ? 0 : 1;
+    std::cout << "seeded " << made << " bookings, " << count - target + made << " in all\n";
+    return made == target && refundable ? 0 : 1;
 }
 
 int contend(int clients)
@@ -428,7 +430,7 @@ int main(int argc, char** argv)
     if (command == "prepare")
         return prepare(argv[4]);
     if (command == "seed")
-        return seed(std::max(7, std::atoi(argv[4])));
+        return seed(std::atoi(argv[4]));
     if (command == "contend")
         return contend(std::max(2, std::atoi(argv[4])));
     std::cerr << "bench: unknown command " << command << "\n";
