@@ -71,6 +71,24 @@ protected:
         QVERIFY(t->http.respond(200, body));
         settle();
     }
+    // Date, city, departure place and route chosen on a route screen with
+    // real taps, the first row of each list, the server's lists answered.
+    void chooseTrip(const QString& day, const QByteArray& cities, const QByteArray& locations,
+                    const QByteArray& routes)
+    {
+        tap(QStringLiteral("dateBtn"));
+        tap(day);
+        tap(QStringLiteral("setBtn"));
+        answer(cities);
+        tap(QStringLiteral("cityBtn"));
+        tap(QStringLiteral("itemRow0"));
+        answer(locations);
+        tap(QStringLiteral("locationBtn"));
+        tap(QStringLiteral("itemRow0"));
+        answer(routes);
+        tap(QStringLiteral("routeBtn"));
+        tap(QStringLiteral("itemRow0"));
+    }
     void shot(const QString& name)
     {
         settle();

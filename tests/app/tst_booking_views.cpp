@@ -85,20 +85,7 @@ private slots:
         tap(QStringLiteral("nextBtn"));
         shot(QStringLiteral("2-route-marked"));
 
-        tap(QStringLiteral("dateBtn"));
-        QCOMPARE(main->mainPopup()->state(), QStringLiteral("calender"));
-        tap(QStringLiteral("day24"));
-        tap(QStringLiteral("setBtn"));
-        answer(cities);
-        tap(QStringLiteral("cityBtn"));
-        QCOMPARE(main->mainPopup()->state(), QStringLiteral("itemList"));
-        tap(QStringLiteral("itemRow0"));
-        answer(locations);
-        tap(QStringLiteral("locationBtn"));
-        tap(QStringLiteral("itemRow0"));
-        answer(routes);
-        tap(QStringLiteral("routeBtn"));
-        tap(QStringLiteral("itemRow0"));
+        chooseTrip(QStringLiteral("day24"), cities, locations, routes);
         tap(QStringLiteral("quantityBtn"));
         tap(QStringLiteral("itemRow1"));
         shot(QStringLiteral("3-route-filled"));

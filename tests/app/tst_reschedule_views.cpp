@@ -103,18 +103,7 @@ private slots:
         QCOMPARE(label(), QStringLiteral("route"));
         QVERIFY(!view->item(QStringLiteral("quantityBtn"))->isEnabled());
 
-        tap(QStringLiteral("dateBtn"));
-        tap(QStringLiteral("day28"));
-        tap(QStringLiteral("setBtn"));
-        answer(cities);
-        tap(QStringLiteral("cityBtn"));
-        tap(QStringLiteral("itemRow0"));
-        answer(locations);
-        tap(QStringLiteral("locationBtn"));
-        tap(QStringLiteral("itemRow0"));
-        answer(routes);
-        tap(QStringLiteral("routeBtn"));
-        tap(QStringLiteral("itemRow0"));
+        chooseTrip(QStringLiteral("day28"), cities, locations, routes);
         shot(QStringLiteral("2-route"));
         tap(QStringLiteral("nextBtn"));
         answer(departures);
