@@ -48,6 +48,8 @@ Item {
             note: summary.controller.rescheduleMade
                   ? "Your trip has been moved. Continue to pay what is still due for it."
                   : ""
+            dueText: summary.controller.textInsufficientPayment
+            feeText: summary.controller.textRescheduleFee
         }
     }
     Loader {
@@ -65,6 +67,8 @@ Item {
             controller: flow.controller.screens.screen
             heading: "Your trip is moved"
             dueText: result.controller.textInsufficientPayment
+            feeText: result.controller.textRescheduleFee
+            amountToPay: result.controller.textInsufficientPayment
         }
     }
 }
