@@ -110,15 +110,30 @@ QString coachRoute(const QString& path, int daysAhead)
         .arg(daysAhead);
 }
 
+// Next, and the screen at `path` shown.
+QString nextTo(const QString& path)
+{
+    return QStringLiteral("tap nextBtn\n"
+                          "wait %1 5\n")
+        .arg(path);
+}
+
 // Of two neighbouring departures at most one is closed; the later tap wins
 // when both are open.
 QString anOpenDeparture(const QString& path)
 {
-    return QStringLiteral("tap nextBtn\n"
-                          "wait %1 5\n"
-                          "tap timeSchedule0\n"
-                          "tap timeSchedule1\n")
-        .arg(path);
+    return nextTo(path) + QStringLiteral("tap timeSchedule0\n"
+                                         "tap timeSchedule1\n");
+}
+
+// On the coach's seat map: seats 7 and 8 for the two passengers, then the
+// screen at `path`.
+QString twoSeatsTo(const QString& path)
+{
+    return QStringLiteral("tap seat7\n"
+                          "tap nextBtn\n"
+                          "tap seat8\n") +
+           nextTo(path);
 }
 
 } // namespace
@@ -139,18 +154,13 @@ QString toSchedule()
 
 QString toSeats()
 {
-    return QStringLiteral("tap nextBtn\n"
-                          "wait main/order/seat 5\n");
+    return nextTo(QStringLiteral("main/order/seat"));
 }
 
 QString toTerms()
 {
-    return QStringLiteral("tap seat7\n"
-                          "tap nextBtn\n"
-                          "tap seat8\n"
-                          "tap nextBtn\n"
-                          "wait main/order/enterPassengerData 5\n"
-                          "tap nextBtn\n"
+    return twoSeatsTo(QStringLiteral("main/order/enterPassengerData")) +
+           QStringLiteral("tap nextBtn\n"
                           "wait main/order/paymentMethod 5\n"
                           "tap-text ATM Transfer\n"
                           "tap nextBtn\n"
@@ -234,17 +244,12 @@ QString toSchedule()
 
 QString toSeats()
 {
-    return QStringLiteral("tap nextBtn\n"
-                          "wait main/myOrder/reschedule/seat 5\n");
+    return nextTo(QStringLiteral("main/myOrder/reschedule/seat"));
 }
 
 QString toSummary()
 {
-    return QStringLiteral("tap seat7\n"
-                          "tap nextBtn\n"
-                          "tap seat8\n"
-                          "tap nextBtn\n"
-                          "wait main/myOrder/reschedule/enterPassengerData 5\n");
+    return twoSeatsTo(QStringLiteral("main/myOrder/reschedule/enterPassengerData"));
 }
 
 QString toPayment()

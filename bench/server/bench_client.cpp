@@ -99,6 +99,17 @@ std::string token(httplib::Client& client, const std::string& phone)
     return reply.is_object() ? reply.value("access_token", "") : "";
 }
 
+const std::string demoPhone = "081200000001";
+
+// The demo customer's token; "" (and told) when it cannot sign in.
+std::string demoToken(httplib::Client& client)
+{
+    const std::string t = token(client, demoPhone);
+    if (t.empty())
+        std::cerr << "bench: cannot sign in the demo customer\n";
+    return t;
+}
+
 // SMS code from the development mailbox, check, registration, token.
 std::string newCustomer(httplib::Client& client, const std::string& phone)
 {
@@ -247,12 +258,10 @@ int prepare(const std::string& outDir)
 int seed(int count)
 {
     httplib::Client client("127.0.0.1", port);
-    const std::string phone = "081200000001";
-    const std::string t = token(client, phone);
-    if (t.empty()) {
-        std::cerr << "bench: cannot sign in the demo customer\n";
+    const std::string& phone = demoPhone;
+    const std::string t = demoToken(client);
+    if (t.empty())
         return 1;
-    }
     const json held = post(client, withQuery("/mobile/customer/booking", {{"phone", phone}}), t);
     const int target = count - static_cast<int>(held.value("bookingId", json::array()).size());
     const auto all = routes(client, t);
@@ -317,12 +326,10 @@ int seed(int count)
 int paid(int daysAhead)
 {
     httplib::Client client("127.0.0.1", port);
-    const std::string phone = "081200000001";
-    const std::string t = token(client, phone);
-    if (t.empty()) {
-        std::cerr << "bench: cannot sign in the demo customer\n";
+    const std::string& phone = demoPhone;
+    const std::string t = demoToken(client);
+    if (t.empty())
         return 1;
-    }
     std::optional<Route> minibus;
     for (const auto& r : routes(client, t))
         if (r.description == "Blok M - Pasteur")
