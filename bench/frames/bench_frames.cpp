@@ -10,7 +10,8 @@
 //     after the control's controller has acted;
 //   - first show: from a switch of the root's label to its first frame.
 // A scenario is a drive script; add one to `scenarios` below.
-// Usage: bench_frames [ROUNDS]   (default 3)
+// Usage: bench_frames [ROUNDS] [SCENARIO]   (default 3 rounds; with SCENARIO,
+// such as "(j)", only the scenarios whose names begin with it)
 
 #include "App.h"
 #include "Drive.h"
@@ -108,11 +109,6 @@ const QList<Scenario> scenarios{
      {QStringLiteral("seat chosen"), QStringLiteral("seat to seat"), QStringLiteral("seat chosen"),
       QStringLiteral("seat to passengers"), QString(), QStringLiteral("payment choice"),
       QStringLiteral("payment to terms")}},
-    {QStringLiteral("(j) reschedule steps"), QString(),
-     bench::reschedule::toRoute() + bench::reschedule::toSchedule() + bench::reschedule::toSeats() +
-         bench::reschedule::toSummary() + bench::reschedule::toPayment() +
-         bench::reschedule::toResult() + bench::reschedule::toTheEnd(),
-     rescheduleReleases(), false, toRescheduleTerms},
     {QStringLiteral("(h) 200 bookings loading, switching status and flung"),
      QStringLiteral("wait mainMenu 30\ntap profileBtn\nwait main/myProfile 5\n"),
      QStringLiteral("tap myOrderBtn\nwait main/myOrder 10\nsleep 300\n"
@@ -141,6 +137,11 @@ const QList<Scenario> scenarios{
                     "drag selectBankMc 0 900 100\nsleep 2500\n"),
      {},
      true},
+    {QStringLiteral("(j) reschedule steps"), QString(),
+     bench::reschedule::toRoute() + bench::reschedule::toSchedule() + bench::reschedule::toSeats() +
+         bench::reschedule::toSummary() + bench::reschedule::toPayment() +
+         bench::reschedule::toResult() + bench::reschedule::toTheEnd(),
+     rescheduleReleases(), false, toRescheduleTerms},
 };
 
 constexpr int SEEDED_BOOKINGS = 200;
@@ -305,6 +306,10 @@ int main(int argc, char** argv)
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QGuiApplication application(argc, argv);
     const int rounds = std::clamp(argc > 1 ? QByteArray(argv[1]).toInt() : 3, 1, 20);
+    QList<Scenario> chosen;
+    for (const Scenario& scenario : scenarios)
+        if (argc < 3 || scenario.name.startsWith(QString::fromLocal8Bit(argv[2])))
+            chosen << scenario;
     QTextStream out(stdout);
 
     testing::StandIn server, seededServer;
@@ -318,13 +323,15 @@ int main(int argc, char** argv)
                 : qEnvironmentVariable("QT_QUICK_BACKEND"))
         << ", platform " << QGuiApplication::platformName() << ", 540x960, " << rounds << " rounds"
         << Qt::endl;
-    if (!seedBookings(seededServer, SEEDED_BOOKINGS, out))
+    const bool seeded =
+        std::any_of(chosen.begin(), chosen.end(), [](const Scenario& s) { return s.seeded; });
+    if (seeded && !seedBookings(seededServer, SEEDED_BOOKINGS, out))
         return 1;
 
     QMap<QString, QList<double>> costs, intervals, tapToFrame, replyToFrame, replyToSync, firstShow,
         built;
     for (int round = 0; round < rounds; ++round) {
-        for (const Scenario& scenario : scenarios) {
+        for (const Scenario& scenario : chosen) {
             QTemporaryDir storage;
             if (!testing::StandIn::signInDemoCustomer(storage.path()))
                 return 1;
@@ -468,7 +475,7 @@ int main(int argc, char** argv)
         }
     }
 
-    for (const Scenario& scenario : scenarios) {
+    for (const Scenario& scenario : chosen) {
         if (costs.contains(scenario.name))
             out << scenario.name << ": " << summary(costs[scenario.name], intervals[scenario.name])
                 << Qt::endl;
