@@ -218,7 +218,7 @@ int prepare(const std::string& outDir)
         std::cerr << "bench: the trip picker found too few routes\n";
         return 1;
     }
-    // The listed customer holds a handful of bookings, as a real one would: the five of the
+    // The listed customer holds a handful of bookings, as a real one would: the six of the
     // demo data and one more.
     std::string picker = schedulePath(all.front(), 3);
     std::string books;

@@ -59,7 +59,16 @@ struct BookingRow
     int seatCount;
     int payMethod;
     Outcome outcome;
+    // Instead of the day and the minute: the first open departure this many seconds or more
+    // from now.
+    std::int64_t leavesAfter = 0;
 };
+
+// Far enough past the change cutoff for a tour or a demonstration to reach the reschedule,
+// and near enough that the next open departure (13 hours away at most: 16:00 to 05:00 when
+// the evening one is closed) still leaves within the day that carries the fee.
+constexpr std::int64_t kLeavingSoon = BookingLedger::kChangeCutoff + 2 * 3600;
+static_assert(kLeavingSoon + 13 * 3600 < BookingLedger::kFreeChangeBefore);
 
 constexpr std::array kDemoBookings = {
     BookingRow{5, 3, 7 * 60, 3, 2, BookingLedger::kAtmMethod, Outcome::Paid},
@@ -67,6 +76,8 @@ constexpr std::array kDemoBookings = {
     BookingRow{4, 6, 16 * 60, 5, 1, 1, Outcome::Paid},
     BookingRow{3, 4, 10 * 60, 1, 1, 0, Outcome::Cancelled},
     BookingRow{6, 2, 19 * 60, 2, 1, 0, Outcome::Pending},
+    // A minibus within the day, so moving it costs the fee, and any coach costs more.
+    BookingRow{4, 0, 0, 3, 1, BookingLedger::kAtmMethod, Outcome::Paid, kLeavingSoon},
 };
 
 void seedDemoBookings(Database& db, std::int64_t now, std::int64_t paymentTtl)
@@ -76,16 +87,24 @@ void seedDemoBookings(Database& db, std::int64_t now, std::int64_t paymentTtl)
         return;
     const std::int64_t customerId = customer.integer(0);
     const std::int64_t today = CivilTime::localDay(now);
-    auto departure = db.prepare(
+    auto onTheDay = db.prepare(
         "SELECT m.id, m.depart_at, m.price, r.from_shelter FROM manifest m "
         "JOIN route r ON r.id = m.route_id WHERE m.route_id = ? AND m.day = ? AND m.open = 1 "
         "ORDER BY m.minute < ?, m.minute LIMIT 1");
+    auto fromThen =
+        db.prepare("SELECT m.id, m.depart_at, m.price, r.from_shelter FROM manifest m "
+                   "JOIN route r ON r.id = m.route_id WHERE m.route_id = ? AND m.depart_at >= ? "
+                   "AND m.open = 1 ORDER BY m.depart_at LIMIT 1");
     auto insert = db.prepare(
         "INSERT INTO booking (customer_id, manifest_id, shelter_id, quantity, status, fare, "
         "amount_due, pay_method, deadline, created_at) VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?, ?)");
     std::int64_t hoursAgo = static_cast<std::int64_t>(kDemoBookings.size());
     for (const auto& b : kDemoBookings) {
-        if (!departure.reset().bindAll(b.route, today + b.daysAhead, b.notBeforeMinute).step())
+        Statement& departure =
+            b.leavesAfter
+                ? fromThen.reset().bindAll(b.route, now + b.leavesAfter)
+                : onTheDay.reset().bindAll(b.route, today + b.daysAhead, b.notBeforeMinute);
+        if (!departure.step())
             throw std::logic_error("no open demo departure for a demo booking");
         const std::int64_t manifestId = departure.integer(0);
         const std::int64_t departAt = departure.integer(1);

@@ -92,27 +92,34 @@ private slots:
     }
 
     // A new database gives the demo customer a booking in every status: paid ones that can
-    // still be refunded and moved, one of two seats paid into a virtual account.
+    // still be refunded and moved, two of them paid into a virtual account, one of those
+    // for two seats.
     void demoCustomerHasAHistory()
     {
         const json list = server.bookings(token, kPhone);
         std::map<int, int> perStatus;
-        std::set<long long> paidTwoSeats;
+        std::map<long long, std::string> paidSeats;
         for (size_t i = 0; i < list["bookingId"].size(); ++i) {
             const int status = list["bookingStatus"][i];
             ++perStatus[status];
             const bool changeable = status == 2;
             QCOMPARE(list["canRefund"][i].get<int>(), changeable ? 1 : 0);
             QCOMPARE(list["canReschedule"][i].get<int>(), changeable ? 1 : 0);
-            if (changeable && text(list["bookingQuantity"][i]) == "2")
-                paidTwoSeats.insert(list["bookingId"][i].get<long long>());
+            if (changeable)
+                paidSeats[list["bookingId"][i].get<long long>()] =
+                    text(list["bookingQuantity"][i]).toStdString();
         }
-        QCOMPARE(perStatus, (std::map<int, int>{{1, 1}, {2, 3}, {3, 1}}));
-        QCOMPARE(list["payment"].size(), size_t(1));
-        const json& account = list["payment"][0];
-        QCOMPARE(text(account["companyCode"]), QString("10081"));
-        QCOMPARE(text(account["paymentToken"]).size(), 12);
-        QVERIFY(paidTwoSeats.count(account["bookingId"].get<long long>()));
+        QCOMPARE(perStatus, (std::map<int, int>{{1, 1}, {2, 4}, {3, 1}}));
+        QCOMPARE(list["payment"].size(), size_t(2));
+        std::multiset<std::string> accountSeats;
+        for (const json& account : list["payment"]) {
+            QCOMPARE(text(account["companyCode"]), QString("10081"));
+            QCOMPARE(text(account["paymentToken"]).size(), 12);
+            const auto paid = paidSeats.find(account["bookingId"].get<long long>());
+            QVERIFY(paid != paidSeats.end());
+            accountSeats.insert(paid->second);
+        }
+        QCOMPARE(accountSeats, (std::multiset<std::string>{"1", "2"}));
     }
 
     void everyRuleOfTheRouteScreenIsReachable()

@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "movieclips/application/TripFlow.h"
+#include "platform/Fling.h"
 #include "utils/ScrollContent.h"
 #include "utils/ScrollList.h"
 
@@ -30,6 +31,8 @@ void FlowScreen::scrollIn(const QRectF& window)
 
 void FlowScreen::scrollToTop()
 {
+    // A flick still coasting would carry the new page on past its top.
+    m_contentMc->fling().stop();
     m_contentMc->setY(m_contentMc->fullyUp());
 }
 

@@ -8,6 +8,10 @@
 #include "movieclips/application/reschedule/ReSchedule.h"
 #include "movieclips/application/reschedule/ReSeat.h"
 #include "movieclips/application/reschedule/ReTermsAndConditions.h"
+#include "net/Reply.h"
+#include "utils/FormatText.h"
+
+#include <QJsonObject>
 
 namespace movieclips::application {
 
@@ -64,6 +68,15 @@ void Reschedule::finish()
 {
     hide();
     emit finished();
+}
+
+QString Reschedule::rescheduleFeeMoney(const QJsonValue& payment)
+{
+    const QJsonValue fee = payment.toObject().value(u"rescheduleFee");
+    if (fee.isUndefined() || fee.isNull())
+        return {};
+    const QString money = utils::FormatText::money(net::Reply::textOf(fee).toDouble());
+    return money == QLatin1String("NaN") ? QStringLiteral("0") : money;
 }
 
 QString Reschedule::path() const

@@ -44,6 +44,9 @@ public:
     // A reschedule with nothing left to pay is done: hidden, and the
     // booking list must reload.
     void finish();
+    // The money form of the fee a move's `payment` carries; "" when it
+    // carries none, and "0" for a fee that reads as no number.
+    static QString rescheduleFeeMoney(const QJsonValue& payment);
 
     Main& main() const override { return m_main; }
     TripState& trip() override { return *this; }

@@ -41,13 +41,17 @@ Item {
         active: flow.controller.screens.label === "enterPassengerData"
         sourceComponent: EnterPassengerData {
             id: summary
+            readonly property ReEnterPassengerDataController moved:
+                summary.controller as ReEnterPassengerDataController
             controller: flow.controller.screens.screen
             step: "RESCHEDULE"
             title: "Check your new trip"
             subtitle: "Your booking moves to this trip, with the same number of seats."
-            note: summary.controller.rescheduleMade
+            note: summary.moved.rescheduleMade
                   ? "Your trip has been moved. Continue to pay what is still due for it."
                   : ""
+            dueText: summary.moved.textInsufficientPayment
+            feeText: summary.moved.textRescheduleFee
         }
     }
     Loader {
@@ -62,9 +66,13 @@ Item {
         active: flow.controller.screens.label === "orderSuccess"
         sourceComponent: OrderSuccess {
             id: result
+            readonly property ReOrderSuccessController moved:
+                result.controller as ReOrderSuccessController
             controller: flow.controller.screens.screen
             heading: "Your trip is moved"
-            dueText: result.controller.textInsufficientPayment
+            dueText: result.moved.textInsufficientPayment
+            feeText: result.moved.textRescheduleFee
+            amountToPay: result.moved.textInsufficientPayment
         }
     }
 }

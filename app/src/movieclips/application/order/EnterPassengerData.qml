@@ -10,6 +10,9 @@ Item {
     property string subtitle: "Tickets are issued to the account holder."
     // A word on what has happened already, above the summary.
     property string note: ""
+    // An amount still to pay and a fee within it, under the price when there is one.
+    property string dueText: ""
+    property string feeText: ""
     width: 480
     height: controller.screenHeight
 
@@ -71,6 +74,13 @@ Item {
                     SummaryLine { caption: "Discount"; value: "− " + screen.controller.textTotalDiscount; valueName: "textTotalDiscount" }
                     SummaryLine { caption: "To pay"; value: screen.controller.textTotalPayment; valueName: "textTotalPayment"; strong: true }
                 }
+            }
+
+            Card {
+                objectName: "dueMc"
+                visible: screen.dueText !== ""
+                SummaryLine { visible: screen.feeText !== ""; caption: "Reschedule fee"; value: screen.feeText; valueName: "textRescheduleFee" }
+                SummaryLine { caption: "Still to pay"; value: screen.dueText; valueName: "textInsufficientPayment"; strong: true }
             }
 
             Card {

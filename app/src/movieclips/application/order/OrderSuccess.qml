@@ -7,8 +7,11 @@ Item {
     id: screen
     required property OrderSuccessController controller
     property string heading: "Your booking is made"
-    // An amount still to pay, shown under the summary when there is one.
+    // An amount still to pay and a fee within it, shown under the summary when there is one.
     property string dueText: ""
+    property string feeText: ""
+    // The amount the ATM is to show when paying.
+    property string amountToPay: "your booking's total"
     width: 480
     height: controller.screenHeight
 
@@ -66,6 +69,7 @@ Item {
 
                 Card {
                     visible: screen.dueText !== ""
+                    SummaryLine { visible: screen.feeText !== ""; caption: "Reschedule fee"; value: screen.feeText; valueName: "textRescheduleFee" }
                     SummaryLine { caption: "Still to pay"; value: screen.dueText; valueName: "textInsufficientPayment"; strong: true }
                 }
 
@@ -117,7 +121,7 @@ Item {
                             "Insert your card at any ATM of a bank on the ATM Bersama, Prima or Alto network and enter your PIN.",
                             "Choose Transfer, then Virtual Account (or Transfer to other bank and the bank code your ATM asks for).",
                             "Enter the virtual account number " + screen.controller.textNoVa + " and confirm.",
-                            "Check that the name shown is Vantora and that the amount is your booking's total, then confirm the payment.",
+                            "Check that the name shown is Vantora and that the amount is " + screen.amountToPay + ", then confirm the payment.",
                             "Keep the receipt. Your booking shows as paid in My bookings within a few minutes."
                         ]
                         delegate: Row {

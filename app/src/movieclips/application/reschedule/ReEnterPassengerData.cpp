@@ -18,25 +18,31 @@ ReEnterPassengerData::ReEnterPassengerData(Main& main, Reschedule& reschedule, Q
 
 QString ReEnterPassengerData::successText(const QJsonObject& payment)
 {
-    const auto amount = [&payment](const char* key) {
-        return utils::FormatText::money(
-            net::Reply::textOf(payment.value(QLatin1String(key))).toDouble());
-    };
     QString text = RESCHEDULE_SUCCESS + QStringLiteral(" \nInsufficient Payment: IDR ") +
-                   amount("insufficientPayment");
-    const QJsonValue fee = payment.value(u"rescheduleFee");
-    if (!fee.isUndefined() && !fee.isNull()) {
-        // A fee that reads as no number at all is shown as none.
-        const QString money = amount("rescheduleFee");
-        text += QStringLiteral("\nReschedule Fee: IDR ") +
-                (money == QLatin1String("NaN") ? QStringLiteral("0") : money);
-    }
+                   utils::FormatText::money(
+                       net::Reply::textOf(payment.value(u"insufficientPayment")).toDouble());
+    const QString fee = Reschedule::rescheduleFeeMoney(payment);
+    if (!fee.isEmpty())
+        text += QStringLiteral("\nReschedule Fee: IDR ") + fee;
     return text;
 }
 
 bool ReEnterPassengerData::isRescheduleMade() const
 {
     return m_reschedule.isRescheduleMade;
+}
+
+QString ReEnterPassengerData::textInsufficientPayment() const
+{
+    if (!isRescheduleMade())
+        return {};
+    return QStringLiteral("IDR ") + utils::FormatText::money(m_reschedule.insufficientPayment);
+}
+
+QString ReEnterPassengerData::textRescheduleFee() const
+{
+    const QString fee = Reschedule::rescheduleFeeMoney(m_reschedule.payment);
+    return isRescheduleMade() && !fee.isEmpty() ? QStringLiteral("IDR ") + fee : QString();
 }
 
 QString ReEnterPassengerData::textNext() const

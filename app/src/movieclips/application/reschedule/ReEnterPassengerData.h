@@ -27,6 +27,9 @@ class ReEnterPassengerData : public order::PassengerSummary
     QML_NAMED_ELEMENT(ReEnterPassengerDataController)
     QML_UNCREATABLE("Shown by the reschedule container")
     Q_PROPERTY(bool rescheduleMade READ isRescheduleMade NOTIFY barChanged)
+    // What the move left to pay and the fee within it, once it is made.
+    Q_PROPERTY(QString textInsufficientPayment READ textInsufficientPayment NOTIFY barChanged)
+    Q_PROPERTY(QString textRescheduleFee READ textRescheduleFee NOTIFY barChanged)
 public:
     static inline const QString RESCHEDULE_SUCCESS = QStringLiteral("Reschedule success");
 
@@ -39,6 +42,8 @@ public:
     // Once the trip is moved there is no choosing it again.
     bool isBackShown() const override { return !isRescheduleMade(); }
     bool isRescheduleMade() const;
+    QString textInsufficientPayment() const;
+    QString textRescheduleFee() const;
 
     // `addPromoCodeBtn`, `applyPromoCodeBtn`, `nextBtn`, `backBtn`.
     Q_INVOKABLE void tap(const QString& name);

@@ -10,6 +10,9 @@ ReOrderSuccess::ReOrderSuccess(Main& main, Reschedule& reschedule, QObject* pare
       m_textInsufficientPayment(QStringLiteral("IDR ") +
                                 utils::FormatText::money(reschedule.insufficientPayment))
 {
+    const QString fee = Reschedule::rescheduleFeeMoney(reschedule.payment);
+    if (!fee.isEmpty())
+        m_textRescheduleFee = QStringLiteral("IDR ") + fee;
 }
 
 } // namespace movieclips::application::reschedule

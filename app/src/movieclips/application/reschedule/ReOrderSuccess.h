@@ -22,15 +22,19 @@ class ReOrderSuccess : public order::OrderSuccess
     QML_NAMED_ELEMENT(ReOrderSuccessController)
     QML_UNCREATABLE("Shown by the reschedule container")
     Q_PROPERTY(QString textInsufficientPayment READ textInsufficientPayment CONSTANT)
+    // The fee within it; "" when the move carried none.
+    Q_PROPERTY(QString textRescheduleFee READ textRescheduleFee CONSTANT)
 public:
     ReOrderSuccess(Main& main, Reschedule& reschedule, QObject* parent = nullptr);
 
     const QString& textInsufficientPayment() const { return m_textInsufficientPayment; }
+    const QString& textRescheduleFee() const { return m_textRescheduleFee; }
     QString textNext() const override { return QStringLiteral("Done"); }
     bool isBackShown() const override { return false; }
 
 private:
     QString m_textInsufficientPayment;
+    QString m_textRescheduleFee;
 };
 
 } // namespace movieclips::application::reschedule
