@@ -10,7 +10,8 @@
 //     after the control's controller has acted;
 //   - first show: from a switch of the root's label to its first frame.
 // A scenario is a drive script; add one to `scenarios` below.
-// Usage: bench_frames [ROUNDS]   (default 3)
+// Usage: bench_frames [ROUNDS] [SCENARIO]   (default 3 rounds; with SCENARIO,
+// such as "(j)", only the scenarios whose names begin with it)
 
 #include "App.h"
 #include "Drive.h"
@@ -18,13 +19,8 @@
 #include "driver/AppDriver.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMutex>
-#include <QProcess>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -35,6 +31,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -48,9 +46,38 @@ struct Scenario
     QStringList releases = {};
     // Played against a stand-in whose demo customer holds many bookings.
     bool seeded = false;
+    // When given, each round plays against a fresh stand-in of its own, which
+    // this prepares; it gives the setup ("" with the error set when it failed).
+    std::function<QString(const testing::StandIn&, QString& error)> prepare = {};
 };
 
 using namespace bench::booking;
+
+// The reschedule's steps forward that make no request, each named; the
+// others (a picked date, city or location, the departures, the seats, the
+// reschedule, its payment) are reached but not counted.
+QStringList rescheduleReleases()
+{
+    QStringList releases{QString(), QStringLiteral("terms agreed"),
+                         QStringLiteral("terms to route"), QStringLiteral("calendar opening")};
+    for (int tap = 1; tap < bench::dayTaps(bench::reschedule::DAYS_AHEAD); ++tap)
+        releases << QString();
+    return releases << QStringLiteral("calendar day") << QString() << QStringLiteral("city picker")
+                    << QString() << QStringLiteral("location picker") << QString()
+                    << QStringLiteral("route picker") << QStringLiteral("route chosen") << QString()
+                    << QStringLiteral("departure chosen") << QStringLiteral("departure chosen")
+                    << QString() << QStringLiteral("seat chosen") << QStringLiteral("seat to seat")
+                    << QStringLiteral("seat chosen") << QStringLiteral("seat to summary")
+                    << QString() << QString() << QStringLiteral("payment choice") << QString()
+                    << QString() << QStringLiteral("result to its second state")
+                    << QStringLiteral("result to the main menu");
+}
+
+QString toRescheduleTerms(const testing::StandIn& server, QString& error)
+{
+    const QString row = bench::reschedule::paidBooking(server, error);
+    return row.isEmpty() ? QString() : bench::reschedule::toTerms(row);
+}
 
 const QList<Scenario> scenarios{
     {QStringLiteral("(a) carousel swipe and slide back"), QStringLiteral("wait mainMenu 30\n"),
@@ -110,6 +137,11 @@ const QList<Scenario> scenarios{
                     "drag selectBankMc 0 900 100\nsleep 2500\n"),
      {},
      true},
+    {QStringLiteral("(j) reschedule steps"), QString(),
+     bench::reschedule::toRoute() + bench::reschedule::toSchedule() + bench::reschedule::toSeats() +
+         bench::reschedule::toSummary() + bench::reschedule::toPayment() +
+         bench::reschedule::toResult() + bench::reschedule::toTheEnd(),
+     rescheduleReleases(), false, toRescheduleTerms},
 };
 
 constexpr int SEEDED_BOOKINGS = 200;
@@ -209,29 +241,14 @@ QString summary(const QList<double>& costs, const QList<double>& intervals)
 // operations, made by the server benchmark's client.
 bool seedBookings(const testing::StandIn& server, int count, QTextStream& out)
 {
-    const net::Setup setup = server.setup();
-    QTemporaryDir dir;
-    QFile settings(dir.filePath(QStringLiteral("settings.json")));
-    if (!settings.open(QIODevice::WriteOnly))
-        return false;
-    settings.write(
-        QJsonDocument(QJsonObject{{QStringLiteral("clientId"), setup.clientId},
-                                  {QStringLiteral("clientSecret"), setup.clientSecret},
-                                  {QStringLiteral("servicePhoneNumber"), setup.servicePhoneNumber}})
-            .toJson());
-    settings.close();
-    QProcess client;
-    client.start(QStringLiteral(BENCH_SERVER_CLIENT_PATH),
-                 {QStringLiteral("seed"), QString::number(QUrl(setup.HOST_NAME).port()),
-                  settings.fileName(), QString::number(count)});
-    if (!client.waitForFinished(120000) || client.exitStatus() != QProcess::NormalExit ||
-        client.exitCode() != 0) {
-        QTextStream(stderr) << "bench_frames: seeding the bookings failed: "
-                            << client.readAllStandardError() << client.readAllStandardOutput()
-                            << Qt::endl;
+    QString error;
+    const QString made =
+        bench::serverClient(server, QStringLiteral("seed"), QString::number(count), error);
+    if (made.isEmpty()) {
+        QTextStream(stderr) << "bench_frames: seeding the bookings failed: " << error << Qt::endl;
         return false;
     }
-    out << client.readAllStandardOutput().trimmed() << " for the demo customer" << Qt::endl;
+    out << made << " for the demo customer" << Qt::endl;
     return true;
 }
 
@@ -289,6 +306,10 @@ int main(int argc, char** argv)
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QGuiApplication application(argc, argv);
     const int rounds = std::clamp(argc > 1 ? QByteArray(argv[1]).toInt() : 3, 1, 20);
+    QList<Scenario> chosen;
+    for (const Scenario& scenario : scenarios)
+        if (argc < 3 || scenario.name.startsWith(QString::fromLocal8Bit(argv[2])))
+            chosen << scenario;
     QTextStream out(stdout);
 
     testing::StandIn server, seededServer;
@@ -302,19 +323,35 @@ int main(int argc, char** argv)
                 : qEnvironmentVariable("QT_QUICK_BACKEND"))
         << ", platform " << QGuiApplication::platformName() << ", 540x960, " << rounds << " rounds"
         << Qt::endl;
-    if (!seedBookings(seededServer, SEEDED_BOOKINGS, out))
+    const bool seeded =
+        std::any_of(chosen.begin(), chosen.end(), [](const Scenario& s) { return s.seeded; });
+    if (seeded && !seedBookings(seededServer, SEEDED_BOOKINGS, out))
         return 1;
 
     QMap<QString, QList<double>> costs, intervals, tapToFrame, replyToFrame, replyToSync, firstShow,
         built;
     for (int round = 0; round < rounds; ++round) {
-        for (const Scenario& scenario : scenarios) {
+        for (const Scenario& scenario : chosen) {
             QTemporaryDir storage;
             if (!testing::StandIn::signInDemoCustomer(storage.path()))
                 return 1;
+            std::optional<testing::StandIn> own;
+            QString setup = scenario.setup;
+            if (scenario.prepare) {
+                own.emplace();
+                QString error = QStringLiteral("the stand-in did not start");
+                setup = own->isRunning() ? scenario.prepare(*own, error) : QString();
+                if (setup.isEmpty()) {
+                    out << scenario.name << ": not measured: " << error << Qt::endl;
+                    continue;
+                }
+            }
 
-            App app((scenario.seeded ? seededServer : server).setup(), storage.path(),
-                    QSize(540, 960));
+            App app((own               ? *own
+                     : scenario.seeded ? seededServer
+                                       : server)
+                        .setup(),
+                    storage.path(), QSize(540, 960));
             // First show: from the label switch to the first frame that began
             // after it. The views build the screen before any C++ slot hears
             // of the switch, so it is timed from the call just before it:
@@ -422,7 +459,7 @@ int main(int argc, char** argv)
                 Qt::QueuedConnection);
 
             app.start();
-            if (const QString error = bench::play(drive, scenario.setup); !error.isEmpty()) {
+            if (const QString error = bench::play(drive, setup); !error.isEmpty()) {
                 if (round == 0)
                     out << scenario.name << ": not measured: " << error << Qt::endl;
                 continue;
@@ -438,7 +475,7 @@ int main(int argc, char** argv)
         }
     }
 
-    for (const Scenario& scenario : scenarios) {
+    for (const Scenario& scenario : chosen) {
         if (costs.contains(scenario.name))
             out << scenario.name << ": " << summary(costs[scenario.name], intervals[scenario.name])
                 << Qt::endl;

@@ -9,6 +9,9 @@
 //       prints how many got it. Exits 1 unless exactly one did.
 //   bench_server_client seed PORT SETTINGS COUNT
 //       gives the demo customer COUNT bookings of every status, one of them refundable.
+//   bench_server_client paid PORT SETTINGS DAYS
+//       gives the demo customer a paid two-seat booking on the Blok M - Pasteur minibus, the
+//       last open departure DAYS days ahead, and prints "ID BOOKINGTIME" as its list shows it.
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -20,6 +23,7 @@
 #include <latch>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -95,6 +99,17 @@ std::string token(httplib::Client& client, const std::string& phone)
     return reply.is_object() ? reply.value("access_token", "") : "";
 }
 
+const std::string demoPhone = "081200000001";
+
+// The demo customer's token; "" (and told) when it cannot sign in.
+std::string demoToken(httplib::Client& client)
+{
+    const std::string t = token(client, demoPhone);
+    if (t.empty())
+        std::cerr << "bench: cannot sign in the demo customer\n";
+    return t;
+}
+
 // SMS code from the development mailbox, check, registration, token.
 std::string newCustomer(httplib::Client& client, const std::string& phone)
 {
@@ -118,7 +133,7 @@ std::string newCustomer(httplib::Client& client, const std::string& phone)
 
 struct Route
 {
-    std::string city, shelter, id, vehicleClass;
+    std::string city, shelter, id, vehicleClass, description;
 };
 
 // Every route, found through the trip picker as the app finds it; a location offered in
@@ -144,7 +159,8 @@ std::vector<Route> routes(httplib::Client& client, const std::string& t)
             for (const auto& r : found.value("routes", json::array())) {
                 const std::string id = std::to_string(r["id"].get<long long>());
                 if (seen.insert(id).second)
-                    out.push_back({city, shelter, id, r["routeClass"].get<std::string>()});
+                    out.push_back({city, shelter, id, r["routeClass"].get<std::string>(),
+                                   r.value("routeDescription", "")});
             }
         }
     }
@@ -242,12 +258,10 @@ int prepare(const std::string& outDir)
 int seed(int count)
 {
     httplib::Client client("127.0.0.1", port);
-    const std::string phone = "081200000001";
-    const std::string t = token(client, phone);
-    if (t.empty()) {
-        std::cerr << "bench: cannot sign in the demo customer\n";
+    const std::string& phone = demoPhone;
+    const std::string t = demoToken(client);
+    if (t.empty())
         return 1;
-    }
     const json held = post(client, withQuery("/mobile/customer/booking", {{"phone", phone}}), t);
     const int target = count - static_cast<int>(held.value("bookingId", json::array()).size());
     const auto all = routes(client, t);
@@ -306,6 +320,74 @@ int seed(int count)
     made += refundable ? 1 : 0;
     std::cout << "seeded " << made << " bookings, " << count - target + made << " in all\n";
     return made == target && refundable ? 0 : 1;
+}
+
+// Paid by ATM transfer at the receipt page, as a customer would pay it.
+int paid(int daysAhead)
+{
+    httplib::Client client("127.0.0.1", port);
+    const std::string& phone = demoPhone;
+    const std::string t = demoToken(client);
+    if (t.empty())
+        return 1;
+    std::optional<Route> minibus;
+    for (const auto& r : routes(client, t))
+        if (r.description == "Blok M - Pasteur")
+            minibus = r;
+    if (!minibus) {
+        std::cerr << "bench: no Blok M - Pasteur route\n";
+        return 1;
+    }
+    long long manifest = 0;
+    for (const auto& m :
+         post(client, schedulePath(*minibus, daysAhead), t).value("manifests", json::array()))
+        if (m.value("status", false))
+            manifest = m["id"].get<long long>();
+    std::set<long long> taken;
+    const json seats = post(
+        client, schedulePath(*minibus, daysAhead) + "&manifestId=" + std::to_string(manifest), t);
+    for (const auto& s : seats.value("bookingSeats", json::array()))
+        taken.insert(s["seatNumber"].get<long long>());
+    std::vector<long long> free;
+    for (long long seat = 1; seat <= seatsOf(minibus->vehicleClass) && free.size() < 2; ++seat)
+        if (!taken.contains(seat))
+            free.push_back(seat);
+    if (manifest == 0 || free.size() < 2) {
+        std::cerr << "bench: no departure with two free seats\n";
+        return 1;
+    }
+    const json booked =
+        post(client,
+             withQuery("/mobile/manifest/book",
+                       {{"phone", phone},
+                        {"manifestId", std::to_string(manifest)},
+                        {"shelterDepartureId", minibus->shelter},
+                        {"seat", std::to_string(free[0]) + "," + std::to_string(free[1])},
+                        {"payNow", "1"},
+                        {"paymentMethod", "2"},
+                        {"promoCode", ""}}),
+             t);
+    if (!booked.is_object() || booked.value("token", "").empty()) {
+        std::cerr << "bench: the booking was refused: " << booked.dump() << "\n";
+        return 1;
+    }
+    const auto pay =
+        client.Post(("/receipt/payment/" + booked["token"].get<std::string>() + "/pay").c_str());
+    if (!pay || pay->status != 303) {
+        std::cerr << "bench: the booking could not be paid\n";
+        return 1;
+    }
+    const long long id = booked["bookingId"].get<long long>();
+    const json list = post(client, withQuery("/mobile/customer/booking", {{"phone", phone}}), t);
+    const json ids = list.value("bookingId", json::array());
+    const json times = list.value("bookingTime", json::array());
+    for (size_t i = 0; i < ids.size() && i < times.size(); ++i)
+        if (ids[i] == id) {
+            std::cout << id << " " << times[i].get<std::string>() << "\n";
+            return 0;
+        }
+    std::cerr << "bench: the paid booking is not in the list\n";
+    return 1;
 }
 
 int contend(int clients)
@@ -418,7 +500,8 @@ int main(int argc, char** argv)
     if (argc != 5) {
         std::cerr << "usage: bench_server_client prepare PORT SETTINGS OUTDIR\n"
                      "       bench_server_client contend PORT SETTINGS CLIENTS\n"
-                     "       bench_server_client seed PORT SETTINGS COUNT\n";
+                     "       bench_server_client seed PORT SETTINGS COUNT\n"
+                     "       bench_server_client paid PORT SETTINGS DAYS\n";
         return 2;
     }
     const std::string command = argv[1];
@@ -431,6 +514,8 @@ int main(int argc, char** argv)
         return prepare(argv[4]);
     if (command == "seed")
         return seed(std::atoi(argv[4]));
+    if (command == "paid")
+        return paid(std::atoi(argv[4]));
     if (command == "contend")
         return contend(std::max(2, std::atoi(argv[4])));
     std::cerr << "bench: unknown command " << command << "\n";
