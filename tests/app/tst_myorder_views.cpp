@@ -126,6 +126,9 @@ class TestMyOrderViews : public QObject
         tap(QStringLiteral("bookingRow0"));
         tap(QStringLiteral("refundBtn"));
         QCOMPARE(f->main->screenPath(), QStringLiteral("main/myOrder/refund/terms"));
+        // The flow covers the page whole, so the page below is not drawn.
+        QVERIFY(!shown(QStringLiteral("detailBookingMc")));
+        QVERIFY(!shown(QStringLiteral("statusBtn")));
         shoot(QStringLiteral("refund-terms"));
         tap(QStringLiteral("nextBtn"), QStringLiteral("termsAndConditionsMc"));
         QCOMPARE(f->t.http.count(), 1); // not without the tick
@@ -272,6 +275,7 @@ private slots:
         tap(QStringLiteral("okBtn"));
         QCOMPARE(f->main->screenPath(), QStringLiteral("main/myOrder"));
         QCOMPARE(f->lastPath(), QStringLiteral("/mobile/customer/booking"));
+        QVERIFY(shown(QStringLiteral("statusBtn"))); // uncovered again
         QVERIFY(view->warnings().isEmpty());
     }
 

@@ -8,6 +8,8 @@ Item {
     required property MyOrderController controller
     // Room for the profile group's sub-bar above the content.
     property real topInset: 0
+    // A flow laid over the page covers it whole: what it covers is not drawn.
+    readonly property bool covered: rescheduleView.visible || refundView.visible
     visible: controller.visible
 
     Rectangle {
@@ -25,6 +27,7 @@ Item {
 
         // The status controls above the list.
         Item {
+            visible: !section.covered
             width: 480
             height: section.controller.listTop
 
@@ -80,6 +83,7 @@ Item {
             y: section.controller.listTop + 24
             width: 432
             visible: section.controller.shownList.count === 0 && !section.controller.detailBookingVisible
+                     && !section.covered
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: section.controller.statusMc === "paid" ? "No paid bookings."
@@ -90,6 +94,7 @@ Item {
         }
 
         ScrollViewport {
+            visible: !section.covered
             list: section.controller.listMc
             content: lists
             // One list per status; only the one of the status shown is visible.
@@ -119,17 +124,19 @@ Item {
         MyOrderDetail {
             objectName: "detailBookingMc"
             anchors.fill: parent
-            visible: section.controller.detailBookingVisible
+            visible: section.controller.detailBookingVisible && !section.covered
             controller: section.controller
         }
 
         Reschedule {
+            id: rescheduleView
             objectName: "rescheduleMc"
             anchors.fill: parent
             controller: section.controller.rescheduleMc
         }
 
         Refund {
+            id: refundView
             objectName: "refundMc"
             anchors.fill: parent
             controller: section.controller.refundMc
