@@ -35,15 +35,16 @@ class TestViews : public QObject
     std::unique_ptr<testing::TestPlatform> t;
     std::unique_ptr<Main> main;
     std::unique_ptr<ViewTest> view;
+    QSize display{480, 800};
 
     bool showShell(const std::function<void(Main&)>& prepare = {})
     {
         main = std::make_unique<Main>(t->platform);
-        main->start(480, 800);
+        main->start(display.width(), display.height());
         main->setUserName(QStringLiteral("Dewi Lestari"));
         if (prepare)
             prepare(*main);
-        view = std::make_unique<ViewTest>(QSize(480, 800));
+        view = std::make_unique<ViewTest>(display);
         view->setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(main.get())}});
         return view->loadModuleFile(QStringLiteral("src/Shell.qml"));
     }
@@ -55,7 +56,11 @@ class TestViews : public QObject
     auto* menu() { return qobject_cast<movieclips::MainMenu*>(main->screen()); }
 
 private slots:
-    void init() { t = std::make_unique<testing::TestPlatform>(); }
+    void init()
+    {
+        t = std::make_unique<testing::TestPlatform>();
+        display = QSize(480, 800);
+    }
     void cleanup()
     {
         view.reset();
@@ -178,6 +183,47 @@ private slots:
         view->tap("okBtn");
         QCoreApplication::processEvents();
         QCOMPARE(main->mainPopup()->state(), QStringLiteral("blank"));
+    }
+
+    void okIsWholeOnAScaledDisplay_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("message");
+        const QString three = QStringLiteral("Reschedule success \nInsufficient Payment: IDR "
+                                             "85,000\nReschedule Fee: IDR 25,000");
+        for (const QSize size : {QSize(540, 960), QSize(600, 1066), QSize(720, 1280),
+                                 QSize(1080, 1920), QSize(1440, 2560)}) {
+            const QByteArray wide = QByteArray::number(size.width()) + " wide";
+            QTest::newRow(wide + ", one line") << size << QStringLiteral("Reschedule success");
+            QTest::newRow(wide + ", three lines") << size << three;
+        }
+    }
+    // Scaled to the display, the software renderer drew a line of the dialog's
+    // white through the middle of the OK pill's round ends.
+    void okIsWholeOnAScaledDisplay()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, message);
+        display = size;
+        QVERIFY(showShell());
+        main->mainPopup()->showConfirmationDialog(QString(), message);
+        view->renderFrame();
+        const QImage frame = view->grab();
+        QQuickItem* face = view->item("okBtnFace");
+        const QColor pill = face->property("color").value<QColor>();
+        const QRectF area = face->mapRectToScene(QRectF(0, 0, face->width(), face->height()));
+        const auto isPill = [&](int x, int y) {
+            const QColor c = frame.pixelColor(x, y);
+            return qAbs(c.red() - pill.red()) + qAbs(c.green() - pill.green()) +
+                       qAbs(c.blue() - pill.blue()) < 24;
+        };
+        const int middle = qRound(area.center().y());
+        for (int y = middle - 3; y <= middle + 3; ++y) {
+            for (int inset = 6; inset < 24; ++inset) {
+                QVERIFY2(isPill(qRound(area.left()) + inset, y), qPrintable(QString::number(y)));
+                QVERIFY2(isPill(qRound(area.right()) - inset, y), qPrintable(QString::number(y)));
+            }
+        }
     }
 
     void theCarouselFollowsARealDragAndSlidesHome()

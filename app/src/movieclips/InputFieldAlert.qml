@@ -13,7 +13,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: width / 2
+        radius: Theme.roundRadius(width)
         color: marker.controller.state === "valid" ? Theme.success : Theme.danger
         AppText {
             anchors.centerIn: parent

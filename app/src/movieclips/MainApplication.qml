@@ -74,7 +74,7 @@ Item {
 
                 Rectangle {
                     anchors.fill: parent
-                    radius: height / 2
+                    radius: Theme.roundRadius(height)
                     color: vantoraBtn.pressed ? "#33FFFFFF" : "#1FFFFFFF"
                 }
                 Row {

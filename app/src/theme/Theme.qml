@@ -24,6 +24,10 @@ QtObject {
     readonly property int radiusSmall: 8
     readonly property int radius: 14
     readonly property int radiusLarge: 22
+    // The radius of a pill or a circle that size across: a little under half.
+    // At half (or one less), the software renderer leaves a seam through the
+    // round ends when the scene is scaled.
+    function roundRadius(size: real): real { return size / 2 - 2 }
 
     // The app's own pictures, by file name.
     readonly property string assets: "qrc:/qt/qml/Vantora/assets/"

@@ -120,7 +120,7 @@ Item {
         visible: root.calender.dateNowVisible
         x: root.gridX + (root.calender.dateNowCell % 7) * root.cellSize + 6
         y: root.gridY + Math.floor(root.calender.dateNowCell / 7) * root.cellSize + 6
-        width: root.cellSize - 12; height: width; radius: width / 2
+        width: root.cellSize - 12; height: width; radius: Theme.roundRadius(width)
         color: "transparent"
         border.color: Theme.accent
         border.width: 3
@@ -169,7 +169,7 @@ Item {
         visible: root.calender.selectedDateVisible
         x: root.gridX + (root.calender.selectedDateCell % 7) * root.cellSize + 6
         y: root.gridY + Math.floor(root.calender.selectedDateCell / 7) * root.cellSize + 6
-        width: root.cellSize - 12; height: width; radius: width / 2
+        width: root.cellSize - 12; height: width; radius: Theme.roundRadius(width)
         color: Theme.primary
         AppText {
             objectName: "textDate"

@@ -58,7 +58,7 @@ Rectangle {
             Rectangle {
                 objectName: "okBtnFace"
                 anchors.fill: okBtn
-                radius: height / 2
+                radius: Theme.roundRadius(height)
                 color: okBtn.pressed ? Theme.primaryDark : Theme.primary
             }
             AppText {

@@ -56,7 +56,7 @@ Rectangle {
             height: 76
             Rectangle {
                 anchors.fill: leftBtn
-                radius: height / 2
+                radius: Theme.roundRadius(height)
                 color: leftBtn.pressed ? Theme.line : Theme.background
                 border.color: Theme.line
             }
@@ -79,7 +79,7 @@ Rectangle {
             }
             Rectangle {
                 anchors.fill: rightBtn
-                radius: height / 2
+                radius: Theme.roundRadius(height)
                 color: rightBtn.pressed ? Theme.primaryDark : Theme.primary
             }
             AppText {

@@ -17,7 +17,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: height / 2
+        radius: Theme.roundRadius(height)
         opacity: button.ready ? 1 : 0.45
         color: button.primary ? (tap.pressed ? Theme.primaryDark : Theme.primary)
                               : (tap.pressed ? Theme.line : Theme.background)
