@@ -79,6 +79,17 @@ QString Reschedule::rescheduleFeeMoney(const QJsonValue& payment)
     return money == QLatin1String("NaN") ? QStringLiteral("0") : money;
 }
 
+QString Reschedule::insufficientPaymentText() const
+{
+    return QStringLiteral("IDR ") + utils::FormatText::money(insufficientPayment);
+}
+
+QString Reschedule::rescheduleFeeText() const
+{
+    const QString fee = rescheduleFeeMoney(payment);
+    return fee.isEmpty() ? QString() : QStringLiteral("IDR ") + fee;
+}
+
 QString Reschedule::path() const
 {
     return m_screens->isOnFirstState() ? QString()

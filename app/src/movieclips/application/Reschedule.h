@@ -47,6 +47,10 @@ public:
     // The money form of the fee a move's `payment` carries; "" when it
     // carries none, and "0" for a fee that reads as no number.
     static QString rescheduleFeeMoney(const QJsonValue& payment);
+    // What the move left to pay, and the fee within it ("" for none), as
+    // the summary and the result show them.
+    QString insufficientPaymentText() const;
+    QString rescheduleFeeText() const;
 
     Main& main() const override { return m_main; }
     TripState& trip() override { return *this; }

@@ -34,15 +34,12 @@ bool ReEnterPassengerData::isRescheduleMade() const
 
 QString ReEnterPassengerData::textInsufficientPayment() const
 {
-    if (!isRescheduleMade())
-        return {};
-    return QStringLiteral("IDR ") + utils::FormatText::money(m_reschedule.insufficientPayment);
+    return isRescheduleMade() ? m_reschedule.insufficientPaymentText() : QString();
 }
 
 QString ReEnterPassengerData::textRescheduleFee() const
 {
-    const QString fee = Reschedule::rescheduleFeeMoney(m_reschedule.payment);
-    return isRescheduleMade() && !fee.isEmpty() ? QStringLiteral("IDR ") + fee : QString();
+    return isRescheduleMade() ? m_reschedule.rescheduleFeeText() : QString();
 }
 
 QString ReEnterPassengerData::textNext() const
