@@ -96,7 +96,7 @@ Item {
                             anchors.centerIn: parent
                             width: 24; height: 24
                             source: Theme.assets + "logo-mark.png"
-                            sourceSize: Qt.size(96, 96)
+                            sourceSize { width: 96; height: 96 }
                             smooth: true
                         }
                     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -57,7 +58,7 @@ Item {
                     anchors.centerIn: parent
                     width: 32; height: 32
                     source: Theme.assets + "logo-mark.png"
-                    sourceSize: Qt.size(64, 64)
+                    sourceSize { width: 64; height: 64 }
                     smooth: true
                 }
             }
@@ -114,6 +115,7 @@ Item {
                 Repeater {
                     model: agreement.sections
                     Column {
+                        id: part
                         required property var modelData
                         x: 36
                         width: 408
@@ -121,14 +123,14 @@ Item {
                         AppText {
                             width: parent.width
                             visible: text !== ""
-                            text: modelData.heading
+                            text: part.modelData.heading
                             wrapMode: Text.Wrap
                             font.pixelSize: Theme.fontBody
                             font.bold: true
                         }
                         AppText {
                             width: parent.width
-                            text: modelData.body
+                            text: part.modelData.body
                             wrapMode: Text.Wrap
                             color: Theme.inkSoft
                             font.pixelSize: Theme.fontSmall

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -43,7 +44,7 @@ Item {
                     anchors.centerIn: parent
                     width: 32; height: 32
                     source: Theme.assets + "logo-mark.png"
-                    sourceSize: Qt.size(64, 64)
+                    sourceSize { width: 64; height: 64 }
                     asynchronous: true
                     smooth: true
                 }
@@ -93,14 +94,16 @@ Item {
                     objectName: "image1"
                     x: 0
                     width: 480; height: parent.height
-                    image: menu.controller.image1
+                    // Qt 6.4 has no QML type for QImage.
+                    image: menu.controller.image1  // qmllint disable type
                     placeholder: Theme.assets + "banner-placeholder-1.jpg"
                 }
                 BannerPage {
                     objectName: "image2"
                     x: menu.controller.image2X
                     width: 480; height: parent.height
-                    image: menu.controller.image2
+                    // Qt 6.4 has no QML type for QImage.
+                    image: menu.controller.image2  // qmllint disable type
                     placeholder: Theme.assets + "banner-placeholder-2.jpg"
                 }
             }
@@ -153,7 +156,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 36; height: 36
                     source: Theme.assets + "icon-bus.png"
-                    sourceSize: Qt.size(72, 72)
+                    sourceSize { width: 72; height: 72 }
                     asynchronous: true
                 }
                 AppText {
@@ -211,7 +214,8 @@ Item {
         }
     }
 
-    component BannerPage: Item {
+    // Qt 6.4 has no QML type for QImage, so the image properties go unchecked.
+    component BannerPage: Item {  // qmllint disable alias
         property alias image: picture.image
         property alias placeholder: picture.placeholder
 
@@ -226,7 +230,7 @@ Item {
 
     component SectionButton: Item {
         id: button
-        required property QtObject controller
+        required property MainMenuController controller
         property string label
         property url icon
         width: 108
@@ -241,7 +245,7 @@ Item {
                 anchors.centerIn: parent
                 width: 30; height: 30
                 source: button.icon
-                sourceSize: Qt.size(60, 60)
+                sourceSize { width: 60; height: 60 }
                 asynchronous: true
             }
         }

@@ -32,7 +32,7 @@ Item {
                 anchors.centerIn: parent
                 width: 80; height: 80
                 source: Theme.assets + "logo-mark.png"
-                sourceSize: Qt.size(160, 160)
+                sourceSize { width: 160; height: 160 }
                 smooth: true
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -70,6 +71,7 @@ Item {
             Repeater {
                 model: tutorial.controller.pictures
                 Image {
+                    id: picture
                     required property int index
                     required property string modelData
                     readonly property real centre: index * width + 240
@@ -80,8 +82,8 @@ Item {
                     width: tutorial.controller.pictureWidth
                     height: tutorial.controller.pictureHeight
                     source: Theme.assets + modelData
-                    sourceSize: Qt.size(Math.round(width * tutorial.controller.screenScale),
-                                        Math.round(height * tutorial.controller.screenScale))
+                    sourceSize.width: Math.round(picture.width * tutorial.controller.screenScale)
+                    sourceSize.height: Math.round(picture.height * tutorial.controller.screenScale)
                     fillMode: Image.PreserveAspectFit
                     smooth: true
                     // Decoded off the interface thread: five tall pictures at once.

@@ -17,7 +17,7 @@ Rectangle {
         required property string count
         required property string countName
         required property color tint
-        required property QtObject controller
+        required property BookingStatusController controller
         property bool divider: true
         width: 400
         height: 72

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -57,7 +58,7 @@ Item {
         required property string name
         required property string glyph
         required property string what
-        required property QtObject controller
+        required property CalenderController controller
         y: 118
         width: 48; height: 48
         Rectangle {

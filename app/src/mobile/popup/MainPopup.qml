@@ -26,6 +26,8 @@ Item {
         scale: host.popup.screenScale
         transformOrigin: Item.TopLeft
 
+        // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
+        // qmllint disable unqualified
         Loader {
             anchors.centerIn: parent
             active: host.popup.state === "loader"
@@ -38,7 +40,7 @@ Item {
                     anchors.centerIn: parent
                     width: 58; height: 58
                     source: Theme.assets + "spinner.png"
-                    sourceSize: Qt.size(116, 116)
+                    sourceSize { width: 116; height: 116 }
                     asynchronous: true
                     smooth: true
                     RotationAnimation on rotation { from: 0; to: 360; duration: 900; loops: Animation.Infinite }
@@ -75,7 +77,7 @@ Item {
                             anchors.centerIn: parent
                             width: 30; height: 30
                             source: Theme.assets + "icon-bus.png"
-                            sourceSize: Qt.size(60, 60)
+                            sourceSize { width: 60; height: 60 }
                             asynchronous: true
                         }
                         SequentialAnimation on x {
@@ -124,5 +126,6 @@ Item {
             active: host.popup.state === "bookingStatus"
             sourceComponent: BookingStatus { status: host.popup.bookingStatus }
         }
+        // qmllint enable unqualified
     }
 }

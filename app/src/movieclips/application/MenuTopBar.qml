@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -103,7 +104,7 @@ Item {
                 anchors.centerIn: parent
                 width: 28; height: 28
                 source: button.icon
-                sourceSize: Qt.size(56, 56)
+                sourceSize { width: 56; height: 56 }
                 opacity: button.current ? 1 : 0.5
             }
         }

@@ -42,7 +42,7 @@ Item {
                         anchors.centerIn: parent
                         width: 34; height: 34
                         source: Theme.assets + "icon-profile.png"
-                        sourceSize: Qt.size(68, 68)
+                        sourceSize { width: 68; height: 68 }
                     }
                 }
                 AppText {

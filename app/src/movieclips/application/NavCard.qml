@@ -26,7 +26,7 @@ Rectangle {
             anchors.centerIn: parent
             width: 30; height: 30
             source: card.icon
-            sourceSize: Qt.size(60, 60)
+            sourceSize { width: 60; height: 60 }
         }
     }
     Column {

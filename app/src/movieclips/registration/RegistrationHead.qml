@@ -30,7 +30,7 @@ Item {
                 anchors.centerIn: parent
                 width: 32; height: 32
                 source: Theme.assets + "logo-mark.png"
-                sourceSize: Qt.size(64, 64)
+                sourceSize { width: 64; height: 64 }
                 smooth: true
             }
         }

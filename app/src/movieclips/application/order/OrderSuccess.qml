@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -125,6 +126,7 @@ Item {
                             "Keep the receipt. Your booking shows as paid in My bookings within a few minutes."
                         ]
                         delegate: Row {
+                            id: step
                             required property string modelData
                             required property int index
                             spacing: 12
@@ -135,7 +137,7 @@ Item {
                                 color: "#EAF1FF"
                                 AppText {
                                     anchors.centerIn: parent
-                                    text: index + 1
+                                    text: step.index + 1
                                     color: Theme.primary
                                     font.bold: true
                                     font.pixelSize: Theme.fontSmall
@@ -143,7 +145,7 @@ Item {
                             }
                             AppText {
                                 width: 360
-                                text: modelData
+                                text: step.modelData
                                 wrapMode: Text.Wrap
                                 font.pixelSize: Theme.fontSmall + 1
                             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -38,7 +39,8 @@ Item {
             height: screen.controller.contentHeight + 30
 
                 Repeater {
-                    model: screen.controller.payNowItems
+                    // Qt 6.4 has no QML type for a QList<QObject*> property.
+                    model: screen.controller.payNowItems  // qmllint disable type
                     delegate: MethodItem {
                         required property var modelData
                         required property int index

@@ -5,7 +5,7 @@ import Vantora
 // placeholder, in a softer colour) and a marker once it was checked.
 Item {
     id: field
-    required property QtObject controller
+    required property RouteController controller
     required property string control
     property string caption
     property string text

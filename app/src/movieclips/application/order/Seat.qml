@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -8,7 +9,7 @@ Item {
     id: screen
     required property SeatController controller
     readonly property real cell: 60
-    readonly property int columns: controller.floorPlan.length > 0 ? controller.floorPlan[0].length : 4
+    readonly property int columns: controller.floorPlan.length > 0 ? String(controller.floorPlan[0]).length : 4
     width: 480
     height: controller.screenHeight
 

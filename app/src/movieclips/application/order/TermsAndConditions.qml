@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -28,7 +29,7 @@ Item {
             Card {
                 spacing: 10
                 Repeater {
-                    model: screen.controller.contentState === 1 ? payLaterTerms : payNowTerms
+                    model: screen.controller.contentState === 1 ? screen.payLaterTerms : screen.payNowTerms
                     delegate: AppText {
                         required property string modelData
                         width: 400

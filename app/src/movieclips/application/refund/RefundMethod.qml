@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -30,7 +31,8 @@ Rectangle {
                 subtitle: "Choose where your money goes."
             }
             Repeater {
-                model: screen.controller.methods
+                // Qt 6.4 has no QML type for a QList<QObject*> property.
+                model: screen.controller.methods  // qmllint disable type
                 delegate: Rectangle {
                     id: card
                     required property MethodItemController modelData

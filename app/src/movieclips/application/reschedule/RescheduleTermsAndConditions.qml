@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -29,7 +30,7 @@ Item {
                 objectName: "contentMc"
                 spacing: 10
                 Repeater {
-                    model: screen.controller.contentState === 1 ? termsWithoutPayment : termsWithPayment
+                    model: screen.controller.contentState === 1 ? screen.termsWithoutPayment : screen.termsWithPayment
                     delegate: AppText {
                         required property string modelData
                         width: 400

@@ -7,7 +7,7 @@ import Vantora
 Item {
     id: item
     required property MethodItemController method
-    required property QtObject controller
+    required property PaymentMethodController controller
     required property string control
     width: 432
     height: 190
@@ -26,7 +26,8 @@ Item {
         y: 18
         width: item.method.imageWidth
         height: item.method.imageHeight
-        image: item.method.image
+        // Qt 6.4 has no QML type for QImage.
+        image: item.method.image  // qmllint disable type
     }
     Row {
         id: title
