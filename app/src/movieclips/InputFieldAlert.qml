@@ -18,7 +18,7 @@ Item {
         AppText {
             anchors.centerIn: parent
             text: marker.controller.state === "valid" ? "\u2713" : "\u2715"
-            color: "white"
+            color: Theme.inkOnPrimary
             font.pixelSize: 17
             font.bold: true
         }

@@ -75,7 +75,7 @@ Item {
                 Rectangle {
                     anchors.fill: parent
                     radius: Theme.roundRadius(height)
-                    color: vantoraBtn.pressed ? "#33FFFFFF" : "#1FFFFFFF"
+                    color: vantoraBtn.pressed ? Theme.veilPressed : Theme.veil
                 }
                 Row {
                     id: home
@@ -85,13 +85,13 @@ Item {
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "‹"
-                        color: "white"
+                        color: Theme.inkOnPrimary
                         font.pixelSize: 30
                     }
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 30; height: 30; radius: 9
-                        color: "white"
+                        color: Theme.inkOnPrimary
                         Image {
                             anchors.centerIn: parent
                             width: 24; height: 24
@@ -103,7 +103,7 @@ Item {
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "VANTORA"
-                        color: "white"
+                        color: Theme.inkOnPrimary
                         font.pixelSize: 17
                         font.bold: true
                         font.letterSpacing: 2
@@ -125,7 +125,7 @@ Item {
                 x: 24; y: 64
                 width: 432
                 text: frame.controller.textWelcome
-                color: "white"
+                color: Theme.inkOnPrimary
                 elide: Text.ElideRight
                 font.pixelSize: Theme.fontBody
                 font.bold: true

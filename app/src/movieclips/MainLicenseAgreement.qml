@@ -53,7 +53,7 @@ Item {
             spacing: 10
             Rectangle {
                 width: 40; height: 40; radius: 12
-                color: "white"
+                color: Theme.inkOnPrimary
                 Image {
                     anchors.centerIn: parent
                     width: 32; height: 32
@@ -65,7 +65,7 @@ Item {
             AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "VANTORA"
-                color: "white"
+                color: Theme.inkOnPrimary
                 font.pixelSize: 20
                 font.bold: true
                 font.letterSpacing: 3
@@ -76,7 +76,7 @@ Item {
             x: 24; y: 88
             width: 432
             text: "End-user agreement"
-            color: "white"
+            color: Theme.inkOnPrimary
             font.pixelSize: Theme.fontHeadline
             font.bold: true
         }
@@ -84,7 +84,7 @@ Item {
             x: 24; y: 132
             width: 432
             text: "Please read it before you register."
-            color: "#DCE7FF"
+            color: Theme.primaryRing
             font.pixelSize: Theme.fontBody
         }
 
@@ -149,7 +149,7 @@ Item {
             height: 28
             visible: agreement.controller.licenseAgreementMc.clipped
             gradient: Gradient {
-                GradientStop { position: 0.0; color: "#00FFFFFF" }
+                GradientStop { position: 0.0; color: Theme.surfaceClear }
                 GradientStop { position: 1.0; color: Theme.surface }
             }
         }
@@ -178,7 +178,7 @@ Item {
                 AppText {
                     anchors.centerIn: parent
                     text: "Accept"
-                    color: "white"
+                    color: Theme.inkOnPrimary
                     font.pixelSize: Theme.fontTitle
                     font.bold: true
                 }

@@ -39,7 +39,7 @@ Item {
             spacing: 10
             Rectangle {
                 width: 40; height: 40; radius: 12
-                color: "white"
+                color: Theme.inkOnPrimary
                 Image {
                     anchors.centerIn: parent
                     width: 32; height: 32
@@ -52,7 +52,7 @@ Item {
             AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "VANTORA"
-                color: "white"
+                color: Theme.inkOnPrimary
                 font.pixelSize: 20
                 font.bold: true
                 font.letterSpacing: 3
@@ -64,7 +64,7 @@ Item {
             x: 24; y: 84
             width: 432
             text: menu.controller.textWelcome
-            color: "white"
+            color: Theme.inkOnPrimary
             elide: Text.ElideRight
             font.pixelSize: Theme.fontHeadline
             font.bold: true
@@ -122,7 +122,7 @@ Item {
                     width: current ? 26 : 8
                     height: 8
                     radius: 4
-                    color: current ? Theme.primary : "#C3CBDA"
+                    color: current ? Theme.primary : Theme.outlineSoft
                     Behavior on width { NumberAnimation { duration: 180 } }
                 }
             }
@@ -163,7 +163,7 @@ Item {
                     x: 68
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Book a trip"
-                    color: "white"
+                    color: Theme.inkOnPrimary
                     font.pixelSize: Theme.fontTitle
                     font.bold: true
                 }
@@ -171,7 +171,7 @@ Item {
                     anchors.right: parent.right; anchors.rightMargin: 22
                     anchors.verticalCenter: parent.verticalCenter
                     text: "›"
-                    color: "white"
+                    color: Theme.inkOnPrimary
                     font.pixelSize: 34
                 }
                 Tappable {
@@ -239,7 +239,7 @@ Item {
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 56; height: 56; radius: 18
-            color: tap.pressed ? "#D6E4FF" : "#EAF1FF"
+            color: tap.pressed ? Theme.primaryTintPressed : Theme.primaryTint
             scale: tap.pressed ? 0.92 : 1
             Image {
                 anchors.centerIn: parent

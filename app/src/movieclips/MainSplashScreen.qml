@@ -27,7 +27,7 @@ Item {
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 104; height: 104; radius: 30
-            color: "white"
+            color: Theme.inkOnPrimary
             Image {
                 anchors.centerIn: parent
                 width: 80; height: 80
@@ -40,7 +40,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 124
             text: "VANTORA"
-            color: "white"
+            color: Theme.inkOnPrimary
             font.pixelSize: 52
             font.bold: true
             font.letterSpacing: 6
@@ -49,7 +49,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 200
             text: "intercity shuttle"
-            color: "#CFE0FF"
+            color: Theme.inkOnPrimarySoft
             font.pixelSize: 20
             font.letterSpacing: 3
         }

@@ -19,7 +19,7 @@ Item {
             objectName: "bgMc"
             anchors.fill: parent
             gradient: Gradient {
-                GradientStop { position: 0.0; color: "#EAF1FF" }
+                GradientStop { position: 0.0; color: Theme.primaryTint }
                 GradientStop { position: 1.0; color: Theme.background }
             }
         }
@@ -151,7 +151,7 @@ Item {
                 AppText {
                     anchors.centerIn: parent
                     text: "Get started  ›"
-                    color: "white"
+                    color: Theme.inkOnPrimary
                     font.pixelSize: Theme.fontBody
                     font.bold: true
                 }

@@ -15,11 +15,54 @@ QtObject {
     readonly property color success: "#1FA971"
     readonly property color scrim: "#99101828"
 
+    // Text and marks on the primary colour, and the veils over it.
+    readonly property color inkOnPrimary: "#FFFFFF"
+    readonly property color inkOnPrimarySoft: "#CFE0FF"
+    readonly property color veil: "#1FFFFFFF"
+    readonly property color veilPressed: "#33FFFFFF"
+    // The light blue behind secondary controls and chosen rows.
+    readonly property color primaryTint: "#EAF1FF"
+    readonly property color primaryTintPressed: "#D6E4FF"
+    readonly property color primaryTintCurrent: "#E3ECFF"
+    readonly property color primaryRing: "#DCE7FF"
+    readonly property color primaryOutline: "#C9DAFF"
+    // A next step that cannot be taken yet.
+    readonly property color primaryDisabled: "#AFC3EA"
+    readonly property color surfacePressed: "#EEF3FC"
+    // A surface fading out at the edge of a scrolled text.
+    readonly property color surfaceClear: "#00FFFFFF"
+    readonly property color dangerTintPressed: "#FDE7E8"
+    readonly property color dangerTintPressedSoft: "#FDE3E4"
+    readonly property color successTint: "#E8F6EE"
+    // Radio rings, outlines of the seat map and of the page dots.
+    readonly property color outline: "#9AA3B5"
+    readonly property color outlineSoft: "#C3CBDA"
+    // The seat map: what cannot be chosen (a closed departure, a taken seat)
+    // and the trim of a seat (its backrest) and of the vehicle.
+    readonly property color closedFill: "#E9EDF3"
+    readonly property color takenFill: "#D5DAE3"
+    readonly property color takenTrim: "#B7BECB"
+    readonly property color takenInk: "#7A8294"
+    readonly property color seatTrim: "#C9DCFF"
+
     readonly property string fontFamily: "DejaVu Sans"
     readonly property int fontSmall: 15
     readonly property int fontBody: 18
     readonly property int fontTitle: 22
     readonly property int fontHeadline: 28
+
+    readonly property int fontGlyph: 34
+
+    // The room between the screen's edges and its cards and fields.
+    readonly property int pageMargin: 24
+    readonly property int dialogMargin: 28
+    // The bottom bar: with two controls, with Back alone, or one solid control.
+    readonly property int barHeight: 68
+    readonly property int barHeightTall: 74
+    readonly property int barHeightSolid: 60
+    readonly property int barMargin: 16
+    readonly property int controlHeight: 48
+    readonly property int controlHeightTall: 50
 
     readonly property int radiusSmall: 8
     readonly property int radius: 14

@@ -28,7 +28,7 @@ Item {
             objectName: "headerText"
             anchors.centerIn: parent
             text: "Travel date"
-            color: "white"
+            color: Theme.inkOnPrimary
             font.pixelSize: Theme.fontTitle
             font.bold: true
         }
@@ -176,7 +176,7 @@ Item {
             objectName: "textDate"
             anchors.centerIn: parent
             text: root.calender.selectedTextDate
-            color: "white"
+            color: Theme.inkOnPrimary
             font.pixelSize: Theme.fontBody
             font.bold: true
         }

@@ -71,7 +71,7 @@ Item {
                         Rectangle {
                             anchors.fill: parent
                             color: rowBtn.pressed ? Theme.background
-                                                  : row.marked ? "#EAF1FF" : Theme.surface
+                                                  : row.marked ? Theme.primaryTint : Theme.surface
                         }
                         AppText {
                             objectName: "textLabel"

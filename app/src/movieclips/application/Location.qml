@@ -155,10 +155,11 @@ Item {
         }
     }
 
-    BackBar {
+    BottomBar {
+        nextShown: false
         y: parent.height - height
         visible: section.controller.state !== ""
         controller: section.controller
-        label: "All places"
+        textBack: "All places"
     }
 }

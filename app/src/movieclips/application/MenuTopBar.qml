@@ -17,7 +17,7 @@ Item {
         width: 480
         height: bar.controller.subBarHeight
         visible: bar.controller.menuProfileBarVisible
-        color: "#EAF1FF"
+        color: Theme.primaryTint
 
         Row {
             SubButton {
@@ -98,7 +98,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 10
             width: 48; height: 36; radius: 12
-            color: button.current ? "#E3ECFF" : "transparent"
+            color: button.current ? Theme.primaryTintCurrent : "transparent"
             scale: tap.pressed ? 0.92 : 1
             Image {
                 anchors.centerIn: parent

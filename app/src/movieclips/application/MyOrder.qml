@@ -43,7 +43,7 @@ Item {
                 x: 24; y: 64
                 width: 432; height: 56
                 radius: Theme.radius
-                color: statusBtn.pressed ? "#EEF3FC" : Theme.surface
+                color: statusBtn.pressed ? Theme.surfacePressed : Theme.surface
                 border.color: Theme.line
 
                 AppText {
@@ -173,7 +173,7 @@ Item {
         width: 432
         height: 112
         radius: Theme.radius
-        color: rowBtn.pressed ? "#EEF3FC" : Theme.surface
+        color: rowBtn.pressed ? Theme.surfacePressed : Theme.surface
         border.color: Theme.line
 
         AppText {

@@ -100,8 +100,8 @@ Rectangle {
                 width: 432
                 height: 118
                 radius: Theme.radius
-                color: "#EAF1FF"
-                border.color: "#C9DAFF"
+                color: Theme.primaryTint
+                border.color: Theme.primaryOutline
 
                 AppText {
                     x: 20; y: 16
@@ -163,7 +163,7 @@ Rectangle {
                 width: 432
                 height: 56
                 radius: Theme.radius
-                color: cancelBtn.pressed ? "#FDE3E4" : Theme.surface
+                color: cancelBtn.pressed ? Theme.dangerTintPressedSoft : Theme.surface
                 border.color: Theme.danger
                 AppText {
                     anchors.centerIn: parent
@@ -185,10 +185,11 @@ Rectangle {
         }
     }
 
-    BackBar {
+    BottomBar {
+        nextShown: false
         y: parent.height - height
         controller: detail.controller
-        label: "My bookings"
+        textBack: "My bookings"
     }
 
     // Reschedule or refund: dimmed and said to be unavailable when the
@@ -208,7 +209,7 @@ Rectangle {
         AppText {
             x: 20; y: 12
             text: action.label
-            color: "white"
+            color: Theme.inkOnPrimary
             font.pixelSize: Theme.fontBody
             font.bold: true
         }
@@ -218,14 +219,14 @@ Rectangle {
             width: parent.width - 60
             text: action.available ? action.detailText : "Not available for this booking"
             elide: Text.ElideRight
-            color: "white"
+            color: Theme.inkOnPrimary
             font.pixelSize: Theme.fontSmall
         }
         AppText {
             anchors.right: parent.right; anchors.rightMargin: 20
             anchors.verticalCenter: parent.verticalCenter
             text: action.available ? "›" : "\u2715"
-            color: "white"
+            color: Theme.inkOnPrimary
             font.pixelSize: action.available ? 30 : Theme.fontBody
         }
         Tappable {

@@ -37,7 +37,7 @@ Item {
                 Rectangle {
                     x: 20; y: 20
                     width: 64; height: 64; radius: 22
-                    color: "#EAF1FF"
+                    color: Theme.primaryTint
                     Image {
                         anchors.centerIn: parent
                         width: 34; height: 34
@@ -102,7 +102,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 432; height: 54
             radius: Theme.radius
-            color: reRegistrasiBtn.pressed ? "#FDE7E8" : Theme.surface
+            color: reRegistrasiBtn.pressed ? Theme.dangerTintPressed : Theme.surface
             border.color: Theme.danger
             border.width: 2
             AppText {

@@ -14,14 +14,14 @@ Rectangle {
     width: 432
     height: 96
     radius: Theme.radius
-    color: tap.pressed ? "#EEF3FC" : Theme.surface
+    color: tap.pressed ? Theme.surfacePressed : Theme.surface
     border.color: Theme.line
 
     Rectangle {
         x: 16
         anchors.verticalCenter: parent.verticalCenter
         width: 56; height: 56; radius: 18
-        color: "#EAF1FF"
+        color: Theme.primaryTint
         Image {
             anchors.centerIn: parent
             width: 30; height: 30

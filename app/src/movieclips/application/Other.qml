@@ -106,7 +106,8 @@ Item {
         }
     }
 
-    BackBar {
+    BottomBar {
+        nextShown: false
         y: parent.height - height
         visible: section.controller.state !== ""
         controller: section.controller
@@ -150,7 +151,7 @@ Item {
             AppText {
                 anchors.centerIn: parent
                 text: card.action
-                color: "white"
+                color: Theme.inkOnPrimary
                 font.pixelSize: Theme.fontBody
                 font.bold: true
             }

@@ -69,11 +69,12 @@ Item {
         }
     }
 
-    RegistrationBar {
-        objectName: "bottomMenuMc"
+    BottomBar {
+        solid: true
+        backShown: false
         y: screen.height - height
         controller: screen.controller
-        controlName: "sendVerifyCodeBtn"
-        caption: "Send code"
+        nextName: "sendVerifyCodeBtn"
+        textNext: "Send code"
     }
 }

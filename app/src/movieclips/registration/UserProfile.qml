@@ -96,11 +96,12 @@ Item {
         }
     }
 
-    RegistrationBar {
-        objectName: "bottomMenuMc"
+    BottomBar {
+        solid: true
+        backShown: false
         y: screen.height - height
         controller: screen.controller
-        controlName: "continueBtn"
-        caption: "Continue"
+        nextName: "continueBtn"
+        textNext: "Continue"
     }
 }

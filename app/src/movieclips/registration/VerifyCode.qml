@@ -70,7 +70,7 @@ Item {
                             width: resendText.width + 32
                             height: 44
                             radius: 22
-                            color: resend.pressed ? "#D6E4FF" : "#EAF1FF"
+                            color: resend.pressed ? Theme.primaryTintPressed : Theme.primaryTint
                             AppText {
                                 id: resendText
                                 anchors.centerIn: parent
@@ -95,11 +95,12 @@ Item {
         }
     }
 
-    RegistrationBar {
-        objectName: "bottomMenuMc"
+    BottomBar {
+        solid: true
+        backShown: false
         y: screen.height - height
         controller: screen.controller
-        controlName: "verifyCodeBtn"
-        caption: "Verify"
+        nextName: "verifyCodeBtn"
+        textNext: "Verify"
     }
 }

@@ -40,7 +40,7 @@ Item {
                 width: 432
                 height: noteText.implicitHeight + 28
                 radius: Theme.radius
-                color: "#E8F6EE"
+                color: Theme.successTint
                 border.color: Theme.success
                 AppText {
                     id: noteText
@@ -161,7 +161,7 @@ Item {
                         AppText {
                             anchors.centerIn: parent
                             text: "Apply"
-                            color: "white"
+                            color: Theme.inkOnPrimary
                             font.pixelSize: Theme.fontBody
                             font.bold: true
                         }
@@ -180,7 +180,7 @@ Item {
         }
     }
 
-    FlowBar {
+    BottomBar {
         y: screen.height - height
         controller: screen.controller
         backShown: screen.controller.backShown

@@ -45,7 +45,7 @@ Item {
                         AppText {
                             anchors.centerIn: parent
                             text: "✓"
-                            color: "white"
+                            color: Theme.inkOnPrimary
                             font.pixelSize: 40
                             font.bold: true
                         }
@@ -134,7 +134,7 @@ Item {
                                 width: 28
                                 height: 28
                                 radius: 14
-                                color: "#EAF1FF"
+                                color: Theme.primaryTint
                                 AppText {
                                     anchors.centerIn: parent
                                     text: step.index + 1
@@ -156,7 +156,7 @@ Item {
         }
     }
 
-    FlowBar {
+    BottomBar {
         y: screen.height - height
         controller: screen.controller
         backShown: screen.controller.backShown

@@ -63,7 +63,7 @@ Item {
                     Rectangle {
                         anchors.fill: parent
                         radius: Theme.radius
-                        color: screen.controller.payLaterState === 2 ? "#EAF1FF" : Theme.surface
+                        color: screen.controller.payLaterState === 2 ? Theme.primaryTint : Theme.surface
                         border.width: screen.controller.payLaterState === 2 ? 2 : 1
                         border.color: screen.controller.payLaterState === 2 ? Theme.primary : Theme.line
                     }
@@ -78,7 +78,7 @@ Item {
                             radius: 12
                             color: Theme.surface
                             border.width: 2
-                            border.color: screen.controller.payLaterState === 2 ? Theme.primary : "#9AA3B5"
+                            border.color: screen.controller.payLaterState === 2 ? Theme.primary : Theme.outline
                             Rectangle {
                                 visible: screen.controller.payLaterState === 2
                                 anchors.centerIn: parent
@@ -115,7 +115,7 @@ Item {
             }
         }
 
-    FlowBar {
+    BottomBar {
         y: screen.height - height
         controller: screen.controller
         nextEnabled: screen.controller.canGoOn

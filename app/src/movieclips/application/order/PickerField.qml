@@ -25,7 +25,7 @@ Item {
         width: parent.width
         height: 52
         radius: Theme.radiusSmall
-        color: tap.pressed ? "#EAF1FF" : Theme.surface
+        color: tap.pressed ? Theme.primaryTint : Theme.surface
         border.width: field.marker.visible && field.marker.state === "invalid" ? 2 : 1
         border.color: field.marker.visible && field.marker.state === "invalid"
                       ? Theme.danger : Theme.line

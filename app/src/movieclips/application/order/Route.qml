@@ -85,7 +85,7 @@ Item {
         }
     }
 
-    FlowBar {
+    BottomBar {
         y: screen.height - height
         controller: screen.controller
         backShown: !screen.controller.quantityChosen

@@ -64,7 +64,7 @@ Item {
                             anchors.margins: 6
                             radius: Theme.radius
                             color: slot.slotState === 2 ? Theme.primary
-                                 : slot.closed ? "#E9EDF3" : Theme.surface
+                                 : slot.closed ? Theme.closedFill : Theme.surface
                             border.width: slot.slotState === 2 ? 0 : 1
                             border.color: Theme.line
 
@@ -73,7 +73,7 @@ Item {
                                 anchors.centerIn: parent
                                 anchors.verticalCenterOffset: slot.closed || slot.slotState === 2 ? -8 : 0
                                 text: slot.labelText
-                                color: slot.slotState === 2 ? "white" : Theme.ink
+                                color: slot.slotState === 2 ? Theme.inkOnPrimary : Theme.ink
                                 font.pixelSize: Theme.fontTitle
                                 font.bold: true
                                 font.strikeout: slot.closed
@@ -84,7 +84,7 @@ Item {
                                 anchors.bottom: parent.bottom
                                 anchors.bottomMargin: 6
                                 text: slot.slotState === 2 ? "✓ chosen" : "closed"
-                                color: slot.slotState === 2 ? "white" : Theme.inkSoft
+                                color: slot.slotState === 2 ? Theme.inkOnPrimary : Theme.inkSoft
                                 font.pixelSize: 13
                             }
                         }
@@ -104,7 +104,7 @@ Item {
         }
     }
 
-    FlowBar {
+    BottomBar {
         y: screen.height - height
         controller: screen.controller
         nextEnabled: screen.controller.selectedTimeSchedule >= 0

@@ -62,7 +62,7 @@ Item {
             height: screen.controller.rowsPerPage * screen.cell + 24
             radius: 28
             color: Theme.surface
-            border.color: "#C3CBDA"
+            border.color: Theme.outlineSoft
             border.width: 2
 
             // Windscreen.
@@ -72,7 +72,7 @@ Item {
                 width: parent.width - 36
                 height: 6
                 radius: 3
-                color: "#C9DCFF"
+                color: Theme.seatTrim
             }
 
             // The driver's place.
@@ -166,7 +166,7 @@ Item {
                 height: screen.controller.floorPlan.length * miniCell + 12
                 radius: 10
                 color: Theme.surface
-                border.color: "#C3CBDA"
+                border.color: Theme.outlineSoft
 
                 Repeater {
                     model: screen.controller.seats
@@ -199,7 +199,7 @@ Item {
                 width: parent.width
                 height: 44
                 radius: Theme.radiusSmall
-                color: pageTap.pressed ? "#D6E4FF" : "#EAF1FF"
+                color: pageTap.pressed ? Theme.primaryTintPressed : Theme.primaryTint
                 AppText {
                     anchors.centerIn: parent
                     text: screen.controller.firstPageShown ? "Seats 21–40 ›" : "‹ Seats 1–20"
@@ -221,7 +221,7 @@ Item {
         }
     }
 
-    FlowBar {
+    BottomBar {
         y: screen.height - height
         controller: screen.controller
         nextEnabled: screen.controller.chosenSeat !== ""

@@ -10,7 +10,7 @@ Rectangle {
     property int seatState: 2
     property bool big: true
     radius: big ? 10 : 4
-    color: seatState === 3 ? Theme.primary : seatState === 1 ? "#D5DAE3" : Theme.surface
+    color: seatState === 3 ? Theme.primary : seatState === 1 ? Theme.takenFill : Theme.surface
     border.width: seatState === 2 ? (big ? 2 : 1) : 0
     border.color: Theme.primary
 
@@ -22,7 +22,7 @@ Rectangle {
         width: parent.width - 12
         height: 5
         radius: 2
-        color: face.seatState === 3 ? "#FFFFFF" : face.seatState === 1 ? "#B7BECB" : "#C9DCFF"
+        color: face.seatState === 3 ? Theme.inkOnPrimary : face.seatState === 1 ? Theme.takenTrim : Theme.seatTrim
         opacity: face.seatState === 3 ? 0.5 : 1
     }
     AppText {
@@ -31,7 +31,7 @@ Rectangle {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 3
         text: face.number
-        color: face.seatState === 3 ? "white" : face.seatState === 1 ? "#7A8294" : Theme.ink
+        color: face.seatState === 3 ? Theme.inkOnPrimary : face.seatState === 1 ? Theme.takenInk : Theme.ink
         font.pixelSize: 17
         font.bold: true
         font.strikeout: face.seatState === 1
@@ -43,7 +43,7 @@ Rectangle {
         anchors.rightMargin: 4
         anchors.bottom: parent.bottom
         text: face.seatState === 3 ? "✓" : "✕"
-        color: face.seatState === 3 ? "white" : "#7A8294"
+        color: face.seatState === 3 ? Theme.inkOnPrimary : Theme.takenInk
         font.pixelSize: 12
         font.bold: true
     }
@@ -51,7 +51,7 @@ Rectangle {
         visible: !face.big && face.seatState === 1 && face.width >= 14
         anchors.centerIn: parent
         text: "✕"
-        color: "#7A8294"
+        color: Theme.takenInk
         font.pixelSize: 10
     }
 }

@@ -49,7 +49,7 @@ Item {
                 Rectangle {
                     anchors.fill: parent
                     radius: Theme.radius
-                    color: screen.controller.checkBoxState === 2 ? "#EAF1FF" : Theme.surface
+                    color: screen.controller.checkBoxState === 2 ? Theme.primaryTint : Theme.surface
                     border.color: screen.controller.checkBoxState === 2 ? Theme.primary : Theme.line
                 }
                 Rectangle {
@@ -61,12 +61,12 @@ Item {
                     radius: 6
                     color: screen.controller.checkBoxState === 2 ? Theme.primary : Theme.surface
                     border.width: 2
-                    border.color: screen.controller.checkBoxState === 2 ? Theme.primary : "#9AA3B5"
+                    border.color: screen.controller.checkBoxState === 2 ? Theme.primary : Theme.outline
                     AppText {
                         visible: screen.controller.checkBoxState === 2
                         anchors.centerIn: parent
                         text: "✓"
-                        color: "white"
+                        color: Theme.inkOnPrimary
                         font.pixelSize: 18
                         font.bold: true
                     }
@@ -92,7 +92,7 @@ Item {
         }
     }
 
-    FlowBar {
+    BottomBar {
         y: screen.height - height
         controller: screen.controller
         nextEnabled: screen.controller.checkBoxState === 2

@@ -14,7 +14,7 @@ Rectangle {
     width: 432
     height: row.detailText === "" ? 68 : 88
     radius: Theme.radius
-    color: row.radio === 2 ? "#EAF1FF" : rowBtn.pressed ? "#EEF3FC" : Theme.surface
+    color: row.radio === 2 ? Theme.primaryTint : rowBtn.pressed ? Theme.surfacePressed : Theme.surface
     border.width: row.radio === 2 ? 2 : 1
     border.color: row.radio === 2 ? Theme.primary : Theme.line
 
@@ -25,7 +25,7 @@ Rectangle {
         width: 26; height: 26; radius: 13
         color: Theme.surface
         border.width: 2
-        border.color: row.radio === 2 ? Theme.primary : "#9AA3B5"
+        border.color: row.radio === 2 ? Theme.primary : Theme.outline
         Rectangle {
             visible: row.radio === 2
             anchors.centerIn: parent

@@ -61,7 +61,7 @@ Rectangle {
         }
     }
 
-    RefundBar {
+    BottomBar {
         y: parent.height - height
         controller: screen.controller
         textNext: screen.controller.textNext

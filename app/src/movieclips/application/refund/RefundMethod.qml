@@ -41,7 +41,7 @@ Rectangle {
                     width: 432
                     height: 96
                     radius: Theme.radius
-                    color: card.modelData.state === 2 ? "#EAF1FF" : Theme.surface
+                    color: card.modelData.state === 2 ? Theme.primaryTint : Theme.surface
                     border.width: card.modelData.state === 2 ? 2 : 1
                     border.color: card.modelData.state === 2 ? Theme.primary : Theme.line
 
@@ -52,7 +52,7 @@ Rectangle {
                         width: 26; height: 26; radius: 13
                         color: Theme.surface
                         border.width: 2
-                        border.color: card.modelData.state === 2 ? Theme.primary : "#9AA3B5"
+                        border.color: card.modelData.state === 2 ? Theme.primary : Theme.outline
                         Rectangle {
                             visible: card.modelData.state === 2
                             anchors.centerIn: parent
@@ -109,7 +109,7 @@ Rectangle {
         }
     }
 
-    RefundBar {
+    BottomBar {
         y: parent.height - height
         controller: screen.controller
     }

@@ -28,7 +28,7 @@ Item {
         width: parent.width
         height: 60
         radius: Theme.radius
-        color: pickBtn.pressed ? "#EEF3FC" : Theme.surface
+        color: pickBtn.pressed ? Theme.surfacePressed : Theme.surface
         border.color: field.alert.visible && field.alert.state === "invalid" ? Theme.danger
                                                                            : Theme.line
 

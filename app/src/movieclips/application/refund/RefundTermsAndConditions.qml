@@ -55,7 +55,7 @@ Rectangle {
                 width: 432
                 height: 76
                 radius: Theme.radius
-                color: checkBoxBtn.pressed ? "#EEF3FC" : Theme.surface
+                color: checkBoxBtn.pressed ? Theme.surfacePressed : Theme.surface
                 border.width: screen.controller.checkBoxState === 2 ? 2 : 1
                 border.color: screen.controller.checkBoxState === 2 ? Theme.primary : Theme.line
 
@@ -67,12 +67,12 @@ Rectangle {
                     radius: Theme.radiusSmall
                     color: screen.controller.checkBoxState === 2 ? Theme.primary : Theme.surface
                     border.width: 2
-                    border.color: screen.controller.checkBoxState === 2 ? Theme.primary : "#9AA3B5"
+                    border.color: screen.controller.checkBoxState === 2 ? Theme.primary : Theme.outline
                     AppText {
                         anchors.centerIn: parent
                         visible: screen.controller.checkBoxState === 2
                         text: "\u2713"
-                        color: "white"
+                        color: Theme.inkOnPrimary
                         font.pixelSize: Theme.fontBody
                         font.bold: true
                     }
@@ -100,7 +100,7 @@ Rectangle {
         }
     }
 
-    RefundBar {
+    BottomBar {
         y: parent.height - height
         controller: screen.controller
         nextAvailable: screen.controller.checkBoxState === 2

@@ -43,7 +43,7 @@ Rectangle {
         }
     }
 
-    RefundBar {
+    BottomBar {
         y: parent.height - height
         height: 67
         controller: screen.controller

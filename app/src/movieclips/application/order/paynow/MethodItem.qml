@@ -15,7 +15,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: Theme.radius
-        color: item.method.state === 2 ? "#EAF1FF" : Theme.surface
+        color: item.method.state === 2 ? Theme.primaryTint : Theme.surface
         border.width: item.method.state === 2 ? 2 : 1
         border.color: item.method.state === 2 ? Theme.primary : Theme.line
     }
@@ -42,7 +42,7 @@ Item {
             radius: 12
             color: Theme.surface
             border.width: 2
-            border.color: item.method.state === 2 ? Theme.primary : "#9AA3B5"
+            border.color: item.method.state === 2 ? Theme.primary : Theme.outline
             Rectangle {
                 visible: item.method.state === 2
                 anchors.centerIn: parent
