@@ -46,14 +46,14 @@ Item {
                     width: 384
                     spacing: 14
 
-                    RegistrationField {
+                    FormField {
                         width: parent.width
                         fieldName: "textPhoneNumber"
-                        alertName: "alertPhone"
+                        markerName: "alertPhone"
                         label: "Mobile number"
                         part: screen.controller.textPhoneNumber
-                        alert: screen.controller.alertPhone
-                        overlayHint: screen.controller.textPhoneNumberHint
+                        marker: screen.controller.alertPhone
+                        hintText: screen.controller.textPhoneNumberHint
                         inputMethodHints: Qt.ImhDigitsOnly
                     }
                     AppText {

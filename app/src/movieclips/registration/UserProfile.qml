@@ -49,22 +49,22 @@ Item {
                     width: 384
                     spacing: 12
 
-                    RegistrationField {
+                    FormField {
                         width: parent.width
                         fieldName: "textUserName"
-                        alertName: "alertUserName"
+                        markerName: "alertUserName"
                         label: "Full name"
                         part: screen.controller.textUserName
-                        alert: screen.controller.alertUserName
+                        marker: screen.controller.alertUserName
                         readOnly: !screen.controller.formReady
                     }
-                    RegistrationField {
+                    FormField {
                         width: parent.width
                         fieldName: "textEmail"
-                        alertName: "alertEmail"
+                        markerName: "alertEmail"
                         label: "E-mail address"
                         part: screen.controller.textEmail
-                        alert: screen.controller.alertEmail
+                        marker: screen.controller.alertEmail
                         readOnly: !screen.controller.formReady
                         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                     }

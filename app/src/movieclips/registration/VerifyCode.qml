@@ -46,13 +46,13 @@ Item {
                     width: 384
                     spacing: 10
 
-                    RegistrationField {
+                    FormField {
                         width: parent.width
                         fieldName: "textVerifyCode"
-                        alertName: "alertVerifyCode"
+                        markerName: "alertVerifyCode"
                         label: "Verification code"
                         part: screen.controller.textVerifyCode
-                        alert: screen.controller.alertVerifyCode
+                        marker: screen.controller.alertVerifyCode
                     }
 
                     Item {
