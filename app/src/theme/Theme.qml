@@ -47,6 +47,7 @@ QtObject {
 
     readonly property string fontFamily: "DejaVu Sans"
     readonly property int fontSmall: 15
+    readonly property int fontSmallPlus: 16
     readonly property int fontBody: 18
     readonly property int fontTitle: 22
     readonly property int fontHeadline: 28
@@ -64,6 +65,7 @@ QtObject {
     readonly property int controlHeight: 48
     readonly property int controlHeightTall: 50
 
+    readonly property int radiusTiny: 6
     readonly property int radiusSmall: 8
     readonly property int radius: 14
     readonly property int radiusLarge: 22
