@@ -32,12 +32,14 @@ Rectangle {
             }
             Repeater {
                 model: screen.controller.rows
-                delegate: ChoiceRow {
+                delegate: ListRow {
                     required property int index
+                    required property int radio
                     required property string textBankName
                     controller: screen.controller
                     control: "bankBtn" + index
                     title: textBankName
+                    chosen: radio === 2
                 }
             }
         }

@@ -32,14 +32,16 @@ Rectangle {
             }
             Repeater {
                 model: screen.controller.rows
-                delegate: ChoiceRow {
+                delegate: ListRow {
                     required property int index
+                    required property int radio
                     required property string textRefundName
                     required property string textRefundDescription
                     controller: screen.controller
                     control: "refundReasonBtn" + index
                     title: textRefundName
-                    detailText: textRefundDescription
+                    detail: textRefundDescription
+                    chosen: radio === 2
                 }
             }
         }

@@ -34,23 +34,10 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: item.method.hasImage ? 100 : 66
         spacing: 10
-        Rectangle {
+        RadioMark {
             objectName: "radioBtn"
             anchors.verticalCenter: parent.verticalCenter
-            width: 24
-            height: 24
-            radius: 12
-            color: Theme.surface
-            border.width: 2
-            border.color: item.method.state === 2 ? Theme.primary : Theme.outline
-            Rectangle {
-                visible: item.method.state === 2
-                anchors.centerIn: parent
-                width: 12
-                height: 12
-                radius: 6
-                color: Theme.primary
-            }
+            chosen: item.method.state === 2
         }
         AppText {
             objectName: "paymentMethodTxt"
