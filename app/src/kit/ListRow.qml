@@ -39,7 +39,7 @@ Item {
         x: row.flat ? Theme.dialogMargin : 60
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width - (row.flat ? 100 : 78)
-        spacing: 4
+        spacing: Theme.spacingTight
         AppText {
             objectName: row.titleName
             width: parent.width

@@ -29,7 +29,7 @@ Item {
             width: 480
             topPadding: page.tall ? 20 : 22
             bottomPadding: Theme.pageMargin
-            spacing: page.tall ? 14 : 16
+            spacing: page.tall ? Theme.spacingRoomy : Theme.spacingLarge
 
             Column {
                 id: body

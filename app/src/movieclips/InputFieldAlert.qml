@@ -19,7 +19,7 @@ Item {
             anchors.centerIn: parent
             text: marker.controller.state === "valid" ? "\u2713" : "\u2715"
             color: Theme.inkOnPrimary
-            font.pixelSize: 17
+            font.pixelSize: Theme.fontMark
             font.bold: true
         }
     }

@@ -81,16 +81,16 @@ Item {
                     id: home
                     height: parent.height
                     leftPadding: 10; rightPadding: 16
-                    spacing: 8
+                    spacing: Theme.spacingSmall
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "‹"
                         color: Theme.inkOnPrimary
-                        font.pixelSize: 30
+                        font.pixelSize: Theme.fontArrow
                     }
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 30; height: 30; radius: 9
+                        width: 30; height: 30; radius: Theme.radiusLogoSmall
                         color: Theme.inkOnPrimary
                         Image {
                             anchors.centerIn: parent
@@ -104,7 +104,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "VANTORA"
                         color: Theme.inkOnPrimary
-                        font.pixelSize: 17
+                        font.pixelSize: Theme.fontMark
                         font.bold: true
                         font.letterSpacing: 2
                     }

@@ -50,9 +50,9 @@ Item {
         Row {
             objectName: "logoMc"
             x: 24; y: 22
-            spacing: 10
+            spacing: Theme.spacing
             Rectangle {
-                width: 40; height: 40; radius: 12
+                width: 40; height: 40; radius: Theme.radiusIcon
                 color: Theme.inkOnPrimary
                 Image {
                     anchors.centerIn: parent
@@ -66,7 +66,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "VANTORA"
                 color: Theme.inkOnPrimary
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontBrand
                 font.bold: true
                 font.letterSpacing: 3
             }
@@ -110,7 +110,7 @@ Item {
                 width: 480
                 topPadding: 12
                 bottomPadding: 16
-                spacing: 12
+                spacing: Theme.spacingMedium
 
                 Repeater {
                     model: agreement.sections
@@ -119,7 +119,7 @@ Item {
                         required property var modelData
                         x: 36
                         width: 408
-                        spacing: 6
+                        spacing: Theme.spacingSnug
                         AppText {
                             width: parent.width
                             visible: text !== ""

@@ -36,9 +36,9 @@ Item {
         Row {
             objectName: "logoMc"
             x: 24; y: 22
-            spacing: 10
+            spacing: Theme.spacing
             Rectangle {
-                width: 40; height: 40; radius: 12
+                width: 40; height: 40; radius: Theme.radiusIcon
                 color: Theme.inkOnPrimary
                 Image {
                     anchors.centerIn: parent
@@ -53,7 +53,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "VANTORA"
                 color: Theme.inkOnPrimary
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontBrand
                 font.bold: true
                 font.letterSpacing: 3
             }
@@ -113,7 +113,7 @@ Item {
             objectName: "indexImageViewMc"
             anchors.horizontalCenter: parent.horizontalCenter
             y: carousel.y + carousel.height + 14
-            spacing: 8
+            spacing: Theme.spacingSmall
             Repeater {
                 model: 2
                 Rectangle {
@@ -121,7 +121,7 @@ Item {
                     readonly property bool current: menu.controller.indicatorState === index + 1
                     width: current ? 26 : 8
                     height: 8
-                    radius: 4
+                    radius: height / 2
                     color: current ? Theme.primary : Theme.outlineSoft
                     Behavior on width { NumberAnimation { duration: 180 } }
                 }
@@ -172,7 +172,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "›"
                     color: Theme.inkOnPrimary
-                    font.pixelSize: 34
+                    font.pixelSize: Theme.fontGlyph
                 }
                 Tappable {
                     id: orderBtn
@@ -238,7 +238,7 @@ Item {
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 56; height: 56; radius: 18
+            width: 56; height: 56; radius: Theme.radiusTile
             color: tap.pressed ? Theme.primaryTintPressed : Theme.primaryTint
             scale: tap.pressed ? 0.92 : 1
             Image {

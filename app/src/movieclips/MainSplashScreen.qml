@@ -26,7 +26,7 @@ Item {
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 104; height: 104; radius: 30
+            width: 104; height: 104; radius: Theme.radiusLogo
             color: Theme.inkOnPrimary
             Image {
                 anchors.centerIn: parent
@@ -41,7 +41,7 @@ Item {
             y: 124
             text: "VANTORA"
             color: Theme.inkOnPrimary
-            font.pixelSize: 52
+            font.pixelSize: Theme.fontBrandLarge
             font.bold: true
             font.letterSpacing: 6
         }
@@ -50,7 +50,7 @@ Item {
             y: 200
             text: "intercity shuttle"
             color: Theme.inkOnPrimarySoft
-            font.pixelSize: 20
+            font.pixelSize: Theme.fontBrand
             font.letterSpacing: 3
         }
     }

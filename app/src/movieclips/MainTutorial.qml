@@ -45,7 +45,7 @@ Item {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 100
-            spacing: 10
+            spacing: Theme.spacing
             Repeater {
                 model: 5
                 Rectangle {
@@ -54,7 +54,7 @@ Item {
                     objectName: "bulletView" + index
                     width: dot === 1 ? 26 : 10
                     height: 10
-                    radius: 5
+                    radius: height / 2
                     color: Theme.primary
                     opacity: dot
                 }
@@ -104,7 +104,7 @@ Item {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
                 width: 96; height: 44
-                radius: 22
+                radius: height / 2
                 color: skip.pressed ? Theme.line : "transparent"
                 AppText {
                     anchors.centerIn: parent
@@ -146,7 +146,7 @@ Item {
                 anchors.right: parent.right; anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 width: 180; height: 46
-                radius: 23
+                radius: height / 2
                 color: finish.pressed ? Theme.primaryDark : Theme.primary
                 AppText {
                     anchors.centerIn: parent

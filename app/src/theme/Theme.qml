@@ -46,13 +46,39 @@ QtObject {
     readonly property color seatTrim: "#C9DCFF"
 
     readonly property string fontFamily: "DejaVu Sans"
+    // The type scale, smallest first: the seat map's and the schedule's small
+    // print, then the running text, the titles and the big marks.
+    readonly property int fontMicro: 10
+    readonly property int fontTiny: 11
+    readonly property int fontCaption: 12
+    readonly property int fontNote: 13
     readonly property int fontSmall: 15
     readonly property int fontSmallPlus: 16
+    readonly property int fontMark: 17
     readonly property int fontBody: 18
+    readonly property int fontBodyPlus: 19
+    readonly property int fontBrand: 20
     readonly property int fontTitle: 22
+    readonly property int fontTitleLarge: 24
     readonly property int fontHeadline: 28
+    readonly property int fontArrow: 30
+    readonly property int fontChevron: 32
 
     readonly property int fontGlyph: 34
+    readonly property int fontTick: 40
+    readonly property int fontTickLarge: 48
+    readonly property int fontBrandLarge: 52
+
+    // The room between the items of a row or a column.
+    readonly property int spacingHair: 3
+    readonly property int spacingTight: 4
+    readonly property int spacingSnug: 6
+    readonly property int spacingSmall: 8
+    readonly property int spacing: 10
+    readonly property int spacingMedium: 12
+    readonly property int spacingRoomy: 14
+    readonly property int spacingLarge: 16
+    readonly property int spacingWide: 18
 
     // The room between the screen's edges and its cards and fields.
     readonly property int pageMargin: 24
@@ -65,10 +91,21 @@ QtObject {
     readonly property int controlHeight: 48
     readonly property int controlHeightTall: 50
 
+    readonly property int radiusMicro: 2
+    readonly property int radiusSeatSmall: 4
     readonly property int radiusTiny: 6
     readonly property int radiusSmall: 8
     readonly property int radius: 14
     readonly property int radiusLarge: 22
+    // Seats and the small seat map, icon tiles, the moving shuttle, the
+    // logos and the seat map's body.
+    readonly property int radiusLogoSmall: 9
+    readonly property int radiusSeat: 10
+    readonly property int radiusIcon: 12
+    readonly property int radiusShuttle: 16
+    readonly property int radiusTile: 18
+    readonly property int radiusMap: 28
+    readonly property int radiusLogo: 30
     // The radius of a pill or a circle that size across: a little under half.
     // At half (or one less), the software renderer leaves a seam through the
     // round ends when the scene is scaled.

@@ -30,7 +30,7 @@ DialogBody {
         Rectangle {
             x: 28
             anchors.verticalCenter: parent.verticalCenter
-            width: 12; height: 12; radius: 6
+            width: 12; height: 12; radius: height / 2
             color: choice.tint
         }
         AppText {
@@ -44,7 +44,7 @@ DialogBody {
             anchors.right: parent.right; anchors.rightMargin: 28
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(44, countText.implicitWidth + 24); height: 34
-            radius: 17
+            radius: height / 2
             color: Theme.background
             border.color: Theme.line
             AppText {

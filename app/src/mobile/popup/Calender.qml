@@ -63,7 +63,7 @@ Item {
         width: 48; height: 48
         Rectangle {
             anchors.fill: parent
-            radius: 24
+            radius: height / 2
             color: pagerBtn.pressed ? Theme.line : Theme.background
             border.color: Theme.line
         }
@@ -71,7 +71,7 @@ Item {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -2
             text: pager.glyph
-            font.pixelSize: 32
+            font.pixelSize: Theme.fontChevron
             color: Theme.primary
         }
         Tappable {
@@ -187,7 +187,7 @@ Item {
         x: 28
         y: root.gridY + 6 * root.cellSize + 36
         width: root.width - 56
-        spacing: 4
+        spacing: Theme.spacingTight
         AppText {
             text: "Chosen date"
             font.pixelSize: Theme.fontSmall

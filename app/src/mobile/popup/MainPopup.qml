@@ -63,15 +63,15 @@ Item {
                     width: parent.width - 56; height: 56
                     Row {
                         anchors.bottom: parent.bottom
-                        spacing: 8
+                        spacing: Theme.spacingSmall
                         Repeater {
                             model: 10
-                            Rectangle { width: 10; height: 4; radius: 2; color: Theme.line }
+                            Rectangle { width: 10; height: 4; radius: height / 2; color: Theme.line }
                         }
                     }
                     Rectangle {
                         id: shuttle
-                        width: 48; height: 48; radius: 16
+                        width: 48; height: 48; radius: Theme.radiusShuttle
                         color: Theme.primary
                         Image {
                             anchors.centerIn: parent

@@ -34,7 +34,7 @@ Item {
             objectName: "menuProfileSelectedBar"
             x: bar.controller.menuProfileSelectedBar.x - width / 2
             y: parent.height - height
-            width: 96; height: 3; radius: 1.5
+            width: 96; height: 3; radius: height / 2
             color: Theme.primary
         }
         Rectangle {
@@ -81,7 +81,7 @@ Item {
         objectName: "selectedBar"
         x: bar.controller.selectedBar.x - width / 2
         y: bar.height - height
-        width: 64; height: 4; radius: 2
+        width: 64; height: 4; radius: height / 2
         color: Theme.primary
     }
 
@@ -97,7 +97,7 @@ Item {
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 10
-            width: 48; height: 36; radius: 12
+            width: 48; height: 36; radius: Theme.radiusIcon
             color: button.current ? Theme.primaryTintCurrent : "transparent"
             scale: tap.pressed ? 0.92 : 1
             Image {
@@ -142,7 +142,7 @@ Item {
             anchors.centerIn: parent
             text: sub.label
             color: sub.current ? Theme.primary : Theme.inkSoft
-            font.pixelSize: Theme.fontSmall + 1
+            font.pixelSize: Theme.fontSmallPlus
             font.bold: sub.current
             opacity: subTap.pressed ? 0.6 : 1
         }

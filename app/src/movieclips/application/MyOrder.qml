@@ -35,7 +35,7 @@ Item {
             AppText {
                 x: 24; y: 20
                 text: "My bookings"
-                font.pixelSize: Theme.fontTitle + 2
+                font.pixelSize: Theme.fontTitleLarge
                 font.bold: true
             }
             Rectangle {
@@ -150,7 +150,7 @@ Item {
         id: list
         required property RowModel rows
         width: 480
-        spacing: 12
+        spacing: Theme.spacingMedium
 
         Repeater {
             model: list.rows
@@ -210,7 +210,7 @@ Item {
             y: 62
             text: "›"
             color: Theme.inkSoft
-            font.pixelSize: 30
+            font.pixelSize: Theme.fontArrow
         }
         Tappable {
             id: rowBtn

@@ -24,7 +24,7 @@ Rectangle {
             width: 480
             topPadding: 20
             bottomPadding: 24
-            spacing: 14
+            spacing: Theme.spacingRoomy
 
             Rectangle {
                 x: 24
@@ -38,7 +38,7 @@ Rectangle {
                     id: trip
                     x: 20; y: 18
                     width: parent.width - 40
-                    spacing: 8
+                    spacing: Theme.spacingSmall
 
                     Item {
                         width: parent.width
@@ -118,7 +118,7 @@ Rectangle {
                     width: parent.width - 40
                     text: detail.controller.textNoVa
                     elide: Text.ElideRight
-                    font.pixelSize: Theme.fontTitle + 2
+                    font.pixelSize: Theme.fontTitleLarge
                     font.bold: true
                     font.letterSpacing: 1
                 }
@@ -141,7 +141,7 @@ Rectangle {
                 visible: detail.controller.reButtonMenuVisible
                 x: 24
                 width: 432
-                spacing: 12
+                spacing: Theme.spacingMedium
 
                 ActionButton {
                     control: "rescheduleBtn"

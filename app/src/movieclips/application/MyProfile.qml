@@ -24,7 +24,7 @@ Item {
             width: 480
             topPadding: 24
             bottomPadding: 24
-            spacing: 16
+            spacing: Theme.spacingLarge
 
             Rectangle {
                 x: 24
@@ -36,7 +36,7 @@ Item {
 
                 Rectangle {
                     x: 20; y: 20
-                    width: 64; height: 64; radius: 22
+                    width: 64; height: 64; radius: Theme.radiusLarge
                     color: Theme.primaryTint
                     Image {
                         anchors.centerIn: parent
@@ -146,7 +146,7 @@ Item {
             horizontalAlignment: Text.AlignRight
             text: field.value
             elide: Text.ElideMiddle
-            font.pixelSize: Theme.fontSmall + 1
+            font.pixelSize: Theme.fontSmallPlus
             font.bold: true
         }
     }

@@ -20,7 +20,7 @@ Rectangle {
     Rectangle {
         x: 16
         anchors.verticalCenter: parent.verticalCenter
-        width: 56; height: 56; radius: 18
+        width: 56; height: 56; radius: Theme.radiusTile
         color: Theme.primaryTint
         Image {
             anchors.centerIn: parent
@@ -33,7 +33,7 @@ Rectangle {
         x: 88
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width - x - 40
-        spacing: 3
+        spacing: Theme.spacingHair
         AppText {
             id: titleText
             width: parent.width
@@ -62,7 +62,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: "›"
         color: Theme.inkSoft
-        font.pixelSize: 32
+        font.pixelSize: Theme.fontChevron
     }
     Tappable {
         id: tap

@@ -19,7 +19,7 @@ Item {
         visible: section.controller.state === ""
         width: 480
         topPadding: 24
-        spacing: 14
+        spacing: Theme.spacingRoomy
 
         SectionHeading {
             title: "Information"
@@ -54,7 +54,7 @@ Item {
             width: 480
             topPadding: 24
             bottomPadding: 24
-            spacing: 14
+            spacing: Theme.spacingRoomy
 
             SectionHeading {
                 title: "About Vantora"
@@ -85,7 +85,7 @@ Item {
             width: 480
             topPadding: 24
             bottomPadding: 24
-            spacing: 14
+            spacing: Theme.spacingRoomy
 
             SectionHeading {
                 title: "Contact us"
@@ -140,7 +140,7 @@ Item {
             width: parent.width - 36
             text: card.value
             elide: Text.ElideRight
-            font.pixelSize: Theme.fontBody + 1
+            font.pixelSize: Theme.fontBodyPlus
             font.bold: true
         }
         Rectangle {

@@ -24,21 +24,21 @@ Item {
         x: 24
         y: Math.max(40, (screen.height - 60) * 0.5 - 250)
         width: 432
-        spacing: 18
+        spacing: Theme.spacingWide
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 112; height: 112; radius: 56
+            width: 112; height: 112; radius: height / 2
             color: Theme.inkOnPrimary
             Rectangle {
                 anchors.centerIn: parent
-                width: 84; height: 84; radius: 42
+                width: 84; height: 84; radius: height / 2
                 color: Theme.success
                 AppText {
                     anchors.centerIn: parent
                     text: "\u2713"
                     color: Theme.inkOnPrimary
-                    font.pixelSize: 48
+                    font.pixelSize: Theme.fontTickLarge
                     font.bold: true
                 }
             }

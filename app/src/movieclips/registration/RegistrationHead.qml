@@ -22,9 +22,9 @@ Item {
     Row {
         objectName: "logoMc"
         x: 24; y: 22
-        spacing: 10
+        spacing: Theme.spacing
         Rectangle {
-            width: 40; height: 40; radius: 12
+            width: 40; height: 40; radius: Theme.radiusIcon
             color: Theme.inkOnPrimary
             Image {
                 anchors.centerIn: parent
@@ -38,7 +38,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: "VANTORA"
             color: Theme.inkOnPrimary
-            font.pixelSize: 20
+            font.pixelSize: Theme.fontBrand
             font.bold: true
             font.letterSpacing: 3
         }

@@ -44,7 +44,7 @@ Item {
                     id: content
                     x: 24; y: 24
                     width: 384
-                    spacing: 14
+                    spacing: Theme.spacingRoomy
 
                     FormField {
                         width: parent.width

@@ -47,7 +47,7 @@ Item {
                     id: content
                     x: 24; y: 24
                     width: 384
-                    spacing: 12
+                    spacing: Theme.spacingMedium
 
                     FormField {
                         width: parent.width

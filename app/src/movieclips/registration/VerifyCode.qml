@@ -44,7 +44,7 @@ Item {
                     id: content
                     x: 24; y: 24
                     width: 384
-                    spacing: 10
+                    spacing: Theme.spacing
 
                     FormField {
                         width: parent.width
@@ -69,7 +69,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: resendText.width + 32
                             height: 44
-                            radius: 22
+                            radius: height / 2
                             color: resend.pressed ? Theme.primaryTintPressed : Theme.primaryTint
                             AppText {
                                 id: resendText

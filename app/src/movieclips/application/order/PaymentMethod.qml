@@ -24,7 +24,7 @@ Item {
         x: 24
         y: 40
         text: screen.title
-        font.pixelSize: Theme.fontTitle + 2
+        font.pixelSize: Theme.fontTitleLarge
         font.bold: true
     }
 
@@ -70,23 +70,10 @@ Item {
                     Row {
                         x: 24
                         y: 28
-                        spacing: 12
-                        Rectangle {
+                        spacing: Theme.spacingMedium
+                        RadioMark {
                             objectName: "radioBtn"
-                            width: 24
-                            height: 24
-                            radius: 12
-                            color: Theme.surface
-                            border.width: 2
-                            border.color: screen.controller.payLaterState === 2 ? Theme.primary : Theme.outline
-                            Rectangle {
-                                visible: screen.controller.payLaterState === 2
-                                anchors.centerIn: parent
-                                width: 12
-                                height: 12
-                                radius: 6
-                                color: Theme.primary
-                            }
+                            chosen: screen.controller.payLaterState === 2
                         }
                         AppText {
                             text: "Pay later"

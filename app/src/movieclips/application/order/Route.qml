@@ -20,7 +20,7 @@ Item {
             width: 480
             topPadding: 22
             bottomPadding: 24
-            spacing: 14
+            spacing: Theme.spacingRoomy
 
             StepHeading {
                 step: screen.step
@@ -39,7 +39,7 @@ Item {
                     id: fields
                     x: 16
                     y: 16
-                    spacing: 10
+                    spacing: Theme.spacing
                     FormField {
                         compact: true
                         controller: screen.controller

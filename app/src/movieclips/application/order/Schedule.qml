@@ -18,7 +18,7 @@ Item {
             width: 480
             topPadding: 22
             bottomPadding: 24
-            spacing: 16
+            spacing: Theme.spacingLarge
 
             StepHeading {
                 step: "DEPARTURE"
@@ -85,7 +85,7 @@ Item {
                                 anchors.bottomMargin: 6
                                 text: slot.slotState === 2 ? "✓ chosen" : "closed"
                                 color: slot.slotState === 2 ? Theme.inkOnPrimary : Theme.inkSoft
-                                font.pixelSize: 13
+                                font.pixelSize: Theme.fontNote
                             }
                         }
                         Tappable {

@@ -47,7 +47,7 @@ Item {
         Row {
             x: 10
             y: 70
-            spacing: 16
+            spacing: Theme.spacingLarge
             Legend { shownState: 2; caption: "Free" }
             Legend { shownState: 1; caption: "Taken" }
             Legend { shownState: 3; caption: "Yours" }
@@ -60,7 +60,7 @@ Item {
             y: 96
             width: screen.columns * screen.cell + 20
             height: screen.controller.rowsPerPage * screen.cell + 24
-            radius: 28
+            radius: Theme.radiusMap
             color: Theme.surface
             border.color: Theme.outlineSoft
             border.width: 2
@@ -71,7 +71,7 @@ Item {
                 y: 4
                 width: parent.width - 36
                 height: 6
-                radius: 3
+                radius: height / 2
                 color: Theme.seatTrim
             }
 
@@ -85,7 +85,7 @@ Item {
                     anchors.centerIn: parent
                     width: 36
                     height: 36
-                    radius: 18
+                    radius: height / 2
                     color: "transparent"
                     border.color: Theme.inkSoft
                     border.width: 4
@@ -101,7 +101,7 @@ Item {
                     anchors.bottom: parent.bottom
                     text: "Driver"
                     color: Theme.inkSoft
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.fontTiny
                 }
             }
 
@@ -154,7 +154,7 @@ Item {
                 width: parent.width
                 text: "Whole vehicle"
                 color: Theme.inkSoft
-                font.pixelSize: 11
+                font.pixelSize: Theme.fontTiny
                 horizontalAlignment: Text.AlignHCenter
             }
             Rectangle {
@@ -164,7 +164,7 @@ Item {
                 y: 18
                 width: screen.columns * miniCell + 12
                 height: screen.controller.floorPlan.length * miniCell + 12
-                radius: 10
+                radius: Theme.radiusSeat
                 color: Theme.surface
                 border.color: Theme.outlineSoft
 
@@ -204,7 +204,7 @@ Item {
                     anchors.centerIn: parent
                     text: screen.controller.firstPageShown ? "Seats 21–40 ›" : "‹ Seats 1–20"
                     color: Theme.primary
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontCaption
                     font.bold: true
                 }
                 Tappable {
@@ -233,7 +233,7 @@ Item {
         id: legend
         property int shownState
         property string caption
-        spacing: 6
+        spacing: Theme.spacingSnug
         SeatFace {
             width: 18
             height: 18
@@ -244,7 +244,7 @@ Item {
         AppText {
             text: legend.caption
             color: Theme.inkSoft
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontNote
         }
     }
 }

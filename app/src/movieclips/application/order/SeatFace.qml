@@ -9,7 +9,7 @@ Rectangle {
     property int number
     property int seatState: 2
     property bool big: true
-    radius: big ? 10 : 4
+    radius: big ? Theme.radiusSeat : Theme.radiusSeatSmall
     color: seatState === 3 ? Theme.primary : seatState === 1 ? Theme.takenFill : Theme.surface
     border.width: seatState === 2 ? (big ? 2 : 1) : 0
     border.color: Theme.primary
@@ -21,7 +21,7 @@ Rectangle {
         y: 4
         width: parent.width - 12
         height: 5
-        radius: 2
+        radius: Theme.radiusMicro
         color: face.seatState === 3 ? Theme.inkOnPrimary : face.seatState === 1 ? Theme.takenTrim : Theme.seatTrim
         opacity: face.seatState === 3 ? 0.5 : 1
     }
@@ -32,7 +32,7 @@ Rectangle {
         anchors.verticalCenterOffset: 3
         text: face.number
         color: face.seatState === 3 ? Theme.inkOnPrimary : face.seatState === 1 ? Theme.takenInk : Theme.ink
-        font.pixelSize: 17
+        font.pixelSize: Theme.fontMark
         font.bold: true
         font.strikeout: face.seatState === 1
     }
@@ -44,7 +44,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         text: face.seatState === 3 ? "✓" : "✕"
         color: face.seatState === 3 ? Theme.inkOnPrimary : Theme.takenInk
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontCaption
         font.bold: true
     }
     AppText {
@@ -52,6 +52,6 @@ Rectangle {
         anchors.centerIn: parent
         text: "✕"
         color: Theme.takenInk
-        font.pixelSize: 10
+        font.pixelSize: Theme.fontMicro
     }
 }

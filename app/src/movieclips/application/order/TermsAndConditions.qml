@@ -20,7 +20,7 @@ TermsPage {
     }
 
     Card {
-        spacing: 10
+        spacing: Theme.spacing
         Repeater {
             model: screen.controller.contentState === 1 ? screen.payLaterTerms : screen.payNowTerms
             delegate: AppText {

@@ -24,7 +24,7 @@ Rectangle {
             width: 480
             topPadding: 20
             bottomPadding: 24
-            spacing: 14
+            spacing: Theme.spacingRoomy
 
             SectionHeading {
                 title: "Refund method"
@@ -45,26 +45,18 @@ Rectangle {
                     border.width: card.modelData.state === 2 ? 2 : 1
                     border.color: card.modelData.state === 2 ? Theme.primary : Theme.line
 
-                    Rectangle {
+                    RadioMark {
                         objectName: "radioBtn"
                         x: 20
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 26; height: 26; radius: 13
-                        color: Theme.surface
-                        border.width: 2
-                        border.color: card.modelData.state === 2 ? Theme.primary : Theme.outline
-                        Rectangle {
-                            visible: card.modelData.state === 2
-                            anchors.centerIn: parent
-                            width: 12; height: 12; radius: 6
-                            color: Theme.primary
-                        }
+                        width: 26
+                        chosen: card.modelData.state === 2
                     }
                     Column {
                         x: 62
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 82
-                        spacing: 4
+                        spacing: Theme.spacingTight
                         AppText {
                             objectName: "paymentMethodTxt"
                             width: parent.width

@@ -24,7 +24,7 @@ Rectangle {
             width: 480
             topPadding: 20
             bottomPadding: 24
-            spacing: 10
+            spacing: Theme.spacing
 
             SectionHeading {
                 title: "Reason for the refund"

@@ -33,7 +33,7 @@ Item {
         id: title
         anchors.horizontalCenter: parent.horizontalCenter
         y: item.method.hasImage ? 100 : 66
-        spacing: 10
+        spacing: Theme.spacing
         RadioMark {
             objectName: "radioBtn"
             anchors.verticalCenter: parent.verticalCenter
