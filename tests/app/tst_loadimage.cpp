@@ -399,10 +399,10 @@ private slots:
             << encoded(square.copy(0, 0, 100, 101), "PNG") << qint64(10000) << false;
         QTest::newRow("jpeg over") << encoded(square, "JPEG") << qint64(9999) << false;
         QTest::newRow("gif within") << redGif << qint64(1) << true;
-        // 49 million pixels in a few kilobytes; Qt alone would decode it.
-        QImage huge(7000, 7000, QImage::Format_Mono);
+        // 25 million pixels in a few kilobytes; Qt's own limit lets it through.
+        QImage huge(5000, 5000, QImage::Format_Grayscale8);
         huge.fill(0);
-        QTest::newRow("7000 by 7000 at the default limit")
+        QTest::newRow("5000 by 5000 at the default limit")
             << encoded(huge, "PNG") << LoadImage::DEFAULT_MAX_PIXELS << false;
     }
 

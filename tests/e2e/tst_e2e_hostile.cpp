@@ -121,13 +121,13 @@ QByteArray pngHeader(quint32 width, quint32 height, char depth, char colour)
                                 QByteArray(1, colour) + QByteArray(3, '\0'));
 }
 
-// A whole, valid black picture of side by side pixels in one bit a pixel:
-// about a thousandth of its pixels in bytes.
-QByteArray blackPng(int side)
+// A whole, valid black picture of side by side pixels, in one bit or eight
+// bits of grey a pixel: about a thousandth of its size in bytes.
+QByteArray blackPng(int side, int depth)
 {
     z_stream stream{};
     deflateInit(&stream, Z_BEST_SPEED);
-    QByteArray row(1 + (side + 7) / 8, '\0');
+    QByteArray row(1 + (qsizetype(side) * depth + 7) / 8, '\0');
     QByteArray packed;
     char out[64 * 1024];
     for (int y = 0; y < side; ++y) {
@@ -142,8 +142,8 @@ QByteArray blackPng(int side)
         } while (stream.avail_out == 0);
     }
     deflateEnd(&stream);
-    return pngSignature + pngHeader(quint32(side), quint32(side), 1, 0) + pngChunk("IDAT", packed) +
-           pngChunk("IEND", {});
+    return pngSignature + pngHeader(quint32(side), quint32(side), char(depth), 0) +
+           pngChunk("IDAT", packed) + pngChunk("IEND", {});
 }
 
 // The banner list with its first address replaced.
@@ -255,6 +255,7 @@ class TestE2eHostile : public QObject
     std::unique_ptr<testing::StandIn> server;
     quint16 standInPort = 0;
     QByteArray hugePicture;
+    QByteArray largePicture;
     qint64 sanePeakKiB = 0;
 
     struct Played
@@ -306,6 +307,9 @@ class TestE2eHostile : public QObject
         huge.type = "image/png";
         huge.body = hugePicture;
         stub.replace("/hostile/huge.png", huge);
+        StubOperator::Answer large = huge;
+        large.body = largePicture;
+        stub.replace("/hostile/large.png", large);
     }
 
 private slots:
@@ -314,8 +318,10 @@ private slots:
         server = std::make_unique<testing::StandIn>();
         QVERIFY(server->isRunning());
         standInPort = quint16(QUrl(server->setup().HOST_NAME).port());
-        hugePicture = blackPng(30000);
-        QVERIFY(hugePicture.size() < 4 * MiB);
+        hugePicture = blackPng(30000, 1);
+        // Small enough for Qt's own allocation limit to let it through.
+        largePicture = blackPng(5000, 8);
+        QVERIFY(hugePicture.size() < 4 * MiB && largePicture.size() < 4 * MiB);
 
         // The same walk against a sane operator, for the memory it takes.
         StubOperator stub(standInPort);
@@ -393,6 +399,10 @@ private slots:
         QTest::newRow("picture of 30000 by 30000 pixels")
             << banners << rewritten(firstBanner("{stub}/hostile/huge.png")) << 4.0 << menuStillWorks
             << QByteArray() << qint64(0) << QByteArray() << 1;
+
+        QTest::newRow("picture of 5000 by 5000 pixels")
+            << banners << rewritten(firstBanner("{stub}/hostile/large.png")) << 4.0
+            << menuStillWorks << QByteArray() << qint64(0) << QByteArray() << 1;
 
         // A name of this machine that leads to loopback, yet by its name is
         // another host: were it fetched, the stub would see the request.
