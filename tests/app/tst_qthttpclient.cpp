@@ -279,9 +279,10 @@ private slots:
         tokenHttp.setMaxBodyBytes(1024);
         net::Connect::attach({server.origin(), "1", "2", "3", {}, {}}, http, tokenHttp);
         Result result;
-        net::Connect::token(QStringLiteral("0812"), [&](const net::Reply& r, const QString& s) {
-            result = {true, r, s};
-        });
+        net::Connect::token(qApp, QStringLiteral("0812"),
+                            [&](const net::Reply& r, const QString& s) {
+                                result = {true, r, s};
+                            });
         QTRY_VERIFY_WITH_TIMEOUT(result.done, 10000);
         net::Connect::detach();
         QCOMPARE(result.status, QStringLiteral("0"));
