@@ -45,11 +45,15 @@ Decoders& decoders()
     return instance;
 }
 
+// Qt's own cap on what one decoder allocates, for every reader of the app;
+// the pixel limit is checked from the header before that.
 void applyAllocationLimit(qint64 pixels)
 {
     constexpr qint64 MiB = 1024 * 1024;
+    constexpr qint64 QT_DEFAULT_MB = 128;
     // Four bytes a pixel: the largest form a decoder allocates.
-    QImageReader::setAllocationLimit(int(qMin<qint64>(INT_MAX, (pixels * 4 + MiB - 1) / MiB)));
+    const qint64 needed = (pixels * 4 + MiB - 1) / MiB;
+    QImageReader::setAllocationLimit(int(qBound<qint64>(QT_DEFAULT_MB, needed, INT_MAX)));
 }
 } // namespace
 

@@ -31,8 +31,9 @@ public:
     static constexpr int MAX_REDIRECTS = 5;
 
     static constexpr qint64 DEFAULT_MAX_BYTES = 8 * 1024 * 1024;
-    // Far above any banner or logo on any phone's display.
-    static constexpr qint64 DEFAULT_MAX_PIXELS = 4096LL * 4096;
+    // Above any banner or logo on any phone's display (a banner on a
+    // 1644-pixel-wide one is 2.9 million), yet cheap to decode and save.
+    static constexpr qint64 DEFAULT_MAX_PIXELS = 2048LL * 2048;
     struct Limits
     {
         qint64 bytes = DEFAULT_MAX_BYTES;
