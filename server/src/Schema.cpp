@@ -183,6 +183,8 @@ CREATE TABLE ticket_scan (
     booking_id INTEGER PRIMARY KEY REFERENCES booking(id),
     scanned_at INTEGER NOT NULL
 );
+-- The booking list asks of every booking whether a move of it waits for payment.
+CREATE INDEX booking_moved_from ON booking(rescheduled_from);
 UPDATE refund_method SET description =
     'The refund is sent to your bank account within 14 working days.'
     WHERE id = 1 AND description = 'The refund is sent to your bank account within 7 working days.';
