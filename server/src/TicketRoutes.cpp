@@ -5,6 +5,7 @@
 #include "CivilTime.h"
 #include "Crypto.h"
 #include "Database.h"
+#include "Refusal.h"
 #include "Ticket.h"
 #include "TicketKey.h"
 #include "Transaction.h"
@@ -23,7 +24,13 @@ json refused(const std::string& why)
 
 json board(Call& call)
 {
-    const std::string code = call.text("ticket", kMaxTicket);
+    // A scanner reads one shape of answer, whatever was wrong with the code.
+    std::string code;
+    try {
+        code = call.text("ticket", kMaxTicket);
+    } catch (const Refusal& unreadable) {
+        return refused(unreadable.what());
+    }
     const TicketKey& key = call.context().ticketKey;
     const auto ticket = Ticket::fromCode(key, code);
     if (!ticket)

@@ -246,6 +246,8 @@ private slots:
             const QByteArray fresh = ticketOf(moved["booking"]["bookingId"].get<long long>());
             QVERIFY(fresh != code);
             QCOMPARE(text(board(fresh)["status"]), QString("1"));
+        } else if (kind == "empty") {
+            code.clear();
         } else if (kind == "cancelled") {
             const auto [manifest, seat] = freeSeat();
             const json pending = server.book(token, phone, manifest, seat, "0").json;
