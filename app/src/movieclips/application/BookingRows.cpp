@@ -101,14 +101,20 @@ BookingRows::BookingRows(const net::Reply& reply)
         whole = std::min(whole, columns[c].size());
     }
     for (qsizetype i = 0; i < whole; ++i) {
+        if (std::all_of(m_cut.begin(), m_cut.end(), [](bool cut) { return cut; }))
+            break;
         Entry entry;
         for (int c = 0; c < ColumnCount; ++c)
             entry[c] = columns[c].at(i);
         if (!std::all_of(entry.begin(), entry.end(), present))
             continue;
-        const Row row = rowOf(entry);
-        if (const int list = listOf(row.look); list >= 0)
-            m_lists[list].append(row);
+        const int list = listOf(lookOf(entry[Status]));
+        if (list < 0)
+            continue;
+        if (m_lists[list].size() >= LIMIT)
+            m_cut[list] = true;
+        else
+            m_lists[list].append(rowOf(entry));
     }
     m_payments = reply.list(QStringLiteral("payment"));
 }
@@ -118,6 +124,12 @@ const QList<BookingRows::Row>& BookingRows::rows(const QString& look) const
     static const QList<Row> none;
     const int list = listOf(look);
     return list < 0 ? none : m_lists[list];
+}
+
+bool BookingRows::isCut(const QString& look) const
+{
+    const int list = listOf(look);
+    return list >= 0 && m_cut[list];
 }
 
 int BookingRows::listOf(const QString& look)
