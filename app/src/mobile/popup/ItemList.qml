@@ -80,6 +80,7 @@ Item {
                 // component fails to load in this file on Qt 6.4).
                 AppText {
                     id: listCut
+                    parent: rows.contentItem
                     objectName: "textListCut"
                     y: rows.originY + rows.contentHeight
                     width: rows.width

@@ -119,6 +119,7 @@ Item {
                 // component fails to load in this file on Qt 6.4).
                 AppText {
                     id: listCut
+                    parent: bookings.contentItem
                     objectName: "textListCut"
                     x: 24
                     y: bookings.originY + bookings.contentHeight

@@ -44,12 +44,14 @@ Rectangle {
             // header and footer components fail to load in this file on Qt 6.4).
             SectionHeading {
                 id: heading
+                parent: banks.contentItem
                 y: banks.originY - banks.topMargin + 20
                 title: "Your bank"
                 subtitle: "Choose the bank of the account that receives the refund."
             }
             AppText {
                 id: listCut
+                parent: banks.contentItem
                 objectName: "textListCut"
                 x: Theme.pageMargin
                 y: banks.originY + banks.contentHeight

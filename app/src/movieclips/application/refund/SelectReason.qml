@@ -46,12 +46,14 @@ Rectangle {
             // header and footer components fail to load in this file on Qt 6.4).
             SectionHeading {
                 id: heading
+                parent: reasons.contentItem
                 y: reasons.originY - reasons.topMargin + 20
                 title: "Reason for the refund"
                 subtitle: "Choose the one that fits best."
             }
             AppText {
                 id: listCut
+                parent: reasons.contentItem
                 objectName: "textListCut"
                 x: Theme.pageMargin
                 y: reasons.originY + reasons.contentHeight
