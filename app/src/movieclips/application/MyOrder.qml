@@ -124,9 +124,9 @@ Item {
                     x: 24
                     y: bookings.originY + bookings.contentHeight
                     width: 432
-                    height: section.controller.textListCut === "" ? 0 : implicitHeight + 24
+                    height: section.controller.textListCut === "" ? 0 : 60
                     visible: section.controller.textListCut !== ""
-                    verticalAlignment: Text.AlignBottom
+                    verticalAlignment: Text.AlignVCenter
                     horizontalAlignment: Text.AlignHCenter
                     text: section.controller.textListCut
                     color: Theme.inkSoft

@@ -113,8 +113,9 @@ Item {
                 x: 24
                 y: methods.originY + screen.controller.contentHeight + 10
                 width: 432
-                height: screen.controller.textListCut === "" ? 0 : implicitHeight + 10
+                height: screen.controller.textListCut === "" ? 0 : 60
                 visible: screen.controller.textListCut !== ""
+                verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: screen.controller.textListCut
                 color: Theme.inkSoft

@@ -115,8 +115,9 @@ Item {
                 x: 24
                 y: grid.originY + grid.contentHeight + 20
                 width: 432
-                height: screen.controller.textListCut === "" ? 0 : implicitHeight
+                height: screen.controller.textListCut === "" ? 0 : 60
                 visible: screen.controller.textListCut !== ""
+                verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: screen.controller.textListCut
                 color: Theme.inkSoft

@@ -58,9 +58,9 @@ Rectangle {
                 x: Theme.pageMargin
                 y: reasons.originY + reasons.contentHeight
                 width: 432
-                height: screen.controller.textListCut === "" ? 0 : implicitHeight + Theme.spacing
+                height: screen.controller.textListCut === "" ? 0 : 60
                 visible: screen.controller.textListCut !== ""
-                verticalAlignment: Text.AlignBottom
+                verticalAlignment: Text.AlignVCenter
                 horizontalAlignment: Text.AlignHCenter
                 text: screen.controller.textListCut
                 color: Theme.inkSoft
