@@ -32,13 +32,15 @@ QString Setup::checkHostName(const QString& hostName)
     if (!url.isValid() || url.host().isEmpty())
         return QStringLiteral("HOST_NAME is not a server address");
     if (!url.path().isEmpty() || url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty())
-        return QStringLiteral("HOST_NAME must be a scheme and host only, without a path or a trailing slash");
+        return QStringLiteral(
+            "HOST_NAME must be a scheme and host only, without a path or a trailing slash");
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https"))
         return {};
     if (scheme == QLatin1String("http") && isLoopback(url.host()))
         return {};
-    return QStringLiteral("HOST_NAME must use https:// (plain http is allowed only for a loopback host)");
+    return QStringLiteral(
+        "HOST_NAME must use https:// (plain http is allowed only for a loopback host)");
 }
 
 bool Setup::skipsSmsRequest(const QString& mobile) const
@@ -65,12 +67,19 @@ std::optional<Setup> Setup::load(const QString& file, QString* error)
         return std::nullopt;
     }
     const QJsonObject settings = document.object();
-    const auto text = [&](const char* key) { return settings.value(QLatin1String(key)).toString(); };
+    const auto text = [&](const char* key) {
+        return settings.value(QLatin1String(key)).toString();
+    };
 
-    Setup setup{text("HOST_NAME"),          text("clientId"),
-                text("clientSecret"),       text("servicePhoneNumber"),
-                text("customerServicePhone"), text("customerServiceEmail"),
-                text("smsBypassNumber"),    text("codeBypassNumber")};
+    Setup setup{text("HOST_NAME"),
+                text("clientId"),
+                text("clientSecret"),
+                text("servicePhoneNumber"),
+                text("customerServicePhone"),
+                text("customerServiceEmail"),
+                text("smsBypassNumber"),
+                text("codeBypassNumber"),
+                text("ticketPublicKey")};
     for (const char* key : {"HOST_NAME", "clientId", "clientSecret", "servicePhoneNumber"}) {
         if (text(key).isEmpty()) {
             fail(error, QStringLiteral("the settings file has no ") + QLatin1String(key));

@@ -20,6 +20,9 @@ struct Setup
     // and the code screen checks no code for `codeBypassNumber`.
     QString smsBypassNumber{};
     QString codeBypassNumber{};
+    // Base64 of the operator's 32-byte Ed25519 key that checks ticket codes;
+    // empty means tickets cannot be checked on the phone.
+    QString ticketPublicKey{};
 
     bool skipsSmsRequest(const QString& mobile) const;
     bool skipsCodeCheck(const QString& mobile) const;
