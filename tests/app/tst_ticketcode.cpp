@@ -1,4 +1,5 @@
 #include "TicketSigner.h"
+#include "net/Setup.h"
 #include "utils/TicketCode.h"
 
 #include <QtTest>
@@ -143,6 +144,31 @@ private slots:
         QVERIFY(fields);
         QCOMPARE(fields->bookingId, QString("1042"));
         QVERIFY(!TicketCode::readUnchecked(QString(code).remove('.')));
+    }
+
+    void theDemoSettingsCheckTheDemoStandInsTickets()
+    {
+        QString error;
+        const auto setup = net::Setup::load(QFINDTESTDATA("../../config/demo.json"), &error);
+        QVERIFY2(setup, qPrintable(error));
+        const TicketSigner standIn(QFINDTESTDATA("../../config/demo-ticket-key.pem"));
+        QCOMPARE(setup->ticketPublicKey, standIn.publicKeyBase64());
+        const QString code = standIn.code(TicketSigner::payload("1042"));
+        QVERIFY(TicketCode(setup->ticketPublicKey).checkFor(code, "1042").ok());
+    }
+
+    void aSettingsFileWithoutTheKeyChecksNothing()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("settings.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"HOST_NAME":"https://api.test.example","clientId":"1","clientSecret":"2",)"
+                   R"("servicePhoneNumber":"3"})");
+        file.close();
+        const auto setup = net::Setup::load(file.fileName());
+        QVERIFY(setup);
+        QCOMPARE(setup->ticketPublicKey, QString());
+        QVERIFY(!TicketCode(setup->ticketPublicKey).hasKey());
     }
 
 private:

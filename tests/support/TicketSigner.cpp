@@ -3,6 +3,9 @@
 #include <QStringList>
 
 #include <openssl/evp.h>
+#include <openssl/pem.h>
+
+#include <cstdio>
 
 #include <stdexcept>
 
@@ -19,6 +22,16 @@ TicketSigner::TicketSigner() : m_key(std::make_unique<Key>())
     m_key->pkey = EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519");
     if (!m_key->pkey)
         throw std::runtime_error("no Ed25519 key");
+}
+
+TicketSigner::TicketSigner(const QString& pemFile) : m_key(std::make_unique<Key>())
+{
+    if (FILE* in = std::fopen(pemFile.toLocal8Bit().constData(), "r")) {
+        m_key->pkey = PEM_read_PrivateKey(in, nullptr, nullptr, nullptr);
+        std::fclose(in);
+    }
+    if (!m_key->pkey || EVP_PKEY_get_id(m_key->pkey) != EVP_PKEY_ED25519)
+        throw std::runtime_error("no Ed25519 key in the file");
 }
 
 TicketSigner::~TicketSigner() = default;

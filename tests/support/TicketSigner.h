@@ -13,6 +13,8 @@ class TicketSigner
 {
 public:
     TicketSigner();
+    // The key of a PEM file; throws when it holds none.
+    explicit TicketSigner(const QString& pemFile);
     ~TicketSigner();
     TicketSigner(const TicketSigner&) = delete;
     TicketSigner& operator=(const TicketSigner&) = delete;
