@@ -12,11 +12,13 @@ Item {
         stage: shell.main.stage
     }
 
+    // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
+    // qmllint disable unqualified
     Loader {
         anchors.fill: parent
         active: shell.main.label === "splashScreen"
         sourceComponent: MainSplashScreen {
-            controller: shell.main.screen
+            controller: shell.main.screen as MainSplashScreenController
         }
     }
 
@@ -24,7 +26,7 @@ Item {
         anchors.fill: parent
         active: shell.main.label === "licenseAgreement"
         sourceComponent: MainLicenseAgreement {
-            controller: shell.main.screen
+            controller: shell.main.screen as MainLicenseAgreementController
         }
     }
 
@@ -32,7 +34,7 @@ Item {
         anchors.fill: parent
         active: shell.main.label === "registration"
         sourceComponent: MainRegistration {
-            controller: shell.main.screen
+            controller: shell.main.screen as MainRegistrationController
         }
     }
 
@@ -40,7 +42,7 @@ Item {
         anchors.fill: parent
         active: shell.main.label === "tutorial"
         sourceComponent: MainTutorial {
-            controller: shell.main.screen
+            controller: shell.main.screen as MainTutorialController
         }
     }
 
@@ -48,7 +50,7 @@ Item {
         anchors.fill: parent
         active: shell.main.label === "mainMenu"
         sourceComponent: MainMenu {
-            controller: shell.main.screen
+            controller: shell.main.screen as MainMenuController
         }
     }
 
@@ -56,9 +58,10 @@ Item {
         anchors.fill: parent
         active: shell.main.label === "main"
         sourceComponent: MainApplication {
-            controller: shell.main.screen
+            controller: shell.main.screen as MainApplicationController
         }
     }
+    // qmllint enable unqualified
 
     MainPopup {
         anchors.fill: parent

@@ -24,6 +24,27 @@ void fail(QString* error, const QString& why)
         *error = why;
 }
 
+// An optional number of `key` within [least, most], times `unit`; absent
+// keeps `value`. False when the key holds anything else.
+template <typename T>
+bool readLimit(const QJsonObject& settings, const char* key, double least, double most, double unit,
+               T& value, QString* error)
+{
+    const QJsonValue field = settings.value(QLatin1String(key));
+    if (field.isUndefined())
+        return true;
+    const double number = field.toDouble(-1);
+    if (!field.isDouble() || !(number >= least && number <= most)) {
+        fail(error, QStringLiteral("%1 must be a number from %2 to %3")
+                        .arg(QLatin1String(key))
+                        .arg(least)
+                        .arg(most));
+        return false;
+    }
+    value = T(number * unit);
+    return true;
+}
+
 } // namespace
 
 QString Setup::checkHostName(const QString& hostName)
@@ -78,8 +99,8 @@ std::optional<Setup> Setup::load(const QString& file, QString* error)
                 text("customerServicePhone"),
                 text("customerServiceEmail"),
                 text("smsBypassNumber"),
-                text("codeBypassNumber"),
-                text("ticketPublicKey")};
+                text("codeBypassNumber")};
+    setup.ticketPublicKey = text("ticketPublicKey");
     for (const char* key : {"HOST_NAME", "clientId", "clientSecret", "servicePhoneNumber"}) {
         if (text(key).isEmpty()) {
             fail(error, QStringLiteral("the settings file has no ") + QLatin1String(key));
@@ -90,6 +111,12 @@ std::optional<Setup> Setup::load(const QString& file, QString* error)
         fail(error, why);
         return std::nullopt;
     }
+    constexpr double GiB = 1024.0 * 1024.0 * 1024.0;
+    if (!readLimit(settings, "maxReplyBytes", 1024, GiB, 1, setup.maxReplyBytes, error) ||
+        !readLimit(settings, "maxPictureBytes", 1024, GiB, 1, setup.maxPictureBytes, error) ||
+        !readLimit(settings, "requestDeadlineSeconds", 0.1, 3600, 1000, setup.requestDeadlineMs,
+                   error))
+        return std::nullopt;
     return setup;
 }
 
