@@ -1,6 +1,8 @@
+#include "TicketSigner.h"
 #include "movieclips/application/BookingRows.h"
 #include "net/ReplyNormaliser.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QtTest>
 
@@ -309,6 +311,31 @@ private slots:
         QCOMPARE(cancel.ticket, QString());
         QCOMPARE(cancel.refundState, QString());
         QVERIFY(!cancel.refundAmount);
+    }
+
+    void thePaidBookingsTicketsForTheStore()
+    {
+        const testing::TicketSigner signer;
+        const QString two = signer.code(testing::TicketSigner::payload("2"));
+        const QString other = signer.code(testing::TicketSigner::payload("1"));
+        const QByteArray codes =
+            QJsonDocument(QJsonArray{"not a code", two, other}).toJson(QJsonDocument::Compact);
+        const QByteArray reply =
+            "{" + lists +
+            R"(,"bookingStatus":[2,2,2],"bookingId":[1,2,3],"bookingTime":)"
+            R"(["2026-12-24 08:30:00","2026-12-25 09:00:00","2026-12-26 10:15:00"],)"
+            R"("ticket":)" +
+            codes + "}";
+        const BookingRows rows = rowsOf(reply);
+        QCOMPARE(rows.paidBookingIds(), QStringList({"1", "2", "3"}));
+        // 1's does not read, 3's names booking 1: only 2's is kept.
+        const auto tickets = rows.paidTickets();
+        QCOMPARE(tickets.size(), 1);
+        QCOMPARE(tickets[0].bookingId, QString("2"));
+        QCOMPARE(tickets[0].code, two);
+        QCOMPARE(tickets[0].from, QString("Bogor"));
+        QCOMPARE(tickets[0].to, QString("Cirebon"));
+        QVERIFY(rowsOf(withAdditions({})).paidTickets().isEmpty());
     }
 
     void aShortOptionalListDropsNoBooking()

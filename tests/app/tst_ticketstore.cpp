@@ -86,10 +86,16 @@ private slots:
         store.keep(ticket("1", "2026-12-27T08:00:00+07:00"));
         store.keep(ticket("2", "2026-12-28T08:00:00+07:00"));
         store.keep(ticket("3", "2026-12-29T08:00:00+07:00"));
-        // 2 was cancelled or refunded, 3 moved: its move 4 is paid now.
-        QVERIFY(store.keepOnly(
-            {ticket("1", "2026-12-27T08:00:00+07:00"), ticket("4", "2026-12-30T08:00:00+07:00")}));
-        QCOMPARE(idsOf(TicketStore(*m_storage, *m_clock).tickets()), QStringList({"1", "4"}));
+        store.keep(ticket("5", "2026-12-29T09:00:00+07:00"));
+        // 2 was cancelled or refunded, 3 moved: its move 4 is paid now. 5 is
+        // still paid though the list sent no ticket for it.
+        QVERIFY(store.keepOnly({"1", "4", "5"}, {ticket("1", "2026-12-27T08:00:00+07:00"),
+                                                 ticket("4", "2026-12-30T08:00:00+07:00")}));
+        QCOMPARE(idsOf(TicketStore(*m_storage, *m_clock).tickets()), QStringList({"1", "5", "4"}));
+        // A ticket of a booking the list does not call paid is not taken.
+        QVERIFY(store.keepOnly({"1"}, {ticket("1", "2026-12-27T08:00:00+07:00"),
+                                       ticket("6", "2026-12-30T08:00:00+07:00")}));
+        QCOMPARE(idsOf(store.tickets()), QStringList({"1"}));
     }
 
     void dropsOneOrAll()

@@ -110,14 +110,16 @@ bool TicketStore::keep(const Ticket& ticket)
     return write(kept);
 }
 
-bool TicketStore::keepOnly(const QList<Ticket>& paid)
+bool TicketStore::keepOnly(const QStringList& paidBookingIds, const QList<Ticket>& fresh)
 {
-    QList<Ticket> kept;
-    for (const Ticket& ticket : paid) {
-        if (!upcoming(ticket))
+    QList<Ticket> kept = tickets();
+    kept.removeIf([&](const Ticket& ticket) { return !paidBookingIds.contains(ticket.bookingId); });
+    for (const Ticket& ticket : fresh) {
+        if (!paidBookingIds.contains(ticket.bookingId))
             continue;
         kept.removeIf([&](const Ticket& other) { return other.bookingId == ticket.bookingId; });
-        kept.append(ticket);
+        if (upcoming(ticket))
+            kept.append(ticket);
     }
     return write(kept);
 }

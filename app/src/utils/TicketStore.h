@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -52,9 +53,10 @@ public:
     // holds what it held before.
     // Adds a ticket or replaces the one of its booking.
     bool keep(const Ticket& ticket);
-    // After a fresh booking list: the tickets of its paid bookings replace
-    // every kept one, so a cancelled, refunded or moved booking loses its own.
-    bool keepOnly(const QList<Ticket>& paid);
+    // After a fresh booking list: a kept ticket stays only while its booking
+    // is among `paidBookingIds`, so a cancelled, refunded or moved booking
+    // loses its own; the list's `fresh` tickets are kept or replace theirs.
+    bool keepOnly(const QStringList& paidBookingIds, const QList<Ticket>& fresh);
     bool drop(const QString& bookingId);
     // On registration of the phone anew: no ticket of the last customer stays.
     bool clear();

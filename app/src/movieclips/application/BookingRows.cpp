@@ -76,8 +76,9 @@ BookingRows::Row rowOf(const Entry& entry)
     const QString time = Reply::textOf(entry[Time]);
     row.textTime = QStringLiteral("Time: ") + BookingRows::timeOf(time);
     row.textDate = QStringLiteral("Date: ") + BookingRows::dateOf(time);
-    row.textRoute = QStringLiteral("Route: ") + Reply::textOf(entry[Departure]) +
-                    QStringLiteral(" - ") + Reply::textOf(entry[Destination]);
+    row.from = Reply::textOf(entry[Departure]);
+    row.to = Reply::textOf(entry[Destination]);
+    row.textRoute = QStringLiteral("Route: ") + row.from + QStringLiteral(" - ") + row.to;
     row.seatQty = Reply::textOf(entry[Quantity]);
     row.bookingId = Reply::textOf(entry[BookingId]);
     row.canReschedule = entry[CanReschedule];
@@ -202,6 +203,25 @@ int BookingRows::listOf(const QString& look)
 BookingRows::Counts BookingRows::counts() const
 {
     return {int(rows(PENDING).size()), 0, int(rows(PAID).size()), int(rows(CANCEL).size())};
+}
+
+QStringList BookingRows::paidBookingIds() const
+{
+    QStringList ids;
+    for (const Row& row : rows(PAID))
+        ids << row.bookingId;
+    return ids;
+}
+
+QList<utils::TicketStore::Ticket> BookingRows::paidTickets() const
+{
+    QList<utils::TicketStore::Ticket> tickets;
+    for (const Row& row : rows(PAID)) {
+        if (const auto ticket =
+                utils::TicketStore::Ticket::make(row.bookingId, row.ticket, row.from, row.to))
+            tickets.append(*ticket);
+    }
+    return tickets;
 }
 
 QString BookingRows::virtualAccount(const QString& bookingId) const

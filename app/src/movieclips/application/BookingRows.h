@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/Reply.h"
+#include "utils/TicketStore.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -33,6 +34,8 @@ public:
         QString textRoute;
         QString bookingId;
         QString seatQty;
+        QString from; // the departure and destination places, as listed
+        QString to;
         QJsonValue canReschedule; // as received
         QJsonValue canRefund;     // as received
 
@@ -93,6 +96,10 @@ public:
     const QList<Row>& rows(const QString& look) const;
     Counts counts() const;
     Detail detail(const Row& row) const;
+    // The ids of the paid bookings, and the tickets among them whose codes
+    // read: what the ticket store keeps after this list.
+    QStringList paidBookingIds() const;
+    QList<utils::TicketStore::Ticket> paidTickets() const;
     // From the last payment record of the booking; "" when it has none.
     QString virtualAccount(const QString& bookingId) const;
 
