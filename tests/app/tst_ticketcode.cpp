@@ -74,6 +74,10 @@ private slots:
         QTest::newRow("empty") << QString() << TicketCode::Failure::Malformed;
         QTest::newRow("not Latin-1")
             << QString(good).replace(0, 1, QStringLiteral("€")) << TicketCode::Failure::Malformed;
+        QTest::newRow("far too long, though genuine")
+            << signer.code(TicketSigner::payload("1042", "1", "2026-12-26T19:30:00+07:00", "5,6",
+                                                 QString(2000, 'x')))
+            << TicketCode::Failure::Malformed;
         QTest::newRow("wrong version") << signer.code(QByteArray(payload).replace(0, 1, "2"))
                                        << TicketCode::Failure::WrongVersion;
         QTest::newRow("missing fields")

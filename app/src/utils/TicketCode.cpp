@@ -61,6 +61,8 @@ TicketCode::TicketCode(const QString& publicKeyBase64)
 
 std::optional<TicketCode::Parts> TicketCode::split(const QString& code)
 {
+    if (code.size() > MAX_CODE_CHARS)
+        return std::nullopt;
     const QByteArray text = code.toLatin1();
     // Latin-1 would turn other characters into '?', which is no base64url.
     if (QString::fromLatin1(text) != code)

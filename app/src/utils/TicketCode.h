@@ -69,6 +69,8 @@ public:
 private:
     static constexpr qsizetype KEY_BYTES = 32;
     static constexpr qsizetype SIGNATURE_BYTES = 64;
+    // Far above the ~190 characters of a real code; longer is no ticket.
+    static constexpr qsizetype MAX_CODE_CHARS = 2048;
     struct Parts
     {
         QByteArray payload;
