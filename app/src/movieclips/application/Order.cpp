@@ -27,7 +27,7 @@ Order::Order(Main& main, double areaHeight, QObject* parent)
               if (label == QLatin1String("schedule"))
                   return new order::Schedule(m_main, *this, owner);
               if (label == QLatin1String("seat"))
-                  return new order::Seat(m_main, *this, tempRouteQty, owner);
+                  return new order::Seat(m_main, *this, m_trip.routeMemory.tempRouteQty, owner);
               if (label == QLatin1String("enterPassengerData"))
                   return new order::EnterPassengerData(m_main, *this, owner);
               if (label == QLatin1String("paymentMethod"))

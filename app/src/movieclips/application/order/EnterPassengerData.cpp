@@ -29,10 +29,11 @@ QString EnterPassengerData::textNext() const
 
 void EnterPassengerData::restorePromoResult()
 {
-    if (!m_order.isTempPassengerDataReady)
+    const PassengerMemory& memory = m_order.passengerMemory;
+    if (!memory.isTempPassengerDataReady)
         return;
-    showPromoResult(m_order.tempPassengerPromoCode, m_order.tempPassengerTotalDiscount,
-                    m_order.tempPassengerTotalPayment, m_order.tempPassengerIsFree);
+    showPromoResult(memory.tempPassengerPromoCode, memory.tempPassengerTotalDiscount,
+                    memory.tempPassengerTotalPayment, memory.tempPassengerIsFree);
 }
 
 void EnterPassengerData::tap(const QString& name)
@@ -56,7 +57,7 @@ void EnterPassengerData::checkPromoCode()
         return;
     m_main.mainPopup()->showLoader();
     net::Connect::checkPromoCode(
-        m_order.manifestsId, m_order.tempQty.toInt(), code,
+        m_order.trip().manifestsId, m_order.trip().tempQty.toInt(), code,
         [this](const net::Reply& reply, const QString& status) {
             Outcome::standard()
                 .successWhen(Outcome::noErrorMessageOrSuccess)
@@ -84,24 +85,21 @@ void EnterPassengerData::savePromoResult()
 {
     if (!m_acceptedThisVisit)
         return;
-    m_order.isTempPassengerDataReady = true;
-    m_order.tempPassengerPromoCode = textValidPromoCode();
-    m_order.tempPassengerTotalDiscount = textTotalDiscount();
-    m_order.tempPassengerTotalPayment = textTotalPayment();
-    m_order.tempPassengerIsFree = isFree();
+    m_order.passengerMemory = {true, textValidPromoCode(), textTotalDiscount(), textTotalPayment(),
+                               isFree()};
 }
 
 void EnterPassengerData::next()
 {
     if (isFree()) {
         savePromoResult();
-        m_order.paymentMethod.clear();
+        m_order.trip().paymentMethod.clear();
         m_order.switchTo(QStringLiteral("termsAndConditions"));
         return;
     }
     m_main.mainPopup()->showLoader();
     net::Connect::getPaymentMethod(
-        m_main.mobile(), m_order.manifestsId,
+        m_main.mobile(), m_order.trip().manifestsId,
         [this](const net::Reply& reply, const QString& status) {
             Outcome::standard().apply(
                 *m_main.mainPopup(), reply, status,
@@ -111,14 +109,14 @@ void EnterPassengerData::next()
 
 void EnterPassengerData::paymentChecked(const net::Reply& reply)
 {
-    m_order.showPayNow = reply.field(QStringLiteral("showPayNow"));
+    m_order.trip().showPayNow = reply.field(QStringLiteral("showPayNow"));
     if (!reply.equals(QStringLiteral("showPayNow"), QStringLiteral("1"))) {
         moveOn(QStringLiteral("paymentMethod"));
         return;
     }
     // The loader stays up for the second request.
     net::Connect::getPaymentNowMethod(
-        m_main.mobile(), m_order.manifestsId,
+        m_main.mobile(), m_order.trip().manifestsId,
         [this](const net::Reply& reply, const QString& status) {
             Outcome::standard().apply(
                 *m_main.mainPopup(), reply, status,
@@ -128,7 +126,7 @@ void EnterPassengerData::paymentChecked(const net::Reply& reply)
 
 void EnterPassengerData::payNowListed(const net::Reply& reply)
 {
-    m_order.payNowList = reply.list();
+    m_order.trip().payNowList = reply.list();
     moveOn(QStringLiteral("paymentMethod"));
 }
 
@@ -141,11 +139,7 @@ void EnterPassengerData::moveOn(const QString& label)
 
 void EnterPassengerData::back()
 {
-    m_order.isTempPassengerDataReady = false;
-    m_order.tempPassengerPromoCode.clear();
-    m_order.tempPassengerTotalDiscount.clear();
-    m_order.tempPassengerTotalPayment.clear();
-    m_order.tempPassengerIsFree = false;
+    m_order.passengerMemory.reset();
     // What the customer last saw, no discount, is what gets booked.
     m_order.promoCode.clear();
     m_order.switchTo(QStringLiteral("seat"));

@@ -13,7 +13,7 @@ using mobile::popup::Outcome;
 
 TermsAndConditions::TermsAndConditions(Main& main, Order& order, QObject* parent)
     : FlowScreen(main, order, parent), m_order(order),
-      m_contentState(order.paymentMethod == QLatin1String("0") ? 1 : 2)
+      m_contentState(order.trip().paymentMethod == QLatin1String("0") ? 1 : 2)
 {
     scrollInStandardWindow();
 }
@@ -36,8 +36,9 @@ void TermsAndConditions::tap(const QString& name)
         if (m_checkBoxState == 2)
             book();
     } else if (name == QLatin1String("backBtn")) {
-        m_order.switchTo(m_order.paymentMethod.isEmpty() ? QStringLiteral("enterPassengerData")
-                                                         : QStringLiteral("paymentMethod"));
+        m_order.switchTo(m_order.trip().paymentMethod.isEmpty()
+                             ? QStringLiteral("enterPassengerData")
+                             : QStringLiteral("paymentMethod"));
     }
 }
 
@@ -45,9 +46,9 @@ void TermsAndConditions::book()
 {
     m_main.mainPopup()->showLoader();
     net::Connect::booking(
-        m_main.mobile(), m_order.manifestsId, m_order.fromId, m_order.paymentMethod,
-        m_order.seatsJoinedBy(QLatin1Char(',')), m_order.promoCode,
-        [this](const net::Reply& reply, const QString& status) {
+        m_main.mobile(), m_order.trip().manifestsId, m_order.trip().fromId,
+        m_order.trip().paymentMethod, m_order.trip().seatsJoinedBy(QLatin1Char(',')),
+        m_order.promoCode, [this](const net::Reply& reply, const QString& status) {
             Outcome::standard().apply(*m_main.mainPopup(), reply, status,
                                       [this](const net::Reply& accepted) { booked(accepted); });
         });
@@ -57,10 +58,10 @@ void TermsAndConditions::booked(const net::Reply& reply)
 {
     const QString token = reply.text(QStringLiteral("token"));
     const bool payNow =
-        reply.has(QStringLiteral("token")) && m_order.paymentMethod != QLatin1String("0");
-    if (payNow && m_order.paymentMethod == ATM_TRANSFER) {
-        m_order.ATMToken = token;
-        m_order.ATMCompanyCode = ATM_COMPANY_CODE;
+        reply.has(QStringLiteral("token")) && m_order.trip().paymentMethod != QLatin1String("0");
+    if (payNow && m_order.trip().paymentMethod == ATM_TRANSFER) {
+        m_order.trip().ATMToken = token;
+        m_order.trip().ATMCompanyCode = ATM_COMPANY_CODE;
     } else if (payNow) {
         m_main.platform().device.openUrl(receiptPage(net::Connect::setup().HOST_NAME, token));
     }

@@ -74,8 +74,8 @@ void ReEnterPassengerData::sendReschedule()
 {
     m_main.mainPopup()->showLoader();
     net::Connect::reschedule(
-        m_reschedule.bookingId, m_reschedule.manifestsId, m_reschedule.fromId,
-        m_reschedule.seatsJoinedBy(QLatin1Char(',')),
+        m_reschedule.bookingId, m_reschedule.trip().manifestsId, m_reschedule.trip().fromId,
+        m_reschedule.trip().seatsJoinedBy(QLatin1Char(',')),
         [this](const net::Reply& reply, const QString& status) {
             Outcome::standard()
                 .successWhen(Outcome::errorCodeZero)
@@ -110,7 +110,7 @@ void ReEnterPassengerData::checkPayment()
 {
     m_main.mainPopup()->showLoader();
     net::Connect::getPaymentMethod(
-        m_main.mobile(), m_reschedule.manifestsId,
+        m_main.mobile(), m_reschedule.trip().manifestsId,
         [this](const net::Reply& reply, const QString& status) {
             Outcome::standard().apply(
                 *m_main.mainPopup(), reply, status,
@@ -120,7 +120,7 @@ void ReEnterPassengerData::checkPayment()
 
 void ReEnterPassengerData::paymentChecked(const net::Reply& reply)
 {
-    m_reschedule.showPayNow = reply.field(QStringLiteral("showPayNow"));
+    m_reschedule.trip().showPayNow = reply.field(QStringLiteral("showPayNow"));
     m_paymentChecked = true;
     if (reply.equals(QStringLiteral("showPayNow"), QStringLiteral("1")))
         listPayNow();
@@ -140,7 +140,7 @@ void ReEnterPassengerData::listPayNow()
 
 void ReEnterPassengerData::payNowListed(const net::Reply& reply)
 {
-    m_reschedule.payNowList = reply.list();
+    m_reschedule.trip().payNowList = reply.list();
     toPayment();
 }
 

@@ -22,7 +22,7 @@ void RePaymentMethod::next()
     rememberChoice();
     m_main.mainPopup()->showLoader();
     net::Connect::reschedulePayment(
-        m_reschedule.bookingId, m_reschedule.paymentMethod,
+        m_reschedule.bookingId, m_reschedule.trip().paymentMethod,
         [this](const net::Reply& reply, const QString& status) {
             Outcome::standard()
                 .successWhen(Outcome::errorCodeZero)
@@ -35,9 +35,9 @@ void RePaymentMethod::paid(const net::Reply& reply)
 {
     const QJsonObject payment = reply.field(QStringLiteral("payment")).toObject();
     const QString token = net::Reply::textOf(payment.value(u"token"));
-    if (m_reschedule.paymentMethod == ATM_TRANSFER) {
-        m_reschedule.ATMToken = token;
-        m_reschedule.ATMCompanyCode = net::Reply::textOf(payment.value(u"companyCode"));
+    if (m_reschedule.trip().paymentMethod == ATM_TRANSFER) {
+        m_reschedule.trip().ATMToken = token;
+        m_reschedule.trip().ATMCompanyCode = net::Reply::textOf(payment.value(u"companyCode"));
     } else if (!token.isEmpty()) {
         m_main.platform().device.openUrl(
             order::TermsAndConditions::receiptPage(net::Connect::setup().HOST_NAME, token));

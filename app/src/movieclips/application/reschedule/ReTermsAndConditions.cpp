@@ -6,7 +6,7 @@ namespace movieclips::application::reschedule {
 
 ReTermsAndConditions::ReTermsAndConditions(Main& main, Reschedule& reschedule, QObject* parent)
     : FlowScreen(main, reschedule, parent), m_reschedule(reschedule),
-      m_contentState(reschedule.paymentMethod == QLatin1String("0") ? 1 : 2),
+      m_contentState(reschedule.trip().paymentMethod == QLatin1String("0") ? 1 : 2),
       m_checkBoxState(reschedule.isTempTermDataReady ? 2 : 1)
 {
     scrollInStandardWindow();
