@@ -215,6 +215,25 @@ private slots:
         QCOMPARE(f->shown<PaymentMethod>()->payNowItems().size(), items);
     }
 
+    // The payment screen offers what this visit's list holds, also when it
+    // holds nothing, never what an earlier visit was given.
+    void anEmptyPayNowListReplacesTheEarlierOne()
+    {
+        showPassenger()->tap(QStringLiteral("nextBtn"));
+        QVERIFY(f->t.http.respond(200, R"({"showPayNow":1})"));
+        QVERIFY(f->t.http.respond(200, QJsonDocument(methods(3)).toJson()));
+        QCOMPARE(f->shown<PaymentMethod>()->payNowItems().size(), 3);
+        f->shown<PaymentMethod>()->tap(QStringLiteral("backBtn"));
+
+        f->shown<EnterPassengerData>()->tap(QStringLiteral("nextBtn"));
+        QVERIFY(f->t.http.respond(200, R"({"showPayNow":1})"));
+        QVERIFY(f->t.http.respond(200, "[]"));
+        QCOMPARE(label(), QStringLiteral("paymentMethod"));
+        QCOMPARE(f->main->mainPopup()->state(), QStringLiteral("blank"));
+        QVERIFY(f->shown<PaymentMethod>()->payNowItems().isEmpty());
+        QVERIFY(f->shown<PaymentMethod>()->canGoOn());
+    }
+
     void backToTheSeatsDropsTheCode()
     {
         EnterPassengerData* p = showPassenger();
@@ -343,6 +362,9 @@ private slots:
             << "";
         QTest::newRow("pay now without a token opens nothing") << "5" << QByteArray("{}") << ""
                                                                << "";
+        QTest::newRow("pay now with an empty token opens nothing")
+            << "5" << QByteArray(R"({"token":""})") << ""
+            << "";
     }
     void bookingEndings()
     {

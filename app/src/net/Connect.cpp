@@ -162,14 +162,20 @@ bool Connect::hasTokenForMove()
     return !state().moveAccessToken.isEmpty();
 }
 
+QUrl Connect::receiptPage(const QString& token)
+{
+    return urlOf(QStringLiteral("/receipt/payment/") + QString::fromLatin1(percentEncoded(token)),
+                 {});
+}
+
 platform::HttpRequest Connect::channelRequest(const QString& path, const Query& query,
                                               const QJsonObject& body, bool bearer)
 {
     platform::HttpRequest request;
     request.url = urlOf(path, query);
     if (bearer)
-        request.headers.append(qMakePair(
-            QByteArray("Authorization"), bearerValue(state().tokenType, state().accessToken)));
+        request.headers.append(qMakePair(QByteArray("Authorization"),
+                                         bearerValue(state().tokenType, state().accessToken)));
     request.headers.append(qMakePair(QByteArray("Content-type"), QByteArray("application/json")));
     request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
     return request;
@@ -248,8 +254,8 @@ Connect::Query Connect::registerQuery(const QString& customerId, const QString& 
 }
 
 void Connect::registerCustomer(const QString& customerId, const QString& mobile,
-                               const QString& name, const QString& email,
-                               const QString& address, ReplyHandler handler)
+                               const QString& name, const QString& email, const QString& address,
+                               ReplyHandler handler)
 {
     send("register", QStringLiteral("/mobile/register/customer"),
          registerQuery(customerId, mobile, name, email, address), {}, false, std::move(handler));

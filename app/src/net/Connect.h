@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
+#include <QUrl>
 
 #include <memory>
 
@@ -50,8 +51,8 @@ public:
     static void smsVerificataion(const QString& mobile, const QString& codeVerify,
                                  ReplyHandler handler);
     static void registerCustomer(const QString& customerId, const QString& mobile,
-                                 const QString& name, const QString& email,
-                                 const QString& address, ReplyHandler handler);
+                                 const QString& name, const QString& email, const QString& address,
+                                 ReplyHandler handler);
     // `register` that moves the record `customerId` to `mobile`: the same
     // request, with the kept token of the record's old number as bearer.
     static void registerMovingCustomer(const QString& customerId, const QString& mobile,
@@ -107,13 +108,16 @@ public:
     static platform::HttpRequest channelRequest(const QString& path, const Query& query,
                                                 const QJsonObject& body, bool bearer);
 
+    // The server's payment page of a payment token, which the customer pays
+    // on in the browser; the token stays one path segment.
+    static QUrl receiptPage(const QString& token);
+
 private:
     static void send(const char* operation, const QString& path, const Query& query,
                      const QJsonObject& body, bool bearer, ReplyHandler handler);
     static void send(const char* operation, platform::HttpRequest request, ReplyHandler handler);
     static Query registerQuery(const QString& customerId, const QString& mobile,
-                               const QString& name, const QString& email,
-                               const QString& address);
+                               const QString& name, const QString& email, const QString& address);
 };
 
 } // namespace net

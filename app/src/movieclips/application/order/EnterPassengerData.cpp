@@ -4,6 +4,7 @@
 #include "mobile/popup/MainPopup.h"
 #include "mobile/popup/Outcome.h"
 #include "movieclips/application/Order.h"
+#include "movieclips/application/PayNowStep.h"
 #include "net/Connect.h"
 #include "platform/TextFieldPart.h"
 
@@ -12,7 +13,14 @@ namespace movieclips::application::order {
 using mobile::popup::Outcome;
 
 EnterPassengerData::EnterPassengerData(Main& main, Order& order, QObject* parent)
-    : PassengerSummary(main, order, parent), m_order(order)
+    : PassengerSummary(main, order, parent), m_order(order),
+      m_payNow(new PayNowStep(
+          main, order,
+          [this](net::ReplyHandler handler) {
+              net::Connect::getPaymentNowMethod(m_main.mobile(), m_order.trip().manifestsId,
+                                                std::move(handler));
+          },
+          [this] { savePromoResult(); }, this))
 {
     restorePromoResult();
 }
@@ -97,44 +105,7 @@ void EnterPassengerData::next()
         m_order.switchTo(QStringLiteral("termsAndConditions"));
         return;
     }
-    m_main.mainPopup()->showLoader();
-    net::Connect::getPaymentMethod(
-        m_main.mobile(), m_order.trip().manifestsId,
-        [this](const net::Reply& reply, const QString& status) {
-            Outcome::standard().apply(
-                *m_main.mainPopup(), reply, status,
-                [this](const net::Reply& accepted) { paymentChecked(accepted); });
-        });
-}
-
-void EnterPassengerData::paymentChecked(const net::Reply& reply)
-{
-    m_order.trip().showPayNow = reply.field(QStringLiteral("showPayNow"));
-    if (!reply.equals(QStringLiteral("showPayNow"), QStringLiteral("1"))) {
-        moveOn(QStringLiteral("paymentMethod"));
-        return;
-    }
-    // The loader stays up for the second request.
-    net::Connect::getPaymentNowMethod(
-        m_main.mobile(), m_order.trip().manifestsId,
-        [this](const net::Reply& reply, const QString& status) {
-            Outcome::standard().apply(
-                *m_main.mainPopup(), reply, status,
-                [this](const net::Reply& accepted) { payNowListed(accepted); });
-        });
-}
-
-void EnterPassengerData::payNowListed(const net::Reply& reply)
-{
-    m_order.trip().payNowList = reply.list();
-    moveOn(QStringLiteral("paymentMethod"));
-}
-
-void EnterPassengerData::moveOn(const QString& label)
-{
-    savePromoResult();
-    m_main.mainPopup()->destroy();
-    m_order.switchTo(label);
+    m_payNow->start();
 }
 
 void EnterPassengerData::back()

@@ -4,8 +4,9 @@
 #include "mobile/popup/MainPopup.h"
 #include "mobile/popup/Outcome.h"
 #include "movieclips/application/Order.h"
+#include "movieclips/application/PaymentEnding.h"
+#include "movieclips/application/order/PaymentMethod.h"
 #include "net/Connect.h"
-#include "platform/Device.h"
 
 namespace movieclips::application::order {
 
@@ -16,13 +17,6 @@ TermsAndConditions::TermsAndConditions(Main& main, Order& order, QObject* parent
       m_contentState(order.trip().paymentMethod == QLatin1String("0") ? 1 : 2)
 {
     scrollInStandardWindow();
-}
-
-QUrl TermsAndConditions::receiptPage(const QString& hostName, const QString& token)
-{
-    return QUrl(hostName + QStringLiteral("/receipt/payment/") +
-                    QString::fromLatin1(QUrl::toPercentEncoding(token)),
-                QUrl::StrictMode);
 }
 
 void TermsAndConditions::tap(const QString& name)
@@ -56,17 +50,11 @@ void TermsAndConditions::book()
 
 void TermsAndConditions::booked(const net::Reply& reply)
 {
-    const QString token = reply.text(QStringLiteral("token"));
-    const bool payNow =
-        reply.has(QStringLiteral("token")) && m_order.trip().paymentMethod != QLatin1String("0");
-    if (payNow && m_order.trip().paymentMethod == ATM_TRANSFER) {
-        m_order.trip().ATMToken = token;
-        m_order.trip().ATMCompanyCode = ATM_COMPANY_CODE;
-    } else if (payNow) {
-        m_main.platform().device.openUrl(receiptPage(net::Connect::setup().HOST_NAME, token));
-    }
-    m_main.mainPopup()->destroy();
-    m_order.switchTo(QStringLiteral("orderSuccess"));
+    const bool payNow = reply.has(QStringLiteral("token")) &&
+                        m_order.trip().paymentMethod != PaymentMethod::PAY_LATER;
+    PaymentEnding(m_main, m_order)
+        .end(payNow ? std::optional(reply.text(QStringLiteral("token"))) : std::nullopt,
+             ATM_COMPANY_CODE);
 }
 
 } // namespace movieclips::application::order

@@ -3,7 +3,6 @@
 #include "movieclips/application/FlowScreen.h"
 
 #include <QString>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class Main;
@@ -28,13 +27,9 @@ class TermsAndConditions : public FlowScreen
     Q_PROPERTY(int contentState READ contentState CONSTANT)
     Q_PROPERTY(int checkBoxState READ checkBoxState NOTIFY checkBoxChanged)
 public:
-    static inline const QString ATM_TRANSFER = QStringLiteral("2");
     static inline const QString ATM_COMPANY_CODE = QStringLiteral("10081");
 
     TermsAndConditions(Main& main, Order& order, QObject* parent = nullptr);
-
-    // The payment page of a booking's token, the token one path segment.
-    static QUrl receiptPage(const QString& hostName, const QString& token);
 
     // 1 the pay-later terms, 2 the pay-now terms.
     int contentState() const { return m_contentState; }

@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "mobile/popup/MainPopup.h"
 #include "mobile/popup/Outcome.h"
+#include "movieclips/application/PayNowStep.h"
 #include "movieclips/application/Reschedule.h"
 #include "net/Connect.h"
 #include "utils/FormatText.h"
@@ -12,7 +13,14 @@ namespace movieclips::application::reschedule {
 using mobile::popup::Outcome;
 
 ReEnterPassengerData::ReEnterPassengerData(Main& main, Reschedule& reschedule, QObject* parent)
-    : PassengerSummary(main, reschedule, parent), m_reschedule(reschedule)
+    : PassengerSummary(main, reschedule, parent), m_reschedule(reschedule),
+      // The methods of the booking that was moved.
+      m_payNow(new PayNowStep(
+          main, reschedule,
+          [this](net::ReplyHandler handler) {
+              net::Connect::getRePaymentMethod(m_reschedule.bookingIdOld, std::move(handler));
+          },
+          {}, this))
 {
 }
 
@@ -59,10 +67,8 @@ void ReEnterPassengerData::tap(const QString& name)
         // the move is tried once more.
         if (!isRescheduleMade())
             sendReschedule();
-        else if (m_paymentChecked)
-            listPayNow();
         else
-            checkPayment();
+            m_payNow->resume();
     } else if (name == QLatin1String("backBtn")) {
         if (isBackShown())
             m_reschedule.switchTo(QStringLiteral("seat"));
@@ -103,51 +109,7 @@ void ReEnterPassengerData::rescheduled(const net::Reply& reply)
     m_reschedule.isRescheduleMade = true;
     emit barChanged();
     m_main.mainPopup()->showConfirmationDialog(QString(), successText(payment),
-                                               [this] { checkPayment(); });
-}
-
-void ReEnterPassengerData::checkPayment()
-{
-    m_main.mainPopup()->showLoader();
-    net::Connect::getPaymentMethod(
-        m_main.mobile(), m_reschedule.trip().manifestsId,
-        [this](const net::Reply& reply, const QString& status) {
-            Outcome::standard().apply(
-                *m_main.mainPopup(), reply, status,
-                [this](const net::Reply& accepted) { paymentChecked(accepted); });
-        });
-}
-
-void ReEnterPassengerData::paymentChecked(const net::Reply& reply)
-{
-    m_reschedule.trip().showPayNow = reply.field(QStringLiteral("showPayNow"));
-    m_paymentChecked = true;
-    if (reply.equals(QStringLiteral("showPayNow"), QStringLiteral("1")))
-        listPayNow();
-    else
-        toPayment();
-}
-
-void ReEnterPassengerData::listPayNow()
-{
-    m_main.mainPopup()->showLoader();
-    net::Connect::getRePaymentMethod(m_reschedule.bookingIdOld, [this](const net::Reply& reply,
-                                                                       const QString& status) {
-        Outcome::standard().apply(*m_main.mainPopup(), reply, status,
-                                  [this](const net::Reply& accepted) { payNowListed(accepted); });
-    });
-}
-
-void ReEnterPassengerData::payNowListed(const net::Reply& reply)
-{
-    m_reschedule.trip().payNowList = reply.list();
-    toPayment();
-}
-
-void ReEnterPassengerData::toPayment()
-{
-    m_main.mainPopup()->destroy();
-    m_reschedule.switchTo(QStringLiteral("paymentMethod"));
+                                               [this] { m_payNow->start(); });
 }
 
 } // namespace movieclips::application::reschedule

@@ -3,10 +3,9 @@
 #include "Main.h"
 #include "mobile/popup/MainPopup.h"
 #include "mobile/popup/Outcome.h"
+#include "movieclips/application/PaymentEnding.h"
 #include "movieclips/application/Reschedule.h"
-#include "movieclips/application/order/TermsAndConditions.h"
 #include "net/Connect.h"
-#include "platform/Device.h"
 
 namespace movieclips::application::reschedule {
 
@@ -34,16 +33,9 @@ void RePaymentMethod::next()
 void RePaymentMethod::paid(const net::Reply& reply)
 {
     const QJsonObject payment = reply.field(QStringLiteral("payment")).toObject();
-    const QString token = net::Reply::textOf(payment.value(u"token"));
-    if (m_reschedule.trip().paymentMethod == ATM_TRANSFER) {
-        m_reschedule.trip().ATMToken = token;
-        m_reschedule.trip().ATMCompanyCode = net::Reply::textOf(payment.value(u"companyCode"));
-    } else if (!token.isEmpty()) {
-        m_main.platform().device.openUrl(
-            order::TermsAndConditions::receiptPage(net::Connect::setup().HOST_NAME, token));
-    }
-    m_main.mainPopup()->destroy();
-    m_reschedule.switchTo(QStringLiteral("orderSuccess"));
+    PaymentEnding(m_main, m_reschedule)
+        .end(net::Reply::textOf(payment.value(u"token")),
+             net::Reply::textOf(payment.value(u"companyCode")));
 }
 
 } // namespace movieclips::application::reschedule
