@@ -5,6 +5,7 @@
 #include "mobile/popup/Outcome.h"
 #include "movieclips/application/Order.h"
 #include "movieclips/application/PaymentEnding.h"
+#include "movieclips/application/TermsAgreement.h"
 #include "movieclips/application/order/PaymentMethod.h"
 #include "net/Connect.h"
 
@@ -14,20 +15,27 @@ using mobile::popup::Outcome;
 
 TermsAndConditions::TermsAndConditions(Main& main, Order& order, QObject* parent)
     : FlowScreen(main, order, parent), m_order(order),
-      m_contentState(order.trip().paymentMethod == QLatin1String("0") ? 1 : 2)
+      m_contentState(TermsAgreement::contentStateFor(order.trip().paymentMethod)),
+      m_agreement(new TermsAgreement(false, this))
 {
+    connect(m_agreement, &TermsAgreement::checkBoxStateChanged, this,
+            &TermsAndConditions::checkBoxChanged);
     scrollInStandardWindow();
+}
+
+int TermsAndConditions::checkBoxState() const
+{
+    return m_agreement->checkBoxState();
 }
 
 void TermsAndConditions::tap(const QString& name)
 {
     if (!isListening())
         return;
-    if (name == QLatin1String("checkBoxBtn")) {
-        m_checkBoxState = m_checkBoxState == 1 ? 2 : 1;
-        emit checkBoxChanged();
-    } else if (name == QLatin1String("nextBtn")) {
-        if (m_checkBoxState == 2)
+    if (m_agreement->tap(name))
+        return;
+    if (name == QLatin1String("nextBtn")) {
+        if (m_agreement->isAgreed())
             book();
     } else if (name == QLatin1String("backBtn")) {
         m_order.switchTo(m_order.trip().paymentMethod.isEmpty()

@@ -13,7 +13,8 @@ class Reply;
 
 namespace movieclips::application {
 class Order;
-}
+class TermsAgreement;
+} // namespace movieclips::application
 
 namespace movieclips::application::order {
 
@@ -34,7 +35,7 @@ public:
     // 1 the pay-later terms, 2 the pay-now terms.
     int contentState() const { return m_contentState; }
     // 1 not agreed, 2 agreed.
-    int checkBoxState() const { return m_checkBoxState; }
+    int checkBoxState() const;
 
     // `checkBoxBtn`, `nextBtn`, `backBtn`.
     Q_INVOKABLE void tap(const QString& name);
@@ -48,7 +49,7 @@ private:
 
     Order& m_order;
     int m_contentState;
-    int m_checkBoxState = 1;
+    TermsAgreement* m_agreement;
 };
 
 } // namespace movieclips::application::order

@@ -1,26 +1,33 @@
 #include "movieclips/application/reschedule/ReTermsAndConditions.h"
 
 #include "movieclips/application/Reschedule.h"
+#include "movieclips/application/TermsAgreement.h"
 
 namespace movieclips::application::reschedule {
 
 ReTermsAndConditions::ReTermsAndConditions(Main& main, Reschedule& reschedule, QObject* parent)
     : FlowScreen(main, reschedule, parent), m_reschedule(reschedule),
-      m_contentState(reschedule.trip().paymentMethod == QLatin1String("0") ? 1 : 2),
-      m_checkBoxState(reschedule.isTempTermDataReady ? 2 : 1)
+      m_contentState(TermsAgreement::contentStateFor(reschedule.trip().paymentMethod)),
+      m_agreement(new TermsAgreement(reschedule.isTempTermDataReady, this))
 {
+    connect(m_agreement, &TermsAgreement::checkBoxStateChanged, this,
+            &ReTermsAndConditions::checkBoxChanged);
     scrollInStandardWindow();
+}
+
+int ReTermsAndConditions::checkBoxState() const
+{
+    return m_agreement->checkBoxState();
 }
 
 void ReTermsAndConditions::tap(const QString& name)
 {
     if (!isListening())
         return;
-    if (name == QLatin1String("checkBoxBtn")) {
-        m_checkBoxState = m_checkBoxState == 1 ? 2 : 1;
-        emit checkBoxChanged();
-    } else if (name == QLatin1String("nextBtn")) {
-        if (m_checkBoxState != 2)
+    if (m_agreement->tap(name))
+        return;
+    if (name == QLatin1String("nextBtn")) {
+        if (!m_agreement->isAgreed())
             return;
         m_reschedule.isTempTermDataReady = true;
         m_reschedule.switchTo(QStringLiteral("route"));

@@ -8,7 +8,8 @@ class Main;
 
 namespace movieclips::application {
 class Reschedule;
-}
+class TermsAgreement;
+} // namespace movieclips::application
 
 namespace movieclips::application::reschedule {
 
@@ -28,7 +29,7 @@ public:
     // 1 the terms after a run that paid nothing, 2 the terms with a payment.
     int contentState() const { return m_contentState; }
     // 1 not agreed, 2 agreed.
-    int checkBoxState() const { return m_checkBoxState; }
+    int checkBoxState() const;
 
     // `checkBoxBtn`, `nextBtn`, `backBtn`.
     Q_INVOKABLE void tap(const QString& name);
@@ -39,7 +40,7 @@ signals:
 private:
     Reschedule& m_reschedule;
     int m_contentState;
-    int m_checkBoxState;
+    TermsAgreement* m_agreement;
 };
 
 } // namespace movieclips::application::reschedule
