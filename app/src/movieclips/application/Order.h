@@ -22,8 +22,6 @@ class Order : public Section, public TripFlow
     QML_UNCREATABLE("Created by the application frame")
     Q_PROPERTY(movieclips::ScreenSwitcher* screens READ screens CONSTANT)
 public:
-    static const QStringList LABELS;
-
     Order(Main& main, double areaHeight, QObject* parent = nullptr);
     ~Order() override;
 

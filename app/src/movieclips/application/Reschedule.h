@@ -28,8 +28,6 @@ class Reschedule : public QObject, public TripFlow
     Q_PROPERTY(bool visible READ isVisible NOTIFY visibleChanged)
     Q_PROPERTY(double areaHeight READ screenHeight CONSTANT)
 public:
-    static const QStringList LABELS;
-
     Reschedule(Main& main, double areaHeight, QObject* parent = nullptr);
     ~Reschedule() override;
 
