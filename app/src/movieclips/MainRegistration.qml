@@ -5,6 +5,13 @@ import Vantora
 Item {
     id: registration
     required property MainRegistrationController controller
+    // The view of each label; the phone-number screen has none of its own.
+    readonly property var views: ({
+        "": sendSMSView,
+        "verifyCode": verifyCodeView,
+        "userProfile": userProfileView,
+        "complete": completeView
+    })
 
     Item {
         id: page
@@ -14,32 +21,36 @@ Item {
         transformOrigin: Item.TopLeft
 
         Loader {
-            active: registration.controller.label === ""
-            sourceComponent: SendSMS {
-                controller: registration.controller.screen
-                visibleHeight: page.height
-            }
+            sourceComponent: registration.views[registration.controller.label] ?? null
         }
-        Loader {
-            active: registration.controller.label === "verifyCode"
-            sourceComponent: VerifyCode {
-                controller: registration.controller.screen
-                visibleHeight: page.height
-            }
+    }
+
+    Component {
+        id: sendSMSView
+        SendSMS {
+            controller: registration.controller.screen
+            visibleHeight: page.height
         }
-        Loader {
-            active: registration.controller.label === "userProfile"
-            sourceComponent: UserProfile {
-                controller: registration.controller.screen
-                visibleHeight: page.height
-            }
+    }
+    Component {
+        id: verifyCodeView
+        VerifyCode {
+            controller: registration.controller.screen
+            visibleHeight: page.height
         }
-        Loader {
-            active: registration.controller.label === "complete"
-            sourceComponent: Complete {
-                controller: registration.controller.screen
-                visibleHeight: page.height
-            }
+    }
+    Component {
+        id: userProfileView
+        UserProfile {
+            controller: registration.controller.screen
+            visibleHeight: page.height
+        }
+    }
+    Component {
+        id: completeView
+        Complete {
+            controller: registration.controller.screen
+            visibleHeight: page.height
         }
     }
 }
