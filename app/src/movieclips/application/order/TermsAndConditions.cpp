@@ -5,7 +5,6 @@
 #include "mobile/popup/Outcome.h"
 #include "movieclips/application/Order.h"
 #include "movieclips/application/PaymentEnding.h"
-#include "movieclips/application/TermsAgreement.h"
 #include "movieclips/application/order/PaymentMethod.h"
 #include "net/Connect.h"
 
@@ -14,37 +13,17 @@ namespace movieclips::application::order {
 using mobile::popup::Outcome;
 
 TermsAndConditions::TermsAndConditions(Main& main, Order& order, QObject* parent)
-    : FlowScreen(main, order, parent), m_order(order),
-      m_contentState(TermsAgreement::contentStateFor(order.trip().paymentMethod)),
-      m_agreement(new TermsAgreement(false, this))
+    : TermsScreen(main, order, false, parent), m_order(order)
 {
-    connect(m_agreement, &TermsAgreement::checkBoxStateChanged, this,
-            &TermsAndConditions::checkBoxChanged);
-    scrollInStandardWindow();
 }
 
-int TermsAndConditions::checkBoxState() const
+void TermsAndConditions::back()
 {
-    return m_agreement->checkBoxState();
+    m_order.switchTo(m_order.trip().paymentMethod.isEmpty() ? QStringLiteral("enterPassengerData")
+                                                            : QStringLiteral("paymentMethod"));
 }
 
-void TermsAndConditions::tap(const QString& name)
-{
-    if (!isListening())
-        return;
-    if (m_agreement->tap(name))
-        return;
-    if (name == QLatin1String("nextBtn")) {
-        if (m_agreement->isAgreed())
-            book();
-    } else if (name == QLatin1String("backBtn")) {
-        m_order.switchTo(m_order.trip().paymentMethod.isEmpty()
-                             ? QStringLiteral("enterPassengerData")
-                             : QStringLiteral("paymentMethod"));
-    }
-}
-
-void TermsAndConditions::book()
+void TermsAndConditions::next()
 {
     m_main.mainPopup()->showLoader();
     net::Connect::booking(

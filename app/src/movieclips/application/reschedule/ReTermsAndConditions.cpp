@@ -1,39 +1,24 @@
 #include "movieclips/application/reschedule/ReTermsAndConditions.h"
 
 #include "movieclips/application/Reschedule.h"
-#include "movieclips/application/TermsAgreement.h"
 
 namespace movieclips::application::reschedule {
 
 ReTermsAndConditions::ReTermsAndConditions(Main& main, Reschedule& reschedule, QObject* parent)
-    : FlowScreen(main, reschedule, parent), m_reschedule(reschedule),
-      m_contentState(TermsAgreement::contentStateFor(reschedule.trip().paymentMethod)),
-      m_agreement(new TermsAgreement(reschedule.isTempTermDataReady, this))
+    : TermsScreen(main, reschedule, reschedule.isTempTermDataReady, parent),
+      m_reschedule(reschedule)
 {
-    connect(m_agreement, &TermsAgreement::checkBoxStateChanged, this,
-            &ReTermsAndConditions::checkBoxChanged);
-    scrollInStandardWindow();
 }
 
-int ReTermsAndConditions::checkBoxState() const
+void ReTermsAndConditions::next()
 {
-    return m_agreement->checkBoxState();
+    m_reschedule.isTempTermDataReady = true;
+    m_reschedule.switchTo(QStringLiteral("route"));
 }
 
-void ReTermsAndConditions::tap(const QString& name)
+void ReTermsAndConditions::back()
 {
-    if (!isListening())
-        return;
-    if (m_agreement->tap(name))
-        return;
-    if (name == QLatin1String("nextBtn")) {
-        if (!m_agreement->isAgreed())
-            return;
-        m_reschedule.isTempTermDataReady = true;
-        m_reschedule.switchTo(QStringLiteral("route"));
-    } else if (name == QLatin1String("backBtn")) {
-        m_reschedule.hide();
-    }
+    m_reschedule.hide();
 }
 
 } // namespace movieclips::application::reschedule
