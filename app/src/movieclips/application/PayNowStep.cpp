@@ -2,13 +2,10 @@
 
 #include "Main.h"
 #include "mobile/popup/MainPopup.h"
-#include "mobile/popup/Outcome.h"
 #include "movieclips/application/TripFlow.h"
 #include "net/Connect.h"
 
 namespace movieclips::application {
-
-using mobile::popup::Outcome;
 
 PayNowStep::PayNowStep(Main& main, TripFlow& flow, ListRequest listRequest,
                        std::function<void()> beforeSwitch, QObject* parent)
@@ -20,12 +17,8 @@ PayNowStep::PayNowStep(Main& main, TripFlow& flow, ListRequest listRequest,
 void PayNowStep::start()
 {
     m_main.mainPopup()->showLoader();
-    net::Connect::getPaymentMethod(
-        m_main.mobile(), m_flow.trip().manifestsId,
-        [this](const net::Reply& reply, const QString& status) {
-            Outcome::standard().apply(*m_main.mainPopup(), reply, status,
-                                      [this](const net::Reply& accepted) { checked(accepted); });
-        });
+    net::Connect::getPaymentMethod(this, m_main.mobile(), m_flow.trip().manifestsId,
+                                   [this](const net::Reply& accepted) { checked(accepted); });
 }
 
 void PayNowStep::resume()
@@ -49,10 +42,7 @@ void PayNowStep::checked(const net::Reply& reply)
 void PayNowStep::list()
 {
     m_main.mainPopup()->showLoader();
-    m_listRequest([this](const net::Reply& reply, const QString& status) {
-        Outcome::standard().apply(*m_main.mainPopup(), reply, status,
-                                  [this](const net::Reply& accepted) { listed(accepted); });
-    });
+    m_listRequest(this, [this](const net::Reply& accepted) { listed(accepted); });
 }
 
 void PayNowStep::listed(const net::Reply& reply)

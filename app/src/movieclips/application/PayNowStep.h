@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/RequestChannel.h"
+#include "net/Handling.h"
 
 #include <QObject>
 
@@ -23,8 +23,9 @@ class PayNowStep : public QObject
 {
     Q_OBJECT
 public:
-    // Sends the request for the pay-now methods the flow offers.
-    using ListRequest = std::function<void(net::ReplyHandler handler)>;
+    // Sends the request for the pay-now methods the flow offers, for
+    // `context`.
+    using ListRequest = std::function<void(QObject* context, net::Handling handling)>;
 
     // `beforeSwitch` runs once the way is through, before the flow moves on.
     PayNowStep(Main& main, TripFlow& flow, ListRequest listRequest,

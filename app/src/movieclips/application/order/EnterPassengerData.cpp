@@ -2,7 +2,6 @@
 
 #include "Main.h"
 #include "mobile/popup/MainPopup.h"
-#include "mobile/popup/Outcome.h"
 #include "movieclips/application/Order.h"
 #include "movieclips/application/PayNowStep.h"
 #include "net/Connect.h"
@@ -10,15 +9,13 @@
 
 namespace movieclips::application::order {
 
-using mobile::popup::Outcome;
-
 EnterPassengerData::EnterPassengerData(Main& main, Order& order, QObject* parent)
     : PassengerSummary(main, order, parent), m_order(order),
       m_payNow(new PayNowStep(
           main, order,
-          [this](net::ReplyHandler handler) {
-              net::Connect::getPaymentNowMethod(m_main.mobile(), m_order.trip().manifestsId,
-                                                std::move(handler));
+          [this](QObject* context, net::Handling handling) {
+              net::Connect::getPaymentNowMethod(context, m_main.mobile(),
+                                                m_order.trip().manifestsId, std::move(handling));
           },
           [this] { savePromoResult(); }, this))
 {
@@ -64,14 +61,9 @@ void EnterPassengerData::checkPromoCode()
     if (code.isEmpty() || !isPromoPanelOpen())
         return;
     m_main.mainPopup()->showLoader();
-    net::Connect::checkPromoCode(
-        m_order.trip().manifestsId, m_order.trip().tempQty.toInt(), code,
-        [this](const net::Reply& reply, const QString& status) {
-            Outcome::standard()
-                .successWhen(Outcome::noErrorMessageOrSuccess)
-                .apply(*m_main.mainPopup(), reply, status,
-                       [this](const net::Reply& accepted) { promoChecked(accepted); });
-        });
+    net::Connect::checkPromoCode(this, m_order.trip().manifestsId, m_order.trip().tempQty.toInt(),
+                                 code,
+                                 [this](const net::Reply& accepted) { promoChecked(accepted); });
 }
 
 void EnterPassengerData::promoChecked(const net::Reply& reply)

@@ -2,15 +2,12 @@
 
 #include "Main.h"
 #include "mobile/popup/MainPopup.h"
-#include "mobile/popup/Outcome.h"
 #include "movieclips/application/Order.h"
 #include "movieclips/application/PaymentEnding.h"
 #include "movieclips/application/order/PaymentMethod.h"
 #include "net/Connect.h"
 
 namespace movieclips::application::order {
-
-using mobile::popup::Outcome;
 
 TermsAndConditions::TermsAndConditions(Main& main, Order& order, QObject* parent)
     : TermsScreen(main, order, false, parent), m_order(order)
@@ -26,13 +23,10 @@ void TermsAndConditions::back()
 void TermsAndConditions::next()
 {
     m_main.mainPopup()->showLoader();
-    net::Connect::booking(
-        m_main.mobile(), m_order.trip().manifestsId, m_order.trip().fromId,
-        m_order.trip().paymentMethod, m_order.trip().seatsJoinedBy(QLatin1Char(',')),
-        m_order.promoCode, [this](const net::Reply& reply, const QString& status) {
-            Outcome::standard().apply(*m_main.mainPopup(), reply, status,
-                                      [this](const net::Reply& accepted) { booked(accepted); });
-        });
+    net::Connect::booking(this, m_main.mobile(), m_order.trip().manifestsId, m_order.trip().fromId,
+                          m_order.trip().paymentMethod,
+                          m_order.trip().seatsJoinedBy(QLatin1Char(',')), m_order.promoCode,
+                          [this](const net::Reply& accepted) { booked(accepted); });
 }
 
 void TermsAndConditions::booked(const net::Reply& reply)

@@ -2,7 +2,6 @@
 
 #include "Main.h"
 #include "mobile/popup/MainPopup.h"
-#include "mobile/popup/Outcome.h"
 #include "movieclips/application/PayNowStep.h"
 #include "movieclips/application/Reschedule.h"
 #include "net/Connect.h"
@@ -10,15 +9,14 @@
 
 namespace movieclips::application::reschedule {
 
-using mobile::popup::Outcome;
-
 ReEnterPassengerData::ReEnterPassengerData(Main& main, Reschedule& reschedule, QObject* parent)
     : PassengerSummary(main, reschedule, parent), m_reschedule(reschedule),
       // The methods of the booking that was moved.
       m_payNow(new PayNowStep(
           main, reschedule,
-          [this](net::ReplyHandler handler) {
-              net::Connect::getRePaymentMethod(m_reschedule.bookingIdOld, std::move(handler));
+          [this](QObject* context, net::Handling handling) {
+              net::Connect::getRePaymentMethod(context, m_reschedule.bookingIdOld,
+                                               std::move(handling));
           },
           {}, this))
 {
@@ -79,16 +77,11 @@ void ReEnterPassengerData::tap(const QString& name)
 void ReEnterPassengerData::sendReschedule()
 {
     m_main.mainPopup()->showLoader();
-    net::Connect::reschedule(
-        m_reschedule.bookingId, m_reschedule.trip().manifestsId, m_reschedule.trip().fromId,
-        m_reschedule.trip().seatsJoinedBy(QLatin1Char(',')),
-        [this](const net::Reply& reply, const QString& status) {
-            Outcome::standard()
-                .successWhen(Outcome::errorCodeZero)
-                .connectionLostSpelledRight()
-                .apply(*m_main.mainPopup(), reply, status,
-                       [this](const net::Reply& accepted) { rescheduled(accepted); });
-        });
+    net::Connect::reschedule(this, m_reschedule.bookingId, m_reschedule.trip().manifestsId,
+                             m_reschedule.trip().fromId,
+                             m_reschedule.trip().seatsJoinedBy(QLatin1Char(',')),
+                             {net::Rules::RescheduleRequest,
+                              [this](const net::Reply& accepted) { rescheduled(accepted); }});
 }
 
 void ReEnterPassengerData::rescheduled(const net::Reply& reply)
