@@ -1,5 +1,6 @@
 #include "movieclips/application/Order.h"
 
+#include "Main.h"
 #include "movieclips/ScreenSwitcher.h"
 #include "movieclips/application/order/EnterPassengerData.h"
 #include "movieclips/application/order/OrderSuccess.h"
@@ -8,6 +9,7 @@
 #include "movieclips/application/order/Schedule.h"
 #include "movieclips/application/order/Seat.h"
 #include "movieclips/application/order/TermsAndConditions.h"
+#include "net/Connect.h"
 
 namespace movieclips::application {
 
@@ -64,6 +66,12 @@ void Order::destroy()
 void Order::switchTo(const QString& label)
 {
     m_screens->show(label);
+}
+
+void Order::requestPayNowMethods(QObject* context, net::Handling handling)
+{
+    net::Connect::getPaymentNowMethod(context, m_main.mobile(), m_trip.manifestsId,
+                                      std::move(handling));
 }
 
 } // namespace movieclips::application

@@ -35,6 +35,8 @@ public:
     const TripState& trip() const { return m_trip; }
     double screenHeight() const override { return areaHeight(); }
     void switchTo(const QString& label) override;
+    // Those of the departure.
+    void requestPayNowMethods(QObject* context, net::Handling handling) override;
 
     // The booking's own fields beside the trip.
     QString promoCode;

@@ -7,10 +7,9 @@
 
 namespace movieclips::application {
 
-PayNowStep::PayNowStep(Main& main, TripFlow& flow, ListRequest listRequest,
-                       std::function<void()> beforeSwitch, QObject* parent)
-    : QObject(parent), m_main(main), m_flow(flow), m_listRequest(std::move(listRequest)),
-      m_beforeSwitch(std::move(beforeSwitch))
+PayNowStep::PayNowStep(Main& main, TripFlow& flow, std::function<void()> beforeSwitch,
+                       QObject* parent)
+    : QObject(parent), m_main(main), m_flow(flow), m_beforeSwitch(std::move(beforeSwitch))
 {
 }
 
@@ -42,7 +41,7 @@ void PayNowStep::checked(const net::Reply& reply)
 void PayNowStep::list()
 {
     m_main.mainPopup()->showLoader();
-    m_listRequest(this, [this](const net::Reply& accepted) { listed(accepted); });
+    m_flow.requestPayNowMethods(this, [this](const net::Reply& accepted) { listed(accepted); });
 }
 
 void PayNowStep::listed(const net::Reply& reply)

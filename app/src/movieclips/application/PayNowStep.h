@@ -1,7 +1,5 @@
 #pragma once
 
-#include "net/Handling.h"
-
 #include <QObject>
 
 #include <functional>
@@ -23,13 +21,9 @@ class PayNowStep : public QObject
 {
     Q_OBJECT
 public:
-    // Sends the request for the pay-now methods the flow offers, for
-    // `context`.
-    using ListRequest = std::function<void(QObject* context, net::Handling handling)>;
-
     // `beforeSwitch` runs once the way is through, before the flow moves on.
-    PayNowStep(Main& main, TripFlow& flow, ListRequest listRequest,
-               std::function<void()> beforeSwitch = {}, QObject* parent = nullptr);
+    PayNowStep(Main& main, TripFlow& flow, std::function<void()> beforeSwitch = {},
+               QObject* parent = nullptr);
 
     // From the payment check.
     void start();
@@ -44,7 +38,6 @@ private:
 
     Main& m_main;
     TripFlow& m_flow;
-    ListRequest m_listRequest;
     std::function<void()> m_beforeSwitch;
     bool m_checked = false;
 };

@@ -8,6 +8,7 @@
 #include "movieclips/application/reschedule/ReSchedule.h"
 #include "movieclips/application/reschedule/ReSeat.h"
 #include "movieclips/application/reschedule/ReTermsAndConditions.h"
+#include "net/Connect.h"
 #include "net/Reply.h"
 #include "utils/FormatText.h"
 
@@ -98,6 +99,11 @@ QString Reschedule::path() const
 void Reschedule::switchTo(const QString& label)
 {
     m_screens->show(label);
+}
+
+void Reschedule::requestPayNowMethods(QObject* context, net::Handling handling)
+{
+    net::Connect::getRePaymentMethod(context, bookingIdOld, std::move(handling));
 }
 
 void Reschedule::setVisible(bool visible)

@@ -55,6 +55,8 @@ public:
     const TripState& trip() const { return m_trip; }
     double screenHeight() const override { return m_areaHeight; }
     void switchTo(const QString& label) override;
+    // Those for the booking that was moved.
+    void requestPayNowMethods(QObject* context, net::Handling handling) override;
 
     // The reschedule's own fields beside the trip.
     QString bookingId;

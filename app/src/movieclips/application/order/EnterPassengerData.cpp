@@ -12,12 +12,7 @@ namespace movieclips::application::order {
 EnterPassengerData::EnterPassengerData(Main& main, Order& order, QObject* parent)
     : PassengerSummary(main, order, parent), m_order(order),
       m_payNow(new PayNowStep(
-          main, order,
-          [this](QObject* context, net::Handling handling) {
-              net::Connect::getPaymentNowMethod(context, m_main.mobile(),
-                                                m_order.trip().manifestsId, std::move(handling));
-          },
-          [this] { savePromoResult(); }, this))
+          main, order, [this] { savePromoResult(); }, this))
 {
     restorePromoResult();
 }

@@ -11,14 +11,7 @@ namespace movieclips::application::reschedule {
 
 ReEnterPassengerData::ReEnterPassengerData(Main& main, Reschedule& reschedule, QObject* parent)
     : PassengerSummary(main, reschedule, parent), m_reschedule(reschedule),
-      // The methods of the booking that was moved.
-      m_payNow(new PayNowStep(
-          main, reschedule,
-          [this](QObject* context, net::Handling handling) {
-              net::Connect::getRePaymentMethod(context, m_reschedule.bookingIdOld,
-                                               std::move(handling));
-          },
-          {}, this))
+      m_payNow(new PayNowStep(main, reschedule, {}, this))
 {
 }
 
