@@ -20,7 +20,7 @@ class ScreenSwitcher : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Owned by a flow container")
+    QML_UNCREATABLE("Owned by the root or a flow container")
     Q_PROPERTY(QString label READ label NOTIFY screenChanged)
     Q_PROPERTY(QObject* screen READ screen NOTIFY screenChanged)
 public:
