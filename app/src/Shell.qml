@@ -26,47 +26,50 @@ Item {
         sourceComponent: shell.views[shell.main.label] ?? null
     }
 
+    // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
+    // qmllint disable unqualified
     Component {
         id: splashScreenView
         MainSplashScreen {
-            controller: shell.main.screen
+            controller: shell.main.screen as MainSplashScreenController
         }
     }
 
     Component {
         id: licenseAgreementView
         MainLicenseAgreement {
-            controller: shell.main.screen
+            controller: shell.main.screen as MainLicenseAgreementController
         }
     }
 
     Component {
         id: registrationView
         MainRegistration {
-            controller: shell.main.screen
+            controller: shell.main.screen as MainRegistrationController
         }
     }
 
     Component {
         id: tutorialView
         MainTutorial {
-            controller: shell.main.screen
+            controller: shell.main.screen as MainTutorialController
         }
     }
 
     Component {
         id: mainMenuView
         MainMenu {
-            controller: shell.main.screen
+            controller: shell.main.screen as MainMenuController
         }
     }
 
     Component {
         id: mainView
         MainApplication {
-            controller: shell.main.screen
+            controller: shell.main.screen as MainApplicationController
         }
     }
+    // qmllint enable unqualified
 
     MainPopup {
         anchors.fill: parent

@@ -25,32 +25,35 @@ Item {
         }
     }
 
+    // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
+    // qmllint disable unqualified
     Component {
         id: sendSMSView
         SendSMS {
-            controller: registration.controller.screen
+            controller: registration.controller.screen as SendSMSController
             visibleHeight: page.height
         }
     }
     Component {
         id: verifyCodeView
         VerifyCode {
-            controller: registration.controller.screen
+            controller: registration.controller.screen as VerifyCodeController
             visibleHeight: page.height
         }
     }
     Component {
         id: userProfileView
         UserProfile {
-            controller: registration.controller.screen
+            controller: registration.controller.screen as UserProfileController
             visibleHeight: page.height
         }
     }
     Component {
         id: completeView
         Complete {
-            controller: registration.controller.screen
+            controller: registration.controller.screen as CompleteController
             visibleHeight: page.height
         }
     }
+    // qmllint enable unqualified
 }

@@ -15,7 +15,7 @@ namespace movieclips::application {
 // The booking section: the seven screens of one booking and the order
 // state they fill, from route to success. Hidden and shown again with its
 // state intact while the frame lives.
-class Order : public Section, public TripFlow
+class Order : public movieclips::application::Section, public TripFlow
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(OrderController)

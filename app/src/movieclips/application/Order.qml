@@ -29,32 +29,35 @@ Item {
         sourceComponent: section.views[section.controller.screens.label] ?? null
     }
 
+    // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
+    // qmllint disable unqualified
     Component {
         id: routeView
-        Route { controller: section.controller.screens.screen }
+        Route { controller: section.controller.screens.screen as RouteController }
     }
     Component {
         id: scheduleView
-        Schedule { controller: section.controller.screens.screen }
+        Schedule { controller: section.controller.screens.screen as ScheduleController }
     }
     Component {
         id: seatView
-        Seat { controller: section.controller.screens.screen }
+        Seat { controller: section.controller.screens.screen as SeatController }
     }
     Component {
         id: enterPassengerDataView
-        EnterPassengerData { controller: section.controller.screens.screen }
+        EnterPassengerData { controller: section.controller.screens.screen as PassengerSummaryController }
     }
     Component {
         id: paymentMethodView
-        PaymentMethod { controller: section.controller.screens.screen }
+        PaymentMethod { controller: section.controller.screens.screen as PaymentMethodController }
     }
     Component {
         id: termsAndConditionsView
-        TermsAndConditions { controller: section.controller.screens.screen }
+        TermsAndConditions { controller: section.controller.screens.screen as TermsAndConditionsController }
     }
     Component {
         id: orderSuccessView
-        OrderSuccess { controller: section.controller.screens.screen }
+        OrderSuccess { controller: section.controller.screens.screen as OrderSuccessController }
     }
+    // qmllint enable unqualified
 }

@@ -30,14 +30,16 @@ Item {
         sourceComponent: flow.views[flow.controller.screens.label] ?? null
     }
 
+    // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
+    // qmllint disable unqualified
     Component {
         id: termsAndConditionsView
-        RescheduleTermsAndConditions { controller: flow.controller.screens.screen }
+        RescheduleTermsAndConditions { controller: flow.controller.screens.screen as RescheduleTermsController }
     }
     Component {
         id: routeView
         Route {
-            controller: flow.controller.screens.screen
+            controller: flow.controller.screens.screen as RouteController
             step: "NEW TRIP"
             title: "Choose your new trip"
             quantityCaption: "Seats, as booked"
@@ -45,11 +47,11 @@ Item {
     }
     Component {
         id: scheduleView
-        Schedule { controller: flow.controller.screens.screen }
+        Schedule { controller: flow.controller.screens.screen as ScheduleController }
     }
     Component {
         id: seatView
-        Seat { controller: flow.controller.screens.screen }
+        Seat { controller: flow.controller.screens.screen as SeatController }
     }
     Component {
         id: enterPassengerDataView
@@ -57,7 +59,7 @@ Item {
             id: summary
             readonly property ReEnterPassengerDataController moved:
                 summary.controller as ReEnterPassengerDataController
-            controller: flow.controller.screens.screen
+            controller: flow.controller.screens.screen as PassengerSummaryController
             step: "RESCHEDULE"
             title: "Check your new trip"
             subtitle: "Your booking moves to this trip, with the same number of seats."
@@ -71,7 +73,7 @@ Item {
     Component {
         id: paymentMethodView
         PaymentMethod {
-            controller: flow.controller.screens.screen
+            controller: flow.controller.screens.screen as PaymentMethodController
             title: "How will you pay the rest?"
             textNext: "Pay now"
         }
@@ -82,11 +84,12 @@ Item {
             id: result
             readonly property ReOrderSuccessController moved:
                 result.controller as ReOrderSuccessController
-            controller: flow.controller.screens.screen
+            controller: flow.controller.screens.screen as OrderSuccessController
             heading: "Your trip is moved"
             dueText: result.moved.textInsufficientPayment
             feeText: result.moved.textRescheduleFee
             amountToPay: result.moved.textInsufficientPayment
         }
     }
+    // qmllint enable unqualified
 }

@@ -14,7 +14,7 @@ class TripFlow;
 
 // A terms page of the booking or reschedule flow: the terms for the trip's
 // payment method, and the customer's agreement that Next waits for.
-class TermsScreen : public FlowScreen
+class TermsScreen : public movieclips::application::FlowScreen
 {
     Q_OBJECT
     QML_ANONYMOUS

@@ -19,7 +19,7 @@ namespace movieclips::application::order {
 
 // The terms of the chosen way of paying, the customer's agreement, and the
 // booking itself.
-class TermsAndConditions : public TermsScreen
+class TermsAndConditions : public movieclips::application::TermsScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(TermsAndConditionsController)

@@ -15,7 +15,7 @@ namespace movieclips::application::reschedule {
 //
 // Registered for QML as RescheduleTermsController by RescheduleQmlTypes.h:
 // the refund flow has a class of this name too.
-class ReTermsAndConditions : public TermsScreen
+class ReTermsAndConditions : public movieclips::application::TermsScreen
 {
     Q_OBJECT
 public:
