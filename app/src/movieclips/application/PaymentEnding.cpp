@@ -17,7 +17,7 @@ void PaymentEnding::end(const std::optional<QString>& token, const QString& comp
         trip.ATMToken = *token;
         trip.ATMCompanyCode = companyCode;
     } else if (token && !token->isEmpty()) {
-        // A page for no token would be no payment's page.
+        // Without a token there is no payment page to open.
         m_main.platform().device.openUrl(net::Connect::receiptPage(*token));
     }
     m_main.mainPopup()->destroy();
