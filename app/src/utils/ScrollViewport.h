@@ -59,8 +59,6 @@ private slots:
 
 private:
     void placeSelf();
-    // The content is a Flickable that makes its own rows.
-    bool isView() const { return m_isView; }
     double viewHeight() const;
     QPointF inContainer(QPointF scenePos) const;
     bool startDrag(QPointF scenePos);
@@ -71,6 +69,7 @@ private:
     QPointer<QQuickItem> m_content;
     QList<QMetaObject::Connection> m_listConnections;
     QList<QMetaObject::Connection> m_contentConnections;
+    // The content is a Flickable that makes its own rows.
     bool m_isView = false;
     QPointF m_pressAt;
     bool m_tracking = false;
