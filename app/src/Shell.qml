@@ -12,52 +12,60 @@ Item {
         stage: shell.main.stage
     }
 
-    Loader {
+    // The screen of the label. What a popup lies over is out of a screen
+    // reader's reach too.
+    Item {
         anchors.fill: parent
-        active: shell.main.label === "splashScreen"
-        sourceComponent: MainSplashScreen {
-            controller: shell.main.screen
-        }
-    }
+        property bool accessibleCovered: shell.main.mainPopup.visible
 
-    Loader {
-        anchors.fill: parent
-        active: shell.main.label === "licenseAgreement"
-        sourceComponent: MainLicenseAgreement {
-            controller: shell.main.screen
+        Loader {
+            anchors.fill: parent
+            active: shell.main.label === "splashScreen"
+            sourceComponent: MainSplashScreen {
+                controller: shell.main.screen
+            }
         }
-    }
 
-    Loader {
-        anchors.fill: parent
-        active: shell.main.label === "registration"
-        sourceComponent: MainRegistration {
-            controller: shell.main.screen
+        Loader {
+            anchors.fill: parent
+            active: shell.main.label === "licenseAgreement"
+            sourceComponent: MainLicenseAgreement {
+                controller: shell.main.screen
+            }
         }
-    }
 
-    Loader {
-        anchors.fill: parent
-        active: shell.main.label === "tutorial"
-        sourceComponent: MainTutorial {
-            controller: shell.main.screen
+        Loader {
+            anchors.fill: parent
+            active: shell.main.label === "registration"
+            sourceComponent: MainRegistration {
+                controller: shell.main.screen
+            }
         }
-    }
 
-    Loader {
-        anchors.fill: parent
-        active: shell.main.label === "mainMenu"
-        sourceComponent: MainMenu {
-            controller: shell.main.screen
+        Loader {
+            anchors.fill: parent
+            active: shell.main.label === "tutorial"
+            sourceComponent: MainTutorial {
+                controller: shell.main.screen
+            }
         }
-    }
 
-    Loader {
-        anchors.fill: parent
-        active: shell.main.label === "main"
-        sourceComponent: MainApplication {
-            controller: shell.main.screen
+        Loader {
+            anchors.fill: parent
+            active: shell.main.label === "mainMenu"
+            sourceComponent: MainMenu {
+                controller: shell.main.screen
+            }
         }
+
+        Loader {
+            anchors.fill: parent
+            active: shell.main.label === "main"
+            sourceComponent: MainApplication {
+                controller: shell.main.screen
+            }
+        }
+
     }
 
     MainPopup {

@@ -177,6 +177,7 @@ Item {
                     anchors.fill: parent
                     name: "orderBtn"
                     controller: menu.controller
+                    Accessible.name: "Book a trip"
                 }
             }
 
@@ -257,6 +258,7 @@ Item {
             anchors.fill: parent
             name: button.objectName
             controller: button.controller
+            Accessible.name: button.label
         }
     }
 }

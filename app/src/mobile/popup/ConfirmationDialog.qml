@@ -10,6 +10,9 @@ Rectangle {
     radius: Theme.radiusLarge
     color: Theme.surface
     clip: true
+    Accessible.role: Accessible.Dialog
+    Accessible.name: box.dialog.headerVisible ? box.dialog.header : box.dialog.message
+    Accessible.description: box.dialog.message
 
     Column {
         id: column

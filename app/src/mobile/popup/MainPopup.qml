@@ -16,6 +16,8 @@ Item {
             anchors.fill: parent
             name: "bgMc"
             controller: host.popup
+            activeFocusOnTab: false
+            Accessible.ignored: true
         }
     }
 

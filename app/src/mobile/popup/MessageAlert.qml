@@ -5,6 +5,9 @@ import Vantora
 Rectangle {
     id: box
     required property MessageAlertController alert
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: box.alert.header.length > 0 ? box.alert.header : box.alert.message
+    Accessible.description: box.alert.message
     width: 400
     height: column.height
     radius: Theme.radiusLarge
