@@ -1,0 +1,63 @@
+"""The main menu and the way into the booking, through AT-SPI alone."""
+
+import unittest
+
+import pyatspi
+
+import atspi
+import harness
+
+MENU = ["Book a trip", "Locations", "Profile", "About", "Contact us"]
+
+
+class MainMenuTest(harness.SessionTest, unittest.TestCase):
+
+    def menu(self, size=None):
+        app = self.session.start_app(size=size)
+        atspi.find(app, "Contact us", pyatspi.ROLE_PUSH_BUTTON, 20)
+        return app
+
+    def test_every_control_is_a_named_pressable_button(self):
+        app = self.menu()
+        controls = atspi.controls(app)
+        named = [c for c in controls if c.name.strip()]
+        pressable = [c for c in controls if "Press" in atspi.actions(c)]
+        buttons = [c for c in controls if c.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+        print("main menu: %d controls, %d named, %d with a role, %d pressable"
+              % (len(controls), len(named), len(buttons), len(pressable)))
+        self.assertEqual([c.name for c in buttons], MENU)
+        self.assertEqual(len(named), len(controls))
+        self.assertEqual(len(pressable), len(controls))
+
+    def test_texts_are_read_and_the_greeting_is_a_heading(self):
+        app = self.menu()
+        greeting = atspi.find(app, "Welcome, Dewi Lestari", pyatspi.ROLE_HEADING)
+        self.assertEqual(atspi.text_content(greeting), "Welcome, Dewi Lestari")
+        self.assertIn("Locations", atspi.texts(app))
+        # A drawn mark is no text to read.
+        self.assertNotIn("›", atspi.texts(app))
+
+    def test_extents_are_what_is_drawn_at_every_size(self):
+        # The sheet's main button: 432 x 64 units at x 24, scaled to the width.
+        for size, scale in (("540x960", 540 / 480), ("360x640", 360 / 480),
+                            ("720x1280", 720 / 480)):
+            with self.subTest(size=size):
+                app = self.menu(size)
+                x, _, width, height = atspi.extents(
+                    atspi.find(app, "Book a trip", pyatspi.ROLE_PUSH_BUTTON))
+                self.assertAlmostEqual(width, 432 * scale, delta=1.5)
+                self.assertAlmostEqual(height, 64 * scale, delta=1.5)
+                self.assertAlmostEqual(x, 24 * scale, delta=1.5)
+                self.session.stop_app()
+
+    def test_pressing_book_a_trip_opens_the_booking_form(self):
+        app = self.menu()
+        self.assertTrue(atspi.press(atspi.find(app, "Book a trip", pyatspi.ROLE_PUSH_BUTTON)))
+        date = harness.wait_for("the travel date field", lambda: next(
+            (n for n in atspi.controls(app) if n.name.startswith("Travel date")), None))
+        self.assertEqual(date.getRole(), pyatspi.ROLE_COMBO_BOX)
+        self.assertNotIn("Book a trip", [c.name for c in atspi.controls(app)])
+
+
+if __name__ == "__main__":
+    unittest.main()
