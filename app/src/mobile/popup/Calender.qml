@@ -158,6 +158,9 @@ Item {
                     visible: cell.alpha > 0
                     Accessible.role: Accessible.Button
                     Accessible.name: cell.label
+                    Accessible.selectable: true
+                    Accessible.selected: root.calender.selectedDateVisible
+                                         && root.calender.selectedDateCell === cell.index
                 }
             }
         }
