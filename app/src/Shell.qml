@@ -12,11 +12,12 @@ Item {
         stage: shell.main.stage
     }
 
-    // The screen of the label. What a popup lies over is out of a screen
-    // reader's reach too.
+    // The screen of the label. What a popup lies over is out of reach of a
+    // screen reader and of the keyboard too.
     Item {
         anchors.fill: parent
         property bool accessibleCovered: shell.main.mainPopup.visible
+        enabled: !accessibleCovered
 
         Loader {
             anchors.fill: parent
