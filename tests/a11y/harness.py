@@ -245,6 +245,9 @@ class Session:
             return None
 
         self.app = wait_for("the app on the accessibility bus", application, 20)
+        import xfocus
+        wait_for("the app's window to take the keyboard",
+                 lambda: xfocus.focus_window(self.env["DISPLAY"], "Vantora"), 10)
         return self.app
 
     def stop_app(self):
