@@ -106,11 +106,10 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    platform::AccessibleItem::install();
     App app(*setup, options->storage, options->size);
     if (!app.load())
         return 1;
-    // After the window, whose making puts Qt Quick's own in place.
-    platform::AccessibleItem::install();
     Main& root = app.root();
     QQuickWindow* window = app.window();
 

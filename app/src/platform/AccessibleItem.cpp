@@ -80,8 +80,8 @@ AccessibleItem::AccessibleItem(QQuickItem* item) : QAccessibleObject(item) {}
 
 void AccessibleItem::install()
 {
-    // The factory installed last is asked first.
-    QAccessible::removeFactory(factory);
+    // The factory installed last is asked first; Qt Quick's is installed
+    // when its library loads.
     QAccessible::installFactory(factory);
 }
 

@@ -26,7 +26,7 @@ class AccessibleItem : public QAccessibleObject,
 public:
     explicit AccessibleItem(QQuickItem* item);
 
-    // Puts this interface in place of Qt Quick's; call once a window is made.
+    // Puts this interface in place of Qt Quick's for every item made after.
     static void install();
     static bool isAccessible(const QQuickItem* item);
     static bool isCovered(const QQuickItem* item);
