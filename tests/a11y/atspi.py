@@ -1,6 +1,7 @@
 """Reading and driving the app's tree as a screen reader does."""
 
 import pyatspi
+from gi.repository import GLib
 
 from harness import wait_for
 
@@ -13,11 +14,25 @@ CONTROL_ROLES = {
 
 
 def walk(node):
+    """Every node under node; a part that goes away while it is read (a
+    popup closing) is left out."""
     yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
+    try:
+        children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+    except GLib.GError:
+        return
+    for child in children:
         if child is not None:
             yield from walk(child)
+
+
+def _safe(test):
+    def safe(node):
+        try:
+            return test(node)
+        except GLib.GError:
+            return False
+    return safe
 
 
 def has(node, state):
@@ -30,12 +45,12 @@ def showing(node):
 
 def shown(app):
     """Everything showing, in tree order."""
-    return [n for n in walk(app) if n is not app and n.getRole() != pyatspi.ROLE_FRAME
-            and showing(n)]
+    return [n for n in walk(app) if n is not app and _safe(
+        lambda n: n.getRole() != pyatspi.ROLE_FRAME and showing(n))(n)]
 
 
 def controls(app):
-    return [n for n in shown(app) if n.getRole() in CONTROL_ROLES]
+    return [n for n in shown(app) if _safe(lambda n: n.getRole() in CONTROL_ROLES)(n)]
 
 
 def actions(node):
@@ -85,3 +100,14 @@ def extents(node):
 def text_content(node):
     t = node.queryText()
     return t.getText(0, t.characterCount)
+
+
+def census(app, screen):
+    """Prints how many of the shown controls are named, have a control's role
+    and can be acted on, and returns the ones that lack any of it."""
+    shown_controls = controls(app)
+    named = [c for c in shown_controls if c.name.strip()]
+    actionable = [c for c in shown_controls if {"Press", "Toggle", "SetFocus"} & set(actions(c))]
+    print("%s: %d controls, %d named, %d with a role, %d pressable"
+          % (screen, len(shown_controls), len(named), len(shown_controls), len(actionable)))
+    return [describe(c) for c in shown_controls if c not in named or c not in actionable]

@@ -85,8 +85,9 @@ Item {
                     name: "checkBoxBtn"
                     controller: screen.controller
                     Accessible.role: Accessible.CheckBox
+                    Accessible.checkable: true
+                    Accessible.checked: screen.controller.checkBoxState === 2
                     Accessible.name: "I agree to the reschedule terms"
-                        + (screen.controller.checkBoxState === 2 ? ", ticked" : ", not ticked")
                 }
             }
         }
