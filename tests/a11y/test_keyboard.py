@@ -54,7 +54,7 @@ class KeyboardTest(harness.SessionTest, unittest.TestCase):
         harness.wait_for("the booking form", lambda: any(
             c.name.startswith("Travel date") for c in atspi.controls(app)))
 
-    def test_escape_closes_the_calendar_and_the_form_comes_back(self):
+    def test_tab_stays_in_the_calendar_and_escape_closes_it(self):
         app = self.menu()
         atspi.press(atspi.find(app, "Book a trip", pyatspi.ROLE_PUSH_BUTTON))
         date = harness.wait_for("the booking form", lambda: next(
@@ -62,6 +62,12 @@ class KeyboardTest(harness.SessionTest, unittest.TestCase):
         atspi.press(date)
         harness.wait_for("the calendar", lambda: not any(
             c.name.startswith("Travel date") for c in atspi.controls(app)))
+        calendar = {c.name for c in atspi.controls(app)}
+        # Tab goes round the calendar's own controls, never beneath it.
+        seen = []
+        for _ in range(len(calendar) + 2):
+            seen.append(self.move(app, lambda: key(TAB), seen[-1] if seen else None).name)
+        self.assertLessEqual(set(seen), calendar)
         key(ESCAPE)
         harness.wait_for("the form again", lambda: any(
             c.name.startswith("Travel date") for c in atspi.controls(app)), 10)
