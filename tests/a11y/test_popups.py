@@ -49,6 +49,23 @@ class PopupTest(harness.SessionTest, unittest.TestCase):
         finally:
             self.session._start_server()
 
+    def test_an_alert_says_its_message_and_no_closes_it(self):
+        app = self.session.start_app()
+        atspi.press(atspi.find(app, "Profile", pyatspi.ROLE_PUSH_BUTTON, 20))
+        atspi.press(atspi.find(app, "Re-register", pyatspi.ROLE_PUSH_BUTTON))
+        alert = harness.wait_for("an alert", lambda: next(
+            (n for n in atspi.shown(app) if n.getRole() == pyatspi.ROLE_ALERT), None))
+        self.assertTrue(alert.name.strip())
+        self.assertIn(alert.description, atspi.texts(app))
+        controls = atspi.controls(app)
+        self.assertEqual([c.name for c in controls], ["YES", "NO"],
+                         "only the alert's own controls show")
+        atspi.press(controls[1])
+        harness.wait_for("the alert to close", lambda: not any(
+            n.getRole() == pyatspi.ROLE_ALERT for n in atspi.shown(app)))
+        # NO leaves the customer where they were.
+        atspi.find(app, "Re-register", pyatspi.ROLE_PUSH_BUTTON)
+
 
 if __name__ == "__main__":
     unittest.main()
