@@ -103,11 +103,16 @@ def text_content(node):
 
 
 def census(app, screen):
-    """Prints how many of the shown controls are named, have a control's role
-    and can be acted on, and returns the ones that lack any of it."""
-    shown_controls = controls(app)
-    named = [c for c in shown_controls if c.name.strip()]
-    actionable = [c for c in shown_controls if {"Press", "Toggle", "SetFocus"} & set(actions(c))]
+    """Prints, of everything shown that has a control's role or can be
+    pressed or toggled, how many are named, have a control's role and can be
+    acted on; returns the ones that lack any of it."""
+    acting = {"Press", "Toggle"}
+    seen = [n for n in shown(app) if _safe(
+        lambda n: n.getRole() in CONTROL_ROLES or acting & set(actions(n)))(n)]
+    named = [n for n in seen if n.name.strip()]
+    with_role = [n for n in seen if n.getRole() in CONTROL_ROLES]
+    actionable = [n for n in seen if (acting | {"SetFocus"}) & set(actions(n))]
     print("%s: %d controls, %d named, %d with a role, %d pressable"
-          % (screen, len(shown_controls), len(named), len(shown_controls), len(actionable)))
-    return [describe(c) for c in shown_controls if c not in named or c not in actionable]
+          % (screen, len(seen), len(named), len(with_role), len(actionable)))
+    return [describe(n) for n in seen
+            if n not in named or n not in with_role or n not in actionable]

@@ -1,8 +1,9 @@
 """Runs accessibility test modules against the real app through AT-SPI.
 
-Usage: run.py --app VANTORA --server VANTORA_SERVER MODULE...
-Each MODULE is a test_*.py beside this file; every test class in it shares
-one session (display, buses, stand-in), and each test starts the app anew."""
+Usage: run.py --app VANTORA --server VANTORA_SERVER MODULE
+MODULE is a test_*.py beside this file; every test class in it shares one
+session (display, buses, stand-in), and each test starts the app anew. One
+module a process: the AT-SPI client keeps the buses it first found."""
 
 import argparse
 import importlib
@@ -21,14 +22,13 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--app", required=True)
     parser.add_argument("--server", required=True)
-    parser.add_argument("modules", nargs="+")
+    parser.add_argument("module")
     args = parser.parse_args()
     harness.APP = args.app
     harness.SERVER = args.server
     suite = unittest.TestSuite()
-    for name in args.modules:
-        suite.addTests(unittest.defaultTestLoader.loadTestsFromModule(
-            importlib.import_module(name)))
+    suite.addTests(unittest.defaultTestLoader.loadTestsFromModule(
+        importlib.import_module(args.module)))
     result = unittest.TextTestRunner(verbosity=2).run(suite)
     failed = len(result.failures) + len(result.errors)
     print("%d passed, %d failed" % (result.testsRun - failed, failed))

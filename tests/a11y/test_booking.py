@@ -98,7 +98,20 @@ class BookingTest(harness.SessionTest, unittest.TestCase):
             harness.wait_for("the seat checked", lambda: atspi.has(seat, pyatspi.STATE_CHECKED))
             self.press(app, self.forward(app))
 
-        # Passengers' data as the profile gives it, no promo code.
+        # Passengers' data as the profile gives it, and a promo code typed
+        # into its field.
+        self.press(app, "Enter a promo code", pyatspi.ROLE_PUSH_BUTTON)
+        field = self.control(app, "Promo code")
+        self.census(app, "passenger data")
+        atspi.act(field, "SetFocus")
+        harness.wait_for("the field focused", lambda: atspi.has(field, pyatspi.STATE_FOCUSED))
+        pyatspi.Registry.generateKeyboardEvent(0, "HEMAT20", pyatspi.KEY_STRING)
+        harness.wait_for("the code typed", lambda: atspi.text_content(field) == "HEMAT20")
+        self.press(app, "Apply promo code", pyatspi.ROLE_PUSH_BUTTON)
+        harness.wait_for("the discount", lambda: "Discount" in atspi.texts(app))
+        texts = atspi.texts(app)
+        self.assertEqual(texts[texts.index("Total") + 1], "IDR 270,000")
+        self.assertEqual(texts[texts.index("To pay") + 1], "IDR 216,000")
         self.press(app, self.forward(app))
 
         # Pay now by ATM transfer.

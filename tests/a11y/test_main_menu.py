@@ -19,15 +19,10 @@ class MainMenuTest(harness.SessionTest, unittest.TestCase):
 
     def test_every_control_is_a_named_pressable_button(self):
         app = self.menu()
-        controls = atspi.controls(app)
-        named = [c for c in controls if c.name.strip()]
-        pressable = [c for c in controls if "Press" in atspi.actions(c)]
-        buttons = [c for c in controls if c.getRole() == pyatspi.ROLE_PUSH_BUTTON]
-        print("main menu: %d controls, %d named, %d with a role, %d pressable"
-              % (len(controls), len(named), len(buttons), len(pressable)))
+        self.assertEqual(atspi.census(app, "main menu"), [])
+        buttons = [c for c in atspi.controls(app) if c.getRole() == pyatspi.ROLE_PUSH_BUTTON]
         self.assertEqual([c.name for c in buttons], MENU)
-        self.assertEqual(len(named), len(controls))
-        self.assertEqual(len(pressable), len(controls))
+        self.assertTrue(all("Press" in atspi.actions(c) for c in buttons))
 
     def test_texts_are_read_and_the_greeting_is_a_heading(self):
         app = self.menu()
