@@ -19,11 +19,13 @@ Item {
         property bool accessibleCovered: shell.main.mainPopup.visible
         enabled: !accessibleCovered
 
+        // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
+        // qmllint disable unqualified
         Loader {
             anchors.fill: parent
             active: shell.main.label === "splashScreen"
             sourceComponent: MainSplashScreen {
-                controller: shell.main.screen
+                controller: shell.main.screen as MainSplashScreenController
             }
         }
 
@@ -31,7 +33,7 @@ Item {
             anchors.fill: parent
             active: shell.main.label === "licenseAgreement"
             sourceComponent: MainLicenseAgreement {
-                controller: shell.main.screen
+                controller: shell.main.screen as MainLicenseAgreementController
             }
         }
 
@@ -39,7 +41,7 @@ Item {
             anchors.fill: parent
             active: shell.main.label === "registration"
             sourceComponent: MainRegistration {
-                controller: shell.main.screen
+                controller: shell.main.screen as MainRegistrationController
             }
         }
 
@@ -47,7 +49,7 @@ Item {
             anchors.fill: parent
             active: shell.main.label === "tutorial"
             sourceComponent: MainTutorial {
-                controller: shell.main.screen
+                controller: shell.main.screen as MainTutorialController
             }
         }
 
@@ -55,7 +57,7 @@ Item {
             anchors.fill: parent
             active: shell.main.label === "mainMenu"
             sourceComponent: MainMenu {
-                controller: shell.main.screen
+                controller: shell.main.screen as MainMenuController
             }
         }
 
@@ -63,10 +65,10 @@ Item {
             anchors.fill: parent
             active: shell.main.label === "main"
             sourceComponent: MainApplication {
-                controller: shell.main.screen
+                controller: shell.main.screen as MainApplicationController
             }
         }
-
+        // qmllint enable unqualified
     }
 
     MainPopup {

@@ -52,16 +52,20 @@ Run runApp(const QStringList& arguments, const QString& errorFile, int limitMs)
         argv.push_back(word.data());
     argv.push_back(nullptr);
     const QByteArray errorPath = errorFile.toLocal8Bit();
-    // A child that breaks its limits all the same must not take the
-    // machine with it: past this much address space it fails instead.
-    const rlimit space{ADDRESS_SPACE, ADDRESS_SPACE};
     const pid_t pid = fork();
     if (pid == 0) {
         const int out = open("/dev/null", O_WRONLY);
         const int err = open(errorPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 ||
-            setrlimit(RLIMIT_AS, &space) != 0)
+        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
             _exit(126);
+#ifndef __SANITIZE_ADDRESS__
+        // A child that breaks its limits all the same must not take the
+        // machine with it: past this much address space it fails instead.
+        // (AddressSanitizer reserves terabytes for its shadow, so not there.)
+        const rlimit space{ADDRESS_SPACE, ADDRESS_SPACE};
+        if (setrlimit(RLIMIT_AS, &space) != 0)
+            _exit(126);
+#endif
         execve(argv[0], argv.data(), environ);
         _exit(127);
     }
