@@ -66,7 +66,7 @@ class BookingTest(harness.SessionTest, unittest.TestCase):
         chosen = self.press(app, day, pyatspi.ROLE_PUSH_BUTTON)
         harness.wait_for("the day selected", lambda: atspi.has(chosen, pyatspi.STATE_SELECTED))
         self.press(app, "Set", pyatspi.ROLE_PUSH_BUTTON)
-        self.control(app, "Travel date: " + day, pyatspi.ROLE_COMBO_BOX)
+        self.control(app, "Travel date, " + day, pyatspi.ROLE_COMBO_BOX)
         self.pick(app, "From city", "Jakarta")
         self.pick(app, "Departure place", "Blok M")
         self.pick(app, "Route", "Blok M - Pasteur")
