@@ -53,6 +53,19 @@ class MainMenuTest(harness.SessionTest, unittest.TestCase):
         self.assertEqual(date.getRole(), pyatspi.ROLE_COMBO_BOX)
         self.assertNotIn("Book a trip", [c.name for c in atspi.controls(app)])
 
+    def test_every_section_shows_only_named_actionable_controls(self):
+        app = self.menu()
+        atspi.press(atspi.find(app, "Locations", pyatspi.ROLE_PUSH_BUTTON))
+        for tab, shows in (("Locations", None), ("Info", None), ("Profile", "Re-register"),
+                           ("My bookings", "Choose which bookings to show")):
+            with self.subTest(section=tab):
+                atspi.press(atspi.find(app, tab, pyatspi.ROLE_PAGE_TAB))
+                harness.wait_for("%s chosen" % tab, lambda: atspi.has(
+                    atspi.find(app, tab, pyatspi.ROLE_PAGE_TAB), pyatspi.STATE_SELECTED))
+                if shows:
+                    atspi.find(app, shows, pyatspi.ROLE_PUSH_BUTTON)
+                self.assertEqual(atspi.census(app, tab), [])
+
 
 if __name__ == "__main__":
     unittest.main()
