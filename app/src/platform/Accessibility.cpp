@@ -3,7 +3,6 @@
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QQuickItem>
-#include <QtQml/qqml.h>
 
 namespace platform {
 

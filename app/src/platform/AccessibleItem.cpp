@@ -10,8 +10,8 @@ namespace {
 
 QAccessibleInterface* factory(const QString& className, QObject* object)
 {
-    // Asked for the most derived class first, ahead of Qt Quick's own
-    // factory, which answers only for QQuickItem further up.
+    // Asked once for each class from the most derived up; answering for the
+    // first is enough.
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
@@ -19,7 +19,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit") ||
         !AccessibleItem::isAccessible(item))
         return nullptr;
-    return new AccessibleItem(item);
+    return new AccessibleItem(item); // owned by Qt's accessibility cache
 }
 
 void collect(const QQuickItem* item, QList<QQuickItem*>* found)
