@@ -13,11 +13,13 @@ Item {
     }
 
     // The screen of the label. What a popup lies over is out of reach of a
-    // screen reader and of the keyboard too.
-    Item {
+    // screen reader and of the keyboard too; the focus it had comes back
+    // when the popup goes.
+    FocusScope {
         anchors.fill: parent
         property bool accessibleCovered: shell.main.mainPopup.visible
         enabled: !accessibleCovered
+        focus: !accessibleCovered
 
         // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
         // qmllint disable unqualified

@@ -59,7 +59,8 @@ class KeyboardTest(harness.SessionTest, unittest.TestCase):
         atspi.press(atspi.find(app, "Book a trip", pyatspi.ROLE_PUSH_BUTTON))
         date = harness.wait_for("the booking form", lambda: next(
             (c for c in atspi.controls(app) if c.name.startswith("Travel date")), None))
-        atspi.press(date)
+        self.assertEqual(self.move(app, lambda: key(TAB), None).name, date.name)
+        key(RETURN)
         harness.wait_for("the calendar", lambda: not any(
             c.name.startswith("Travel date") for c in atspi.controls(app)))
         calendar = {c.name for c in atspi.controls(app)}
@@ -71,6 +72,8 @@ class KeyboardTest(harness.SessionTest, unittest.TestCase):
         key(ESCAPE)
         harness.wait_for("the form again", lambda: any(
             c.name.startswith("Travel date") for c in atspi.controls(app)), 10)
+        # The focus is back where it was before the calendar.
+        self.assertTrue(focused(app).name.startswith("Travel date"))
 
 
 if __name__ == "__main__":
