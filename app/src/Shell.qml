@@ -14,12 +14,14 @@ Item {
 
     // The screen of the label. What a popup lies over is out of reach of a
     // screen reader and of the keyboard too; the focus it had comes back
-    // when the popup goes.
+    // when the popup goes. It is disabled only once the focus has left it:
+    // disabling the control that has the focus would take it for good.
     FocusScope {
+        id: screens
         anchors.fill: parent
         property bool accessibleCovered: shell.main.mainPopup.visible
-        enabled: !accessibleCovered
-        focus: !accessibleCovered
+        enabled: !screens.accessibleCovered || screens.activeFocus
+        focus: !screens.accessibleCovered
 
         // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
         // qmllint disable unqualified

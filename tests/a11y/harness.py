@@ -226,6 +226,10 @@ class Session:
         env = dict(self.env)
         env.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    QT_QUICK_BACKEND="software")
+        if env.get("ASAN_OPTIONS"):
+            # libxkbcommon-x11 copies X replies with strndup from buffers that
+            # hold no terminator, which strict string checks report.
+            env["ASAN_OPTIONS"] += ":strict_string_checks=0"
         proc = self._start("app", [self.app_path, "--settings", self.app_settings,
                                    "--storage", storage, "--size", size or self.size],
                            env=env)

@@ -73,7 +73,8 @@ class KeyboardTest(harness.SessionTest, unittest.TestCase):
         harness.wait_for("the form again", lambda: any(
             c.name.startswith("Travel date") for c in atspi.controls(app)), 10)
         # The focus is back where it was before the calendar.
-        self.assertTrue(focused(app).name.startswith("Travel date"))
+        harness.wait_for("the focus back on the date", lambda: (
+            lambda n: n is not None and n.name.startswith("Travel date"))(focused(app)), 5)
 
 
 if __name__ == "__main__":
