@@ -31,6 +31,8 @@ Item {
         property bool accessibleCovered: shell.main.mainPopup.visible
         enabled: !screens.accessibleCovered || screens.activeFocus
         focus: !screens.accessibleCovered
+        // In the tree, so that what it holds is listed (or not) through it.
+        Accessible.role: Accessible.Pane
 
         Loader {
             anchors.fill: parent

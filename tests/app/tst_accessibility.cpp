@@ -53,6 +53,12 @@ Item {
         Item {
             property bool accessibleCovered: true
             enabled: !accessibleCovered
+            Accessible.role: Accessible.Pane
+            TextInput {
+                x: 140; y: 200; width: 100; height: 40
+                Accessible.role: Accessible.EditableText
+                Accessible.name: "Promo code"
+            }
             Tappable {
                 objectName: "coveredBtn"; name: "coveredBtn"; controller: screen.controller
                 x: 20; y: 200; width: 100; height: 40
@@ -149,12 +155,21 @@ private slots:
 
     void whatIsCoveredIsNotListed()
     {
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&view->window());
         QStringList shown;
-        for (int i = 0; i < window->childCount(); ++i)
-            if (QAccessibleInterface* child = window->child(i); child && !child->state().invisible)
-                shown << child->text(QAccessible::Name);
+        const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            for (int i = 0; i < node->childCount(); ++i) {
+                QAccessibleInterface* child = node->child(i);
+                if (!child)
+                    continue;
+                if (!child->state().invisible)
+                    shown << child->text(QAccessible::Name);
+                walk(child);
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(&view->window()));
         QVERIFY2(!shown.contains("Beneath"), qPrintable(shown.join(", ")));
+        // A field keeps Qt Quick's own interface; its covered parent hides it.
+        QVERIFY2(!shown.contains("Promo code"), qPrintable(shown.join(", ")));
         QVERIFY(!shown.contains(QStringLiteral("›")));
         QVERIFY2(shown.contains("Book a trip") && shown.contains("Next"),
                  qPrintable(shown.join(", ")));

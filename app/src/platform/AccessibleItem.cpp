@@ -251,7 +251,9 @@ QAccessible::State AccessibleItem::state() const
         s.offscreen = true;
     if (item()->activeFocusOnTab())
         s.focusable = true;
-    if (item()->hasActiveFocus())
+    // A focus scope has the active focus along with the item in it that
+    // takes the keys; only that one is focused.
+    if (window && window->activeFocusItem() == item())
         s.focused = true;
     if (!item()->isEnabled()) {
         s.focusable = false;

@@ -18,7 +18,9 @@ namespace platform {
 //   (what a popup or a covering page lies over) is neither shown nor listed;
 // - press and toggle act as a tap does (the item's accessiblePressAction(),
 //   or the view's Accessible.onPressAction).
-// Text fields keep Qt Quick's interface, which knows how to edit them.
+// Text fields keep Qt Quick's interface, which knows how to edit them; one
+// under a covered part is left out with it when that part is itself in the
+// tree (the shell's screen is).
 class AccessibleItem : public QAccessibleObject,
                        public QAccessibleActionInterface,
                        public QAccessibleTextInterface
