@@ -38,7 +38,32 @@ Database::Database(const std::string& path)
 
 Database::~Database()
 {
+    for (auto& [sql, shelf] : shelves_)
+        for (sqlite3_stmt* stmt : shelf)
+            sqlite3_finalize(stmt);
     sqlite3_close(db_);
+}
+
+Statement Database::prepare(std::string_view sql)
+{
+    auto found = shelves_.find(sql);
+    if (found == shelves_.end()) {
+        if (shelves_.size() >= kMaxShelves)
+            return Statement(db_, sql);
+        found = shelves_.emplace(std::string(sql), Statement::Shelf{}).first;
+        found->second.reserve(kShelfSize);
+    }
+    Statement::Shelf& shelf = found->second;
+    if (!shelf.empty()) {
+        sqlite3_stmt* stmt = shelf.back();
+        shelf.pop_back();
+        return Statement(db_, stmt, &shelf);
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr) !=
+        SQLITE_OK)
+        throw DatabaseError(sqlite3_errmsg(db_), sqlite3_extended_errcode(db_));
+    return Statement(db_, stmt, &shelf);
 }
 
 void Database::exec(std::string_view sql)

@@ -2,12 +2,16 @@
 
 #include "Statement.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 struct sqlite3;
 
 // One SQLite connection in WAL mode with a busy timeout, so writers queue instead of failing.
+// Statements are prepared once per connection and kept: compiling SQL costs more than most
+// of the queries it runs.
 class Database
 {
 public:
@@ -17,10 +21,23 @@ public:
     Database& operator=(const Database&) = delete;
 
     void exec(std::string_view sql);
-    Statement prepare(std::string_view sql) { return Statement(db_, sql); }
+    // Must go before the connection does.
+    Statement prepare(std::string_view sql);
     std::int64_t lastInsertId() const;
     int changes() const;
 
 private:
+    struct TextHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const noexcept
+        {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    static constexpr size_t kMaxShelves = 256; // SQL texts kept; others are prepared each time
+    static constexpr size_t kShelfSize = 4;    // kept copies of one text in use at once
+
     sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, Statement::Shelf, TextHash, std::equal_to<>> shelves_;
 };

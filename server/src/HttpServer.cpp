@@ -1,6 +1,7 @@
 #include "HttpServer.h"
 
 #include "TextRules.h"
+#include "WorkerPool.h"
 
 #include <algorithm>
 #include <array>
@@ -30,6 +31,7 @@ thread_local Exchange exchange;
 constexpr int kPollSliceMs = 100;      // how often an idle connection checks for a stop
 constexpr size_t kMaxHeadLine = 16384; // longer lines are passed on for httplib to refuse
 constexpr auto kLingerFor = std::chrono::milliseconds(500);
+constexpr size_t kOutputChunk = 256 * 1024; // larger answers (static files) go out in parts
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix)
 {
@@ -87,8 +89,11 @@ public:
     {
     }
 
+    // The read time-out bounds the whole request, not each read: a client that sends a byte
+    // now and then cannot hold on to its thread.
     void startRequest()
     {
+        readBy_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(readTimeoutMs_);
         inHead_ = true;
         firstLine_ = true;
         endsHead_ = false;
@@ -111,10 +116,15 @@ public:
 
     bool is_readable() const override
     {
-        return (inHead_ && lineAt_ < line_.size()) || at_ < filled_ ||
-               waitFor(fd_, POLLIN, readTimeoutMs_) > 0;
+        // Pending output is sent by the read that follows, before it waits.
+        if ((inHead_ && lineAt_ < line_.size()) || at_ < filled_ || !out_.empty())
+            return true;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            readBy_ - std::chrono::steady_clock::now());
+        return left.count() > 0 && waitFor(fd_, POLLIN, static_cast<int>(left.count())) > 0;
     }
-    bool is_writable() const override { return waitFor(fd_, POLLOUT, writeTimeoutMs_) > 0; }
+    // Output is gathered and sent by flush().
+    bool is_writable() const override { return !writeFailed_; }
 
     ssize_t read(char* ptr, size_t size) override
     {
@@ -133,11 +143,35 @@ public:
         return static_cast<ssize_t>(n);
     }
 
+    // The head and the body of an answer go out in one send.
     ssize_t write(const char* ptr, size_t size) override
     {
-        if (!is_writable())
+        if (writeFailed_)
             return -1;
-        return ::send(fd_, ptr, size, MSG_NOSIGNAL);
+        out_.append(ptr, size);
+        if (out_.size() >= kOutputChunk && !flush())
+            return -1;
+        return static_cast<ssize_t>(size);
+    }
+
+    bool flush()
+    {
+        size_t sent = 0;
+        while (!writeFailed_ && sent < out_.size()) {
+            const ssize_t n =
+                ::send(fd_, out_.data() + sent, out_.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0)
+                sent += static_cast<size_t>(n);
+            else if (n < 0 && errno == EINTR)
+                continue;
+            else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) &&
+                     waitFor(fd_, POLLOUT, writeTimeoutMs_) > 0)
+                continue;
+            else
+                writeFailed_ = true;
+        }
+        out_.clear();
+        return !writeFailed_;
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override
@@ -156,7 +190,8 @@ private:
     {
         if (at_ < filled_)
             return static_cast<ssize_t>(filled_ - at_);
-        if (!is_readable())
+        // What was written so far may be what the client waits for ("100 Continue").
+        if (!flush() || !is_readable())
             return -1;
         ssize_t n = 0;
         do {
@@ -210,6 +245,9 @@ private:
     int fd_;
     int readTimeoutMs_;
     int writeTimeoutMs_;
+    std::chrono::steady_clock::time_point readBy_;
+    std::string out_;
+    bool writeFailed_ = false;
     std::array<char, 4096> buffer_{};
     size_t at_ = 0;
     size_t filled_ = 0;
@@ -272,6 +310,16 @@ void lingeringClose(int fd)
 
 } // namespace
 
+HttpServer::HttpServer(size_t maxThreads)
+{
+    // httplib owns the queue it is handed and keeps it while it listens.
+    new_task_queue = [this, maxThreads] {
+        auto* pool = new WorkerPool(maxThreads);
+        pool_ = pool;
+        return pool;
+    };
+}
+
 bool HttpServer::refuseUnframed(httplib::Response& res)
 {
     if (exchange.refusal == 0)
@@ -294,18 +342,26 @@ bool HttpServer::process_and_close_socket(socket_t sock)
     ConnectionStream stream(sock, millis(read_timeout_sec_, read_timeout_usec_),
                             millis(write_timeout_sec_, write_timeout_usec_));
     const auto stopped = [this] { return svr_sock_ == INVALID_SOCKET; };
+    bool served = false;
+    // A connection that sits idle between requests gives its thread to one that waits.
+    const auto giveWay = [this, &served, &stopped] {
+        WorkerPool* pool = pool_;
+        return stopped() || (served && pool && pool->crowded());
+    };
     const size_t maxBody = payload_max_length_;
     const int idleMs = static_cast<int>(keep_alive_timeout_sec_ * 1000);
     bool ok = false;
     bool refused = false;
     for (size_t left = keep_alive_max_count_; left > 0 && !stopped(); --left) {
-        if (!stream.waitForRequest(idleMs, stopped))
+        if (!stream.waitForRequest(idleMs, giveWay))
             break;
         exchange = {};
         stream.startRequest();
         bool closed = false;
         ok = process_request(stream, left == 1, closed,
                              [maxBody](httplib::Request& req) { frame(req, maxBody); });
+        ok = stream.flush() && ok;
+        served = true;
         refused = exchange.close;
         if (!ok || closed || refused)
             break;

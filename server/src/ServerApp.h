@@ -7,6 +7,7 @@
 #include "ServerContext.h"
 #include "Settings.h"
 
+#include <ctime>
 #include <memory>
 
 class HttpServer;
@@ -16,6 +17,8 @@ class ServerApp
 {
 public:
     static constexpr size_t kMaxBody = 64 * 1024;
+    static constexpr size_t kKeepAliveRequests = 1000;
+    static constexpr time_t kKeepAliveIdleSeconds = 5;
 
     ServerApp(Options options, Settings settings);
     ~ServerApp();

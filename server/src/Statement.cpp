@@ -13,10 +13,23 @@ Statement::Statement(sqlite3* db, std::string_view sql) : db_(db)
 
 Statement::~Statement()
 {
-    sqlite3_finalize(stmt_);
+    if (!stmt_)
+        return;
+    if (!home_) {
+        sqlite3_finalize(stmt_);
+        return;
+    }
+    // Also ends a read that stopped before its last row, as finalizing would.
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    if (home_->size() < home_->capacity())
+        home_->push_back(stmt_);
+    else
+        sqlite3_finalize(stmt_);
 }
 
-Statement::Statement(Statement&& other) noexcept : db_(other.db_), stmt_(other.stmt_)
+Statement::Statement(Statement&& other) noexcept
+    : db_(other.db_), stmt_(other.stmt_), home_(other.home_)
 {
     other.stmt_ = nullptr;
 }

@@ -4,15 +4,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 // One prepared statement; values are always bound, never spliced into SQL text.
+// A statement that came from a cache goes back to it, reset and unbound, when it goes.
 class Statement
 {
 public:
+    using Shelf = std::vector<sqlite3_stmt*>;
+
     Statement(sqlite3* db, std::string_view sql);
+    // Takes a prepared one; it is put on `home` at the end, or finalized without one.
+    Statement(sqlite3* db, sqlite3_stmt* stmt, Shelf* home) : db_(db), stmt_(stmt), home_(home) {}
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -53,4 +59,5 @@ public:
 private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    Shelf* home_ = nullptr;
 };
