@@ -106,6 +106,9 @@ public:
     {
         if (at_ < filled_)
             return true;
+        // A request that is already there is read without waiting for it first.
+        if (const ssize_t n = receive(MSG_DONTWAIT); n >= 0 || !wouldBlock())
+            return n > 0;
         for (int waited = 0; waited < idleMs && !stopped(); waited += kPollSliceMs) {
             const int n = waitFor(fd_, POLLIN, std::min(kPollSliceMs, idleMs - waited));
             if (n != 0)
@@ -130,6 +133,11 @@ public:
     {
         if (!inHead_)
             return readRaw(ptr, size);
+        // httplib reads the head a byte at a time.
+        if (size == 1 && lineAt_ + 1 < line_.size()) {
+            *ptr = line_[lineAt_++];
+            return 1;
+        }
         if (lineAt_ == line_.size()) {
             const ssize_t n = nextHeadLine();
             if (n <= 0)
@@ -191,16 +199,29 @@ private:
         if (at_ < filled_)
             return static_cast<ssize_t>(filled_ - at_);
         // What was written so far may be what the client waits for ("100 Continue").
-        if (!flush() || !is_readable())
+        if (!flush())
             return -1;
+        for (;;) {
+            const ssize_t n = receive(MSG_DONTWAIT);
+            if (n >= 0 || !wouldBlock())
+                return n;
+            if (!is_readable())
+                return -1;
+        }
+    }
+
+    // One recv into the emptied buffer: the bytes, 0 at the end, -1 on error.
+    ssize_t receive(int flags)
+    {
         ssize_t n = 0;
         do {
-            n = ::recv(fd_, buffer_.data(), buffer_.size(), 0);
+            n = ::recv(fd_, buffer_.data(), buffer_.size(), flags);
         } while (n < 0 && errno == EINTR);
         at_ = 0;
         filled_ = n > 0 ? static_cast<size_t>(n) : 0;
         return n;
     }
+    static bool wouldBlock() { return errno == EAGAIN || errno == EWOULDBLOCK; }
 
     ssize_t readRaw(char* ptr, size_t size)
     {

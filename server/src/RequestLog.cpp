@@ -68,6 +68,8 @@ Output& output()
     return out;
 }
 
+// The path arrives decoded: blanks, line breaks and other bytes outside printable ASCII
+// are written encoded, so every log line keeps its fields.
 void appendPrintable(std::string& out, std::string_view text)
 {
     static constexpr char hex[] = "0123456789ABCDEF";
@@ -81,15 +83,6 @@ void appendPrintable(std::string& out, std::string_view text)
             out += c;
         }
     }
-}
-
-// The path arrives decoded: blanks, line breaks and other bytes outside printable ASCII
-// are written encoded, so every log line keeps its fields.
-std::string printable(std::string_view text)
-{
-    std::string clean;
-    appendPrintable(clean, text);
-    return clean;
 }
 
 // The time stamp changes once a second; each thread keeps the text of its last second.
@@ -125,17 +118,34 @@ void RequestLog::start()
     requestStart = std::chrono::steady_clock::now();
 }
 
-std::string RequestLog::redactedPath(const std::string& path)
+namespace {
+
+// Appends the path as the log shows it.
+void appendPath(std::string& out, std::string_view path)
 {
-    for (const char* prefix : {"/receipt/payment/", "/dev/sms/"}) {
-        const std::string p = prefix;
-        if (path.rfind(p, 0) == 0) {
-            const bool pay = path.size() > 4 && path.compare(path.size() - 4, 4, "/pay") == 0;
-            return p + "*" + (pay && p == "/receipt/payment/" ? "/pay" : "");
+    for (const std::string_view prefix :
+         {std::string_view("/receipt/payment/"), std::string_view("/dev/sms/")}) {
+        if (path.substr(0, prefix.size()) == prefix) {
+            const bool pay = path.size() > 4 && path.substr(path.size() - 4) == "/pay";
+            out += prefix;
+            out += '*';
+            if (pay && prefix == "/receipt/payment/")
+                out += "/pay";
+            return;
         }
     }
-    const std::string clean = printable(std::string_view(path).substr(0, 200));
-    return path.size() > 200 ? clean + "..." : clean;
+    appendPrintable(out, path.substr(0, 200));
+    if (path.size() > 200)
+        out += "...";
+}
+
+} // namespace
+
+std::string RequestLog::redactedPath(const std::string& path)
+{
+    std::string out;
+    appendPath(out, path);
+    return out;
 }
 
 void RequestLog::write(const httplib::Request& req, const httplib::Response& res)
@@ -160,7 +170,10 @@ void RequestLog::write(const httplib::Request& req, const httplib::Response& res
     else
         appendPrintable(line, std::string_view(req.method).substr(0, 10));
     line += ' ';
-    line += req.path.empty() ? std::string("-") : redactedPath(req.path);
+    if (req.path.empty())
+        line += '-';
+    else
+        appendPath(line, req.path);
     line += status;
     line += took;
     line += '\n';

@@ -1,5 +1,6 @@
 #include "Statement.h"
 
+#include "Database.h"
 #include "DatabaseError.h"
 
 #include <sqlite3.h>
@@ -29,7 +30,7 @@ Statement::~Statement()
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : db_(other.db_), stmt_(other.stmt_), home_(other.home_)
+    : db_(other.db_), stmt_(other.stmt_), home_(other.home_), owner_(other.owner_)
 {
     other.stmt_ = nullptr;
 }
@@ -54,6 +55,8 @@ Statement& Statement::bind(int index, std::nullopt_t)
 
 bool Statement::step()
 {
+    if (owner_ && !sqlite3_stmt_busy(stmt_))
+        owner_->beforeStep(stmt_);
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;

@@ -8,6 +8,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+class Database;
 
 // One prepared statement; values are always bound, never spliced into SQL text.
 // A statement that came from a cache goes back to it, reset and unbound, when it goes.
@@ -17,8 +18,11 @@ public:
     using Shelf = std::vector<sqlite3_stmt*>;
 
     Statement(sqlite3* db, std::string_view sql);
-    // Takes a prepared one; it is put on `home` at the end, or finalized without one.
-    Statement(sqlite3* db, sqlite3_stmt* stmt, Shelf* home) : db_(db), stmt_(stmt), home_(home) {}
+    // Takes a prepared one of `owner`; it is put on `home` at the end, or finalized without.
+    Statement(Database& owner, sqlite3* db, sqlite3_stmt* stmt, Shelf* home)
+        : db_(db), stmt_(stmt), home_(home), owner_(&owner)
+    {
+    }
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -60,4 +64,5 @@ private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
     Shelf* home_ = nullptr;
+    Database* owner_ = nullptr;
 };
