@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-class WorkerPool;
+class ConnectionLoop;
 
 // httplib's server with the framing this API relies on:
 // - Range headers are dropped before they are read, so an answer always goes out whole;
@@ -13,12 +13,15 @@ class WorkerPool;
 //   or chunked transfer) is refused before a byte of the body is read;
 // - after an answer to a request that could not be read, the connection is closed instead
 //   of reading what is left of it as further requests;
-// - each open connection has a thread of its own, up to maxThreads, and an answer goes out
-//   in one send.
+// - a fixed number of threads serves every connection, and a request is answered once all
+//   of it has arrived, so a slow client holds no thread; a request that is not whole within
+//   the read time-out, or a connection idle for the keep-alive time-out, is closed;
+// - an answer goes out in one send.
 class HttpServer : public httplib::Server
 {
 public:
-    explicit HttpServer(size_t maxThreads);
+    explicit HttpServer(size_t threads);
+    ~HttpServer() override;
 
     // For the pre-routing handler: gives a request whose framing was refused its status
     // (the error handler then writes the body) and says whether it did.
@@ -30,5 +33,7 @@ public:
 private:
     bool process_and_close_socket(socket_t sock) override;
 
-    std::atomic<WorkerPool*> pool_ = nullptr;
+    class Session;
+
+    std::atomic<ConnectionLoop*> loop_ = nullptr;
 };

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+// Serves accepted connections with a fixed number of threads: a connection holds no thread
+// while it waits for bytes. The threads wait on one epoll set together and each takes one
+// ready connection at a time, so a busy thread goes on to the next ready connection without
+// sleeping. A connection past its deadline is shut down and then ended by the thread that
+// sees it close.
+//
+// httplib hands it each accepted socket through enqueue(), on its accepting thread.
+class ConnectionLoop final : public httplib::TaskQueue
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    // What the loop serves on one connection. It owns the socket.
+    class Session
+    {
+    public:
+        virtual ~Session() = default;
+        // The socket has bytes, or has closed: true to wait for more, false to end it.
+        virtual bool serve() = 0;
+        // When a connection that waits for bytes is given up.
+        virtual Clock::time_point deadline() const = 0;
+        virtual int socket() const = 0;
+    };
+    using Factory = std::function<std::unique_ptr<Session>(int fd)>;
+
+    ConnectionLoop(size_t threads, Factory factory);
+    ~ConnectionLoop() override;
+    ConnectionLoop(const ConnectionLoop&) = delete;
+    ConnectionLoop& operator=(const ConnectionLoop&) = delete;
+
+    // Runs fn at once: it only adds a connection.
+    void enqueue(std::function<void()> fn) override { fn(); }
+    void shutdown() override;
+
+    void add(int fd);
+
+private:
+    struct Entry
+    {
+        std::unique_ptr<Session> session;
+        std::atomic<bool> waiting{false}; // armed in the epoll set, not being served
+        std::atomic<Clock::rep> deadline{0};
+        bool expired = false;
+    };
+
+    void work();
+    void serve(Entry* entry);
+    void end(Entry* entry);
+    void sweep();
+    void arm(Entry* entry, int op);
+
+    Factory factory_;
+    int epoll_ = -1;
+    int wake_ = -1;
+    std::atomic<bool> stopping_{false};
+    std::vector<std::thread> threads_;
+    std::mutex entriesMutex_;
+    std::unordered_map<Entry*, std::unique_ptr<Entry>> entries_;
+    std::mutex sweepMutex_;
+    Clock::time_point nextSweep_;
+};
