@@ -19,8 +19,7 @@ constexpr unsigned kArmed = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT;
 } // namespace
 
 ConnectionLoop::ConnectionLoop(size_t threads, Factory factory)
-    : factory_(std::move(factory)), epoll_(::epoll_create1(EPOLL_CLOEXEC)),
-      nextSweep_(Clock::now() + kSweepEvery)
+    : factory_(std::move(factory)), epoll_(::epoll_create1(EPOLL_CLOEXEC))
 {
     if (epoll_ < 0)
         throw std::system_error(errno, std::generic_category(), "epoll_create1");
@@ -91,10 +90,12 @@ void ConnectionLoop::work()
         const int n = ::epoll_wait(epoll_, &event, 1, kWaitMs);
         if (n == 1 && event.data.ptr)
             serve(static_cast<Entry*>(event.data.ptr));
-        if (Clock::now() >= nextSweep_ && sweepMutex_.try_lock()) {
+        // One thread at a time looks for connections past their deadline.
+        const auto now = Clock::now().time_since_epoch().count();
+        if (now >= nextSweep_.load(std::memory_order_relaxed) && sweepMutex_.try_lock()) {
             std::lock_guard lock(sweepMutex_, std::adopt_lock);
-            if (Clock::now() >= nextSweep_) {
-                nextSweep_ = Clock::now() + kSweepEvery;
+            if (now >= nextSweep_.load()) {
+                nextSweep_ = (Clock::now() + kSweepEvery).time_since_epoch().count();
                 sweep();
             }
         }

@@ -71,5 +71,5 @@ private:
     std::mutex entriesMutex_;
     std::unordered_map<Entry*, std::unique_ptr<Entry>> entries_;
     std::mutex sweepMutex_;
-    Clock::time_point nextSweep_;
+    std::atomic<Clock::rep> nextSweep_{0};
 };

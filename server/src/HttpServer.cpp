@@ -382,9 +382,10 @@ void frame(httplib::Request& req, size_t maxBody)
 } // namespace
 
 // One connection: reads requests as they arrive and answers each once it is whole. After an
-// answer that ends the connection because its request could not be read, what the client
-// still sends is read and dropped for a while before the socket goes: closing with unread
-// input would reset the connection and could throw the answer away.
+// answer that ends the connection (its request could not be read, it was the last one, or
+// the client asked to close), what the client still sends is read and dropped for a while
+// before the socket goes: closing with unread input would reset the connection and could
+// throw the answer away.
 class HttpServer::Session final : public ConnectionLoop::Session
 {
     using Clock = ConnectionLoop::Clock;
@@ -447,15 +448,15 @@ private:
             stream_, last, closed, [maxBody](httplib::Request& req) { frame(req, maxBody); });
         ok = stream_.flush() && ok;
         ++served_;
-        const bool refused = exchange.close;
+        const bool ends = exchange.close || closed || last;
         exchange = {};
-        if (refused && ok) {
+        if (ok && ends) {
             ::shutdown(fd_, SHUT_WR);
             stream_.drop();
             draining_ = true;
             deadline_ = Clock::now() + kLingerFor;
         }
-        return ok && !closed && !refused && !last;
+        return ok && !ends;
     }
 
     Clock::duration idleTime() const

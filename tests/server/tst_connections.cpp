@@ -64,6 +64,20 @@ private slots:
         QVERIFY(answer.closedByServer);
     }
 
+    // However fast it sends, a client gets a bounded number of answers on one connection.
+    void aConnectionEndsAfterItsLastRequest()
+    {
+        constexpr int kLimit = 1000;
+        std::string bytes;
+        for (int i = 0; i < kLimit + 5; ++i)
+            bytes += kBanner + "\r\n{}";
+        const RawAnswer answer = rawExchange(server.port(), bytes);
+        QCOMPARE(static_cast<int>(answer.responses.size()), kLimit);
+        QVERIFY(!answer.responses[kLimit - 2].closes());
+        QVERIFY(answer.responses.back().closes());
+        QVERIFY(answer.closedByServer);
+    }
+
     // More stalled connections than request threads: a whole request is still answered at
     // once, not after the stalled ones time out.
     void stalledClientsHoldUpNobody()
