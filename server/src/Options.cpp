@@ -38,7 +38,8 @@ std::string Options::usage()
     return "usage: vantora-server --listen HOST:PORT --db FILE --settings FILE [--dev]\n"
            "                      [--token-ttl SECONDS] [--payment-ttl SECONDS]\n"
            "                      [--sms-ttl SECONDS] [--static DIR] [--threads N]\n"
-           "                      [--log FILE] [--sms-code CODE (with --dev only)]\n"
+           "                      [--ticket-key FILE] [--log FILE]\n"
+           "                      [--sms-code CODE (with --dev only)]\n"
            "       vantora-server --help\n";
 }
 
@@ -74,6 +75,8 @@ std::optional<Options> Options::parse(int argc, char** argv, std::string& error)
                 return std::nullopt;
             }
             options.smsCode = std::string(code);
+        } else if (arg == "--ticket-key") {
+            options.ticketKeyPath = value();
         } else if (arg == "--static") {
             options.staticDir = value();
         } else if (arg == "--log") {

@@ -2,6 +2,7 @@
 #include "RequestLog.h"
 #include "ServerApp.h"
 #include "Settings.h"
+#include "TicketKey.h"
 
 #include <csignal>
 #include <filesystem>
@@ -40,6 +41,14 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    std::unique_ptr<TicketKey> ticketKey;
+    if (!options->ticketKeyPath.empty()) {
+        ticketKey = TicketKey::fromPemFile(options->ticketKeyPath, error);
+        if (!ticketKey) {
+            std::cerr << "vantora-server: " << error << std::endl;
+            return 2;
+        }
+    }
     if (!options->logPath.empty() && !RequestLog::open(options->logPath, error)) {
         std::cerr << "vantora-server: " << error << std::endl;
         return 1;
@@ -53,7 +62,7 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     try {
-        ServerApp app(std::move(*options), std::move(*settings));
+        ServerApp app(std::move(*options), std::move(*settings), std::move(ticketKey));
         std::thread waiter([&app, signals] {
             int received = 0;
             sigwait(&signals, &received);
