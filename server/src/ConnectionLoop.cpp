@@ -1,6 +1,7 @@
 #include "ConnectionLoop.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <system_error>
@@ -14,33 +15,37 @@ namespace {
 
 constexpr int kWaitMs = 100; // how often a waiting thread looks for a stop and for deadlines
 constexpr auto kSweepEvery = std::chrono::milliseconds(100);
-constexpr unsigned kArmed = EPOLLIN | EPOLLRDHUP | EPOLLONESHOT;
+constexpr int kEventsPerWait = 16;
 
 } // namespace
 
 ConnectionLoop::ConnectionLoop(size_t threads, Factory factory)
-    : factory_(std::move(factory)), epoll_(::epoll_create1(EPOLL_CLOEXEC))
+    : factory_(std::move(factory)), wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
-    if (epoll_ < 0)
-        throw std::system_error(errno, std::generic_category(), "epoll_create1");
-    // Never read: once written, it wakes every thread for the stop.
-    wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    epoll_event event{};
-    event.events = EPOLLIN;
-    event.data.ptr = nullptr;
-    if (wake_ < 0 || ::epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &event) != 0)
+    if (wake_ < 0)
         throw std::system_error(errno, std::generic_category(), "eventfd");
     threads = std::max<size_t>(threads, 1);
+    homes_ = std::vector<Home>(threads);
+    for (Home& home : homes_) {
+        home.epoll = ::epoll_create1(EPOLL_CLOEXEC);
+        // Never read: once written, it wakes every thread for the stop.
+        epoll_event event{};
+        event.events = EPOLLIN;
+        event.data.ptr = nullptr;
+        if (home.epoll < 0 || ::epoll_ctl(home.epoll, EPOLL_CTL_ADD, wake_, &event) != 0)
+            throw std::system_error(errno, std::generic_category(), "epoll");
+    }
     threads_.reserve(threads);
-    for (size_t i = 0; i < threads; ++i)
-        threads_.emplace_back([this] { work(); });
+    for (Home& home : homes_)
+        threads_.emplace_back([this, &home] { work(home); });
 }
 
 ConnectionLoop::~ConnectionLoop()
 {
     shutdown();
+    for (const Home& home : homes_)
+        ::close(home.epoll);
     ::close(wake_);
-    ::close(epoll_);
 }
 
 void ConnectionLoop::shutdown()
@@ -61,35 +66,37 @@ void ConnectionLoop::add(int fd)
     auto owned = std::make_unique<Entry>();
     owned->session = factory_(fd);
     Entry* entry = owned.get();
+    // The thread with the fewest connections takes it.
+    entry->home =
+        &*std::min_element(homes_.begin(), homes_.end(), [](const Home& a, const Home& b) {
+            return a.connections.load() < b.connections.load();
+        });
     {
         std::lock_guard lock(entriesMutex_);
         if (stopping_)
             return;
         entries_.emplace(entry, std::move(owned));
     }
-    arm(entry, EPOLL_CTL_ADD);
-}
-
-void ConnectionLoop::arm(Entry* entry, int op)
-{
+    ++entry->home->connections;
     entry->deadline = entry->session->deadline().time_since_epoch().count();
     entry->waiting = true;
     epoll_event event{};
-    event.events = kArmed;
+    event.events = EPOLLIN | EPOLLRDHUP;
     event.data.ptr = entry;
-    if (::epoll_ctl(epoll_, op, entry->session->socket(), &event) != 0) {
+    if (::epoll_ctl(entry->home->epoll, EPOLL_CTL_ADD, fd, &event) != 0) {
         entry->waiting = false;
         end(entry);
     }
 }
 
-void ConnectionLoop::work()
+void ConnectionLoop::work(Home& home)
 {
-    epoll_event event{};
+    std::array<epoll_event, kEventsPerWait> events{};
     while (!stopping_) {
-        const int n = ::epoll_wait(epoll_, &event, 1, kWaitMs);
-        if (n == 1 && event.data.ptr)
-            serve(static_cast<Entry*>(event.data.ptr));
+        const int n = ::epoll_wait(home.epoll, events.data(), kEventsPerWait, kWaitMs);
+        for (int i = 0; i < n && !stopping_; ++i)
+            if (events[i].data.ptr)
+                serve(static_cast<Entry*>(events[i].data.ptr));
         // One thread at a time looks for connections past their deadline.
         const auto now = Clock::now().time_since_epoch().count();
         if (now >= nextSweep_.load(std::memory_order_relaxed) && sweepMutex_.try_lock()) {
@@ -104,13 +111,14 @@ void ConnectionLoop::work()
 
 void ConnectionLoop::serve(Entry* entry)
 {
-    // One-shot arming gives each ready connection to one thread only.
+    // Only its home thread serves a connection, so its bytes wait until it is done.
     entry->waiting = false;
     if (stopping_ || !entry->session->serve()) {
         end(entry);
         return;
     }
-    arm(entry, EPOLL_CTL_MOD);
+    entry->deadline = entry->session->deadline().time_since_epoch().count();
+    entry->waiting = true;
 }
 
 void ConnectionLoop::end(Entry* entry)
@@ -124,7 +132,8 @@ void ConnectionLoop::end(Entry* entry)
         owned = std::move(found->second);
         entries_.erase(found);
     }
-    ::epoll_ctl(epoll_, EPOLL_CTL_DEL, owned->session->socket(), nullptr);
+    ::epoll_ctl(owned->home->epoll, EPOLL_CTL_DEL, owned->session->socket(), nullptr);
+    --owned->home->connections;
     // The session's socket closes as it goes, outside the lock.
 }
 
@@ -133,7 +142,7 @@ void ConnectionLoop::sweep()
     const auto now = Clock::now();
     std::lock_guard lock(entriesMutex_);
     for (auto& [raw, entry] : entries_) {
-        // Shutting the socket down makes it readable: the thread that takes it ends it.
+        // Shutting the socket down makes it readable: its thread then ends it.
         if (!entry->expired && entry->waiting &&
             entry->deadline.load() <= now.time_since_epoch().count()) {
             entry->expired = true;

@@ -13,10 +13,10 @@
 #include <vector>
 
 // Serves accepted connections with a fixed number of threads: a connection holds no thread
-// while it waits for bytes. The threads wait on one epoll set together and each takes one
-// ready connection at a time, so a busy thread goes on to the next ready connection without
-// sleeping. A connection past its deadline is shut down and then ended by the thread that
-// sees it close.
+// while it waits for bytes. Each thread has its own epoll set and takes each new connection
+// when it has the fewest, so no two threads ever contend for one set or one connection, and
+// a busy thread goes on to its next ready connection without sleeping. A connection past
+// its deadline is shut down and then ended by its thread, which sees it close.
 //
 // httplib hands it each accepted socket through enqueue(), on its accepting thread.
 class ConnectionLoop final : public httplib::TaskQueue
@@ -49,23 +49,28 @@ public:
     void add(int fd);
 
 private:
+    struct Home
+    {
+        int epoll = -1;
+        std::atomic<size_t> connections{0};
+    };
     struct Entry
     {
+        Home* home = nullptr;
         std::unique_ptr<Session> session;
         std::atomic<bool> waiting{false}; // armed in the epoll set, not being served
         std::atomic<Clock::rep> deadline{0};
         bool expired = false;
     };
 
-    void work();
+    void work(Home& home);
     void serve(Entry* entry);
     void end(Entry* entry);
     void sweep();
-    void arm(Entry* entry, int op);
 
     Factory factory_;
-    int epoll_ = -1;
     int wake_ = -1;
+    std::vector<Home> homes_; // one per thread
     std::atomic<bool> stopping_{false};
     std::vector<std::thread> threads_;
     std::mutex entriesMutex_;
