@@ -18,17 +18,32 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 
-const QStringList Main::LABELS{QStringLiteral("splashScreen"),
-                               QStringLiteral("licenseAgreement"),
-                               QStringLiteral("registration"),
-                               QStringLiteral("tutorial"),
-                               QStringLiteral("mainMenu"),
-                               QStringLiteral("main")};
-
 Main::Main(platform::Platform& platform, QObject* parent)
     : QObject(parent), m_platform(platform), m_mainPopup(platform.clock),
-      m_stage(new platform::Stage(this))
+      m_stage(new platform::Stage(this)),
+      m_screens(
+          {
+              {QStringLiteral("splashScreen"),
+               [this](QObject* owner) { return new movieclips::MainSplashScreen(*this, owner); }},
+              {QStringLiteral("licenseAgreement"),
+               [this](QObject* owner) {
+                   return new movieclips::MainLicenseAgreement(*this, owner);
+               }},
+              {QStringLiteral("registration"),
+               [this](QObject* owner) { return new movieclips::MainRegistration(*this, owner); }},
+              {QStringLiteral("tutorial"),
+               [this](QObject* owner) { return new movieclips::MainTutorial(*this, owner); }},
+              {QStringLiteral("mainMenu"),
+               [this](QObject* owner) { return new movieclips::MainMenu(*this, owner); }},
+              {QStringLiteral("main"),
+               [this](QObject* owner) { return new movieclips::MainApplication(*this, owner); }},
+          },
+          QString(), this)
 {
+    connect(&m_screens, &movieclips::ScreenSwitcher::screenChanged, this, &Main::screenChanged);
+    connect(&m_screens, &movieclips::ScreenSwitcher::screenChanged, this, &Main::screenPathChanged);
+    connect(&m_screens, &movieclips::ScreenSwitcher::screenPathChanged, this,
+            &Main::screenPathChanged);
     utils::LoadImage::attach(&platform.clock, &platform.http);
     m_mainPopup.setRefreshToken([this] { refreshToken(); });
     net::Connect::setOutcomeView(&m_outcome);
@@ -37,7 +52,6 @@ Main::Main(platform::Platform& platform, QObject* parent)
 
 Main::~Main()
 {
-    delete m_screen;
     if (net::Connect::outcomeView() == &m_outcome)
         net::Connect::setOutcomeView(nullptr);
 }
@@ -81,40 +95,14 @@ void Main::setUserName(const QString& name)
 
 void Main::show(const QString& label)
 {
-    if (m_screen) {
-        m_screen->destroy();
-        m_screen->disconnect(this);
-        m_screen->deleteLater();
-    }
-    m_label = label;
-    m_screen = createScreen(label);
-    if (m_screen)
-        connect(m_screen, &movieclips::Screen::pathChanged, this, &Main::screenPathChanged);
-    emit screenChanged();
-    emit screenPathChanged();
+    m_screens.show(label);
 }
 
 QString Main::screenPath() const
 {
-    const QString inner = m_screen ? m_screen->path() : QString();
-    return inner.isEmpty() ? m_label : m_label + QLatin1Char('/') + inner;
-}
-
-movieclips::Screen* Main::createScreen(const QString& label)
-{
-    if (label == QLatin1String("splashScreen"))
-        return new movieclips::MainSplashScreen(*this, this);
-    if (label == QLatin1String("licenseAgreement"))
-        return new movieclips::MainLicenseAgreement(*this, this);
-    if (label == QLatin1String("registration"))
-        return new movieclips::MainRegistration(*this, this);
-    if (label == QLatin1String("tutorial"))
-        return new movieclips::MainTutorial(*this, this);
-    if (label == QLatin1String("mainMenu"))
-        return new movieclips::MainMenu(*this, this);
-    if (label == QLatin1String("main"))
-        return new movieclips::MainApplication(*this, this);
-    return nullptr;
+    const movieclips::Screen* shown = m_screens.screen();
+    const QString inner = shown ? shown->path() : QString();
+    return inner.isEmpty() ? label() : label() + QLatin1Char('/') + inner;
 }
 
 void Main::storeToken(const net::Reply& reply)

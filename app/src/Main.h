@@ -3,6 +3,7 @@
 #include "mobile/popup/MainPopup.h"
 #include "mobile/popup/Outcome.h"
 #include "movieclips/Screen.h"
+#include "movieclips/ScreenSwitcher.h"
 #include "platform/Platform.h"
 #include "platform/Stage.h"
 
@@ -37,9 +38,6 @@ class Main : public QObject
 public:
     static inline const QString DEVICE = QStringLiteral("IOS");
     static inline const QString SESSION_FILE_NAME = QStringLiteral("mobile20");
-    // Top-level screens, by label.
-    static const QStringList LABELS;
-
     explicit Main(platform::Platform& platform, QObject* parent = nullptr);
     ~Main() override;
 
@@ -59,10 +57,10 @@ public:
     // The display's height in design units: what a screen scaled to the
     // display's width has to fill.
     double visibleHeight() const { return m_screenHeight / m_screenScale; }
-    const QString& label() const { return m_label; }
+    const QString& label() const { return m_screens.label(); }
     // The label, then the shown screen's own path below it, joined by "/".
     QString screenPath() const;
-    QObject* screen() const { return m_screen; }
+    QObject* screen() const { return m_screens.screen(); }
     mobile::popup::MainPopup* mainPopup() { return &m_mainPopup; }
     platform::Stage* stage() const { return m_stage; }
     platform::Platform& platform() const { return m_platform; }
@@ -90,7 +88,6 @@ signals:
     void imageViewChanged();
 
 private:
-    movieclips::Screen* createScreen(const QString& label);
     void readSessionFile();
     void storeToken(const net::Reply& reply);
     void nextBanner();
@@ -104,10 +101,10 @@ private:
     double m_screenHeight = 800;
     double m_screenScale = 1;
     double m_pressY = 0;
-    QString m_label;
-    QPointer<movieclips::Screen> m_screen;
     QString m_mobile;
     QString m_userName;
     QStringList m_bannerQueue;
     int m_bannerPosition = -1;
+    // Last, so that the shown screen goes before the state it works on.
+    movieclips::ScreenSwitcher m_screens;
 };

@@ -6,6 +6,15 @@ import Vantora
 Item {
     id: shell
     required property MainController main
+    // The view of each label; a label without one shows nothing.
+    readonly property var views: ({
+        "splashScreen": splashScreenView,
+        "licenseAgreement": licenseAgreementView,
+        "registration": registrationView,
+        "tutorial": tutorialView,
+        "mainMenu": mainMenuView,
+        "main": mainView
+    })
 
     StageInput {
         anchors.fill: parent
@@ -14,51 +23,53 @@ Item {
 
     Loader {
         anchors.fill: parent
-        active: shell.main.label === "splashScreen"
-        sourceComponent: MainSplashScreen {
-            controller: shell.main.screen
+        sourceComponent: shell.views[shell.main.label] ?? null
+    }
+
+    // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
+    // qmllint disable unqualified
+    Component {
+        id: splashScreenView
+        MainSplashScreen {
+            controller: shell.main.screen as MainSplashScreenController
         }
     }
 
-    Loader {
-        anchors.fill: parent
-        active: shell.main.label === "licenseAgreement"
-        sourceComponent: MainLicenseAgreement {
-            controller: shell.main.screen
+    Component {
+        id: licenseAgreementView
+        MainLicenseAgreement {
+            controller: shell.main.screen as MainLicenseAgreementController
         }
     }
 
-    Loader {
-        anchors.fill: parent
-        active: shell.main.label === "registration"
-        sourceComponent: MainRegistration {
-            controller: shell.main.screen
+    Component {
+        id: registrationView
+        MainRegistration {
+            controller: shell.main.screen as MainRegistrationController
         }
     }
 
-    Loader {
-        anchors.fill: parent
-        active: shell.main.label === "tutorial"
-        sourceComponent: MainTutorial {
-            controller: shell.main.screen
+    Component {
+        id: tutorialView
+        MainTutorial {
+            controller: shell.main.screen as MainTutorialController
         }
     }
 
-    Loader {
-        anchors.fill: parent
-        active: shell.main.label === "mainMenu"
-        sourceComponent: MainMenu {
-            controller: shell.main.screen
+    Component {
+        id: mainMenuView
+        MainMenu {
+            controller: shell.main.screen as MainMenuController
         }
     }
 
-    Loader {
-        anchors.fill: parent
-        active: shell.main.label === "main"
-        sourceComponent: MainApplication {
-            controller: shell.main.screen
+    Component {
+        id: mainView
+        MainApplication {
+            controller: shell.main.screen as MainApplicationController
         }
     }
+    // qmllint enable unqualified
 
     MainPopup {
         anchors.fill: parent

@@ -26,13 +26,13 @@ Item {
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 104; height: 104; radius: 30
-            color: "white"
+            width: 104; height: 104; radius: Theme.radiusLogo
+            color: Theme.inkOnPrimary
             Image {
                 anchors.centerIn: parent
                 width: 80; height: 80
                 source: Theme.assets + "logo-mark.png"
-                sourceSize: Qt.size(160, 160)
+                sourceSize { width: 160; height: 160 }
                 smooth: true
             }
         }
@@ -40,8 +40,8 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 124
             text: "VANTORA"
-            color: "white"
-            font.pixelSize: 52
+            color: Theme.inkOnPrimary
+            font.pixelSize: Theme.fontBrandLarge
             font.bold: true
             font.letterSpacing: 6
         }
@@ -49,8 +49,8 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 200
             text: "intercity shuttle"
-            color: "#CFE0FF"
-            font.pixelSize: 20
+            color: Theme.inkOnPrimarySoft
+            font.pixelSize: Theme.fontBrand
             font.letterSpacing: 3
         }
     }
