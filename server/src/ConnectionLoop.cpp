@@ -117,6 +117,18 @@ void ConnectionLoop::serve(Entry* entry)
         end(entry);
         return;
     }
+    const bool writing = entry->session->wantsToWrite();
+    if (writing != entry->writing) {
+        // Not for bytes while an answer waits: those would wake the thread again and again.
+        epoll_event event{};
+        event.events = writing ? EPOLLOUT : EPOLLIN | EPOLLRDHUP;
+        event.data.ptr = entry;
+        if (::epoll_ctl(entry->home->epoll, EPOLL_CTL_MOD, entry->session->socket(), &event) != 0) {
+            end(entry);
+            return;
+        }
+        entry->writing = writing;
+    }
     entry->deadline = entry->session->deadline().time_since_epoch().count();
     entry->waiting = true;
 }

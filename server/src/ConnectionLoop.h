@@ -33,6 +33,8 @@ public:
         virtual bool serve() = 0;
         // When a connection that waits for bytes is given up.
         virtual Clock::time_point deadline() const = 0;
+        // Waits for room to send instead of for bytes.
+        virtual bool wantsToWrite() const = 0;
         virtual int socket() const = 0;
     };
     using Factory = std::function<std::unique_ptr<Session>(int fd)>;
@@ -61,6 +63,7 @@ private:
         std::atomic<bool> waiting{false}; // armed in the epoll set, not being served
         std::atomic<Clock::rep> deadline{0};
         bool expired = false;
+        bool writing = false; // what the epoll set waits for
     };
 
     void work(Home& home);

@@ -221,6 +221,35 @@ public:
         return static_cast<ssize_t>(size);
     }
 
+    enum class Sent { All, Part, Failed };
+    // Sends what it can without waiting; what is left stays for the next call.
+    Sent sendSome()
+    {
+        size_t sent = 0;
+        Sent result = Sent::All;
+        while (!writeFailed_ && sent < out_.size()) {
+            const ssize_t n =
+                ::send(fd_, out_.data() + sent, out_.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) {
+                sent += static_cast<size_t>(n);
+            } else if (n < 0 && errno == EINTR) {
+                continue;
+            } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                result = Sent::Part;
+                break;
+            } else {
+                writeFailed_ = true;
+            }
+        }
+        out_.erase(0, sent);
+        if (writeFailed_) {
+            out_.clear();
+            return Sent::Failed;
+        }
+        return result;
+    }
+
+    // Sends everything, waiting for the socket as long as the write time-out allows.
     bool flush()
     {
         size_t sent = 0;
@@ -408,6 +437,19 @@ public:
 
     bool serve() override
     {
+        // An answer the client has not taken yet goes first; no request is read meanwhile.
+        if (writing_) {
+            const auto sent = stream_.sendSome();
+            if (sent == ConnectionStream::Sent::Failed)
+                return false;
+            if (sent == ConnectionStream::Sent::Part)
+                return true;
+            writing_ = false;
+            if (endAfterAnswer_) {
+                startDraining();
+                return true;
+            }
+        }
         const size_t maxBody = server_.payload_max_length_;
         const auto pulled = stream_.pull(maxBody + kMaxHead);
         if (draining_) {
@@ -421,7 +463,7 @@ public:
         while (stream_.buffered() > 0 && (stream_.holdsRequest(maxBody) || stream_.peerClosed() ||
                                           stream_.buffered() >= maxBody + kMaxHead)) {
             if (server_.svr_sock_ == INVALID_SOCKET || !answer())
-                return draining_;
+                return draining_ || writing_;
             requestSince_.reset();
             if (stream_.buffered() > 0)
                 requestSince_ = Clock::now();
@@ -433,6 +475,7 @@ public:
     }
 
     Clock::time_point deadline() const override { return deadline_; }
+    bool wantsToWrite() const override { return writing_; }
     int socket() const override { return fd_; }
 
 private:
@@ -446,22 +489,40 @@ private:
         bool closed = false;
         bool ok = server_.process_request(
             stream_, last, closed, [maxBody](httplib::Request& req) { frame(req, maxBody); });
-        ok = stream_.flush() && ok;
         ++served_;
         const bool ends = exchange.close || closed || last;
         exchange = {};
-        if (ok && ends) {
-            ::shutdown(fd_, SHUT_WR);
-            stream_.drop();
-            draining_ = true;
-            deadline_ = Clock::now() + kLingerFor;
+        const auto sent = ok ? stream_.sendSome() : ConnectionStream::Sent::Failed;
+        if (sent == ConnectionStream::Sent::Failed)
+            return false;
+        if (sent == ConnectionStream::Sent::Part) {
+            // A client that reads slowly holds up none of this thread's other connections.
+            writing_ = true;
+            endAfterAnswer_ = ends;
+            deadline_ = Clock::now() + writeTime();
+            return false;
         }
-        return ok && !ends;
+        if (ends)
+            startDraining();
+        return !ends;
+    }
+
+    void startDraining()
+    {
+        ::shutdown(fd_, SHUT_WR);
+        stream_.drop();
+        draining_ = true;
+        deadline_ = Clock::now() + kLingerFor;
     }
 
     Clock::duration idleTime() const
     {
         return std::chrono::seconds(server_.keep_alive_timeout_sec_);
+    }
+    Clock::duration writeTime() const
+    {
+        return std::chrono::milliseconds(
+            millis(server_.write_timeout_sec_, server_.write_timeout_usec_));
     }
     Clock::duration readTime() const
     {
@@ -474,6 +535,8 @@ private:
     int fd_;
     size_t served_ = 0;
     bool draining_ = false;
+    bool writing_ = false;        // an answer is still being sent
+    bool endAfterAnswer_ = false; // and the connection ends after it
     Clock::time_point deadline_;
     std::optional<Clock::time_point> requestSince_; // first byte of the request not yet whole
 };

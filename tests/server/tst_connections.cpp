@@ -21,10 +21,11 @@ namespace {
 const std::string kBanner = "POST /mobile/apps/banner HTTP/1.1\r\nHost: x\r\n"
                             "Content-Type: application/json\r\nContent-Length: 2\r\n";
 
-// A connection that sent the start of a request and then nothing.
-int stalledConnection(int port)
+int connectTo(int port, int receiveBuffer = 0)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (receiveBuffer > 0)
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
@@ -33,6 +34,13 @@ int stalledConnection(int port)
         ::close(fd);
         return -1;
     }
+    return fd;
+}
+
+// A connection that sent the start of a request and then nothing.
+int stalledConnection(int port)
+{
+    const int fd = connectTo(port);
     const std::string start = "POST /mobile/apps/banner HTTP/1.1\r\nHost: x\r\nContent-";
     ::send(fd, start.data(), start.size(), MSG_NOSIGNAL);
     return fd;
@@ -91,6 +99,24 @@ private slots:
             rawExchange(few.port(), kBanner + "Connection: close\r\n\r\n{}", 3000);
         for (const int fd : stalled)
             ::close(fd);
+        QCOMPARE(answer.responses.size(), size_t(1));
+        QCOMPARE(answer.responses.front().status, 401);
+    }
+
+    // A client that asks for pictures and reads none of them holds up nobody either, even
+    // on the one request thread that serves both connections.
+    void aClientThatDoesNotReadHoldsUpNobody()
+    {
+        ServerProcess one({"--threads", "1"});
+        QVERIFY(one.started());
+        const int fd = connectTo(one.port(), 4096);
+        std::string requests;
+        for (int i = 0; i < 200; ++i)
+            requests += "GET /static/image/banner/banner1.jpg HTTP/1.1\r\nHost: x\r\n\r\n";
+        ::send(fd, requests.data(), requests.size(), MSG_NOSIGNAL);
+        const RawAnswer answer =
+            rawExchange(one.port(), kBanner + "Connection: close\r\n\r\n{}", 3000);
+        ::close(fd);
         QCOMPARE(answer.responses.size(), size_t(1));
         QCOMPARE(answer.responses.front().status, 401);
     }
