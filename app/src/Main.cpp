@@ -18,12 +18,9 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 
-const QStringList Main::LABELS{QStringLiteral("splashScreen"),
-                               QStringLiteral("licenseAgreement"),
-                               QStringLiteral("registration"),
-                               QStringLiteral("tutorial"),
-                               QStringLiteral("mainMenu"),
-                               QStringLiteral("main")};
+const QStringList Main::LABELS{QStringLiteral("splashScreen"), QStringLiteral("licenseAgreement"),
+                               QStringLiteral("registration"), QStringLiteral("tutorial"),
+                               QStringLiteral("mainMenu"),     QStringLiteral("main")};
 
 Main::Main(platform::Platform& platform, QObject* parent)
     : QObject(parent), m_platform(platform), m_mainPopup(platform.clock),
@@ -92,6 +89,19 @@ void Main::show(const QString& label)
         connect(m_screen, &movieclips::Screen::pathChanged, this, &Main::screenPathChanged);
     emit screenChanged();
     emit screenPathChanged();
+}
+
+movieclips::MainSplashScreen* Main::splash() const
+{
+    return qobject_cast<movieclips::MainSplashScreen*>(m_screen.data());
+}
+
+void Main::setFirstFrameDrawn()
+{
+    if (m_firstFrameDrawn)
+        return;
+    m_firstFrameDrawn = true;
+    emit firstFrameDrawnChanged();
 }
 
 QString Main::screenPath() const

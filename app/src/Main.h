@@ -2,6 +2,7 @@
 
 #include "mobile/popup/MainPopup.h"
 #include "mobile/popup/Outcome.h"
+#include "movieclips/MainSplashScreen.h"
 #include "movieclips/Screen.h"
 #include "platform/Platform.h"
 #include "platform/Stage.h"
@@ -30,6 +31,11 @@ class Main : public QObject
     Q_PROPERTY(double screenScale READ screenScale NOTIFY displayChanged)
     Q_PROPERTY(QString label READ label NOTIFY screenChanged)
     Q_PROPERTY(QObject* screen READ screen NOTIFY screenChanged)
+    // The shown screen when it is the splash, else null.
+    Q_PROPERTY(movieclips::MainSplashScreen* splash READ splash NOTIFY screenChanged)
+    // Whether the window has drawn its first frame: what the splash does not
+    // need is built after it.
+    Q_PROPERTY(bool firstFrameDrawn READ firstFrameDrawn NOTIFY firstFrameDrawnChanged)
     Q_PROPERTY(mobile::popup::MainPopup* mainPopup READ mainPopup CONSTANT)
     Q_PROPERTY(platform::Stage* stage READ stage CONSTANT)
     Q_PROPERTY(QString mobile READ mobile NOTIFY sessionChanged)
@@ -63,6 +69,9 @@ public:
     // The label, then the shown screen's own path below it, joined by "/".
     QString screenPath() const;
     QObject* screen() const { return m_screen; }
+    movieclips::MainSplashScreen* splash() const;
+    bool firstFrameDrawn() const { return m_firstFrameDrawn; }
+    void setFirstFrameDrawn();
     mobile::popup::MainPopup* mainPopup() { return &m_mainPopup; }
     platform::Stage* stage() const { return m_stage; }
     platform::Platform& platform() const { return m_platform; }
@@ -88,6 +97,7 @@ signals:
     void screenPathChanged();
     void sessionChanged();
     void imageViewChanged();
+    void firstFrameDrawnChanged();
 
 private:
     movieclips::Screen* createScreen(const QString& label);
@@ -110,4 +120,5 @@ private:
     QString m_userName;
     QStringList m_bannerQueue;
     int m_bannerPosition = -1;
+    bool m_firstFrameDrawn = false;
 };

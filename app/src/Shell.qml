@@ -1,8 +1,9 @@
 import QtQuick
 import Vantora
 
-// Everything the root shows: the one top-level screen of the label, the popup
-// host above it, and the stage that sees every press.
+// Everything the root shows but the splash, which the window draws beneath
+// it: the one top-level screen of the label, the popup host above it, and
+// the stage that sees every press.
 Item {
     id: shell
     required property MainController main
@@ -10,14 +11,6 @@ Item {
     StageInput {
         anchors.fill: parent
         stage: shell.main.stage
-    }
-
-    Loader {
-        anchors.fill: parent
-        active: shell.main.label === "splashScreen"
-        sourceComponent: MainSplashScreen {
-            controller: shell.main.screen
-        }
     }
 
     Loader {
