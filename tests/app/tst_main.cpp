@@ -79,6 +79,13 @@ private slots:
         QCOMPARE(main->label(), QStringLiteral("splashScreen"));
         QCOMPARE(main->mobile(), mobile);
         QCOMPARE(t->device.mailInitCount, 1);
+        // A login follows only when a number is stored: only then are the
+        // connections opened ahead of it, and nothing is sent yet.
+        const QList<QUrl> opened = mobile.isEmpty()
+            ? QList<QUrl>() : QList<QUrl>{QUrl(QStringLiteral("https://api.test.example"))};
+        QCOMPARE(t->tokenHttp.preconnected(), opened);
+        QCOMPARE(t->http.preconnected(), opened);
+        QCOMPARE(t->tokenHttp.count() + t->http.count(), 0);
 
         t->clock.advance(999);
         QCOMPARE(t->tokenHttp.count(), 0);

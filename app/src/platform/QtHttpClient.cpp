@@ -53,6 +53,15 @@ QtHttpClient::~QtHttpClient()
     }
 }
 
+void QtHttpClient::preconnect(const QUrl& origin)
+{
+    const QString scheme = origin.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        m_manager->connectToHostEncrypted(origin.host(), quint16(origin.port(443)));
+    else if (scheme == QLatin1String("http"))
+        m_manager->connectToHost(origin.host(), quint16(origin.port(80)));
+}
+
 HttpClient::RequestId QtHttpClient::send(const HttpRequest& request, Callback done)
 {
     QNetworkRequest netRequest(request.url);

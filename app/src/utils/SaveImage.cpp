@@ -147,7 +147,8 @@ void SaveImage::save(const QImage& pixels, const QString& file, std::function<vo
                      int dpi, int quality)
 {
     const std::optional<QByteArray> bytes = encode(pixels, dpi, quality);
-    const bool written = bytes && platform::Storage::writeAtomically(file, *bytes).isEmpty();
+    // A cached picture lost in a power cut is fetched again: no forced sync.
+    const bool written = bytes && platform::Storage::writeWhole(file, *bytes).isEmpty();
     if (callback)
         callback(written);
 }
