@@ -89,6 +89,12 @@ void Main::show(const QString& label)
         connect(m_screen, &movieclips::Screen::pathChanged, this, &Main::screenPathChanged);
     emit screenChanged();
     emit screenPathChanged();
+    // The view built ahead now shows this menu, or is not wanted.
+    if (m_menuAhead && m_label != QLatin1String("splashScreen")) {
+        m_menuAhead->deleteLater();
+        m_menuAhead = nullptr;
+    }
+    emit menuChanged();
 }
 
 movieclips::MainSplashScreen* Main::splash() const
@@ -102,6 +108,20 @@ void Main::setFirstFrameDrawn()
         return;
     m_firstFrameDrawn = true;
     emit firstFrameDrawnChanged();
+    // A login is coming: its end finds the menu's view built. The menu ahead
+    // only lends its view; it never listens, and the shown menu is a new one.
+    if (m_label == QLatin1String("splashScreen") && !m_mobile.isEmpty() && !m_menuAhead) {
+        m_menuAhead = new movieclips::MainMenu(*this, this);
+        m_menuAhead->destroy();
+        emit menuChanged();
+    }
+}
+
+movieclips::MainMenu* Main::menu() const
+{
+    if (auto* shown = qobject_cast<movieclips::MainMenu*>(m_screen.data()))
+        return shown;
+    return m_label == QLatin1String("splashScreen") ? m_menuAhead.data() : nullptr;
 }
 
 QString Main::screenPath() const

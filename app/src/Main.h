@@ -2,6 +2,7 @@
 
 #include "mobile/popup/MainPopup.h"
 #include "mobile/popup/Outcome.h"
+#include "movieclips/MainMenu.h"
 #include "movieclips/MainSplashScreen.h"
 #include "movieclips/Screen.h"
 #include "platform/Platform.h"
@@ -36,6 +37,10 @@ class Main : public QObject
     // Whether the window has drawn its first frame: what the splash does not
     // need is built after it.
     Q_PROPERTY(bool firstFrameDrawn READ firstFrameDrawn NOTIFY firstFrameDrawnChanged)
+    // The main menu whose view is built: the shown one, or while the splash
+    // waits for a login, one built ahead and hidden, whose view the shown one
+    // takes over; else null.
+    Q_PROPERTY(movieclips::MainMenu* menu READ menu NOTIFY menuChanged)
     Q_PROPERTY(mobile::popup::MainPopup* mainPopup READ mainPopup CONSTANT)
     Q_PROPERTY(platform::Stage* stage READ stage CONSTANT)
     Q_PROPERTY(QString mobile READ mobile NOTIFY sessionChanged)
@@ -71,6 +76,7 @@ public:
     QObject* screen() const { return m_screen; }
     movieclips::MainSplashScreen* splash() const;
     bool firstFrameDrawn() const { return m_firstFrameDrawn; }
+    movieclips::MainMenu* menu() const;
     void setFirstFrameDrawn();
     mobile::popup::MainPopup* mainPopup() { return &m_mainPopup; }
     platform::Stage* stage() const { return m_stage; }
@@ -98,6 +104,7 @@ signals:
     void sessionChanged();
     void imageViewChanged();
     void firstFrameDrawnChanged();
+    void menuChanged();
 
 private:
     movieclips::Screen* createScreen(const QString& label);
@@ -121,4 +128,5 @@ private:
     QStringList m_bannerQueue;
     int m_bannerPosition = -1;
     bool m_firstFrameDrawn = false;
+    QPointer<movieclips::MainMenu> m_menuAhead;
 };

@@ -37,11 +37,13 @@ Item {
         }
     }
 
+    // Also built, hidden, while the splash waits for the login.
     Loader {
         anchors.fill: parent
-        active: shell.main.label === "mainMenu"
+        active: shell.main.menu !== null
+        visible: shell.main.label === "mainMenu"
         sourceComponent: MainMenu {
-            controller: shell.main.screen
+            controller: shell.main.menu
         }
     }
 

@@ -102,6 +102,42 @@ private slots:
         }
     }
 
+    void theMenuIsBuiltAheadOnlyWhenALoginFollows_data()
+    {
+        QTest::addColumn<QByteArray>("session");
+        QTest::addColumn<bool>("ahead");
+        QTest::newRow("a number") << QByteArray("0812345") << true;
+        QTest::newRow("nobody signed in") << QByteArray() << false;
+    }
+
+    void theMenuIsBuiltAheadOnlyWhenALoginFollows()
+    {
+        QFETCH(QByteArray, session);
+        QFETCH(bool, ahead);
+        writeSession(session);
+        startUp();
+        QVERIFY(!main->menu()); // nothing before the first frame
+        main->setFirstFrameDrawn();
+        QCOMPARE(main->firstFrameDrawn(), true);
+        QCOMPARE(main->label(), QStringLiteral("splashScreen"));
+        QCOMPARE(main->menu() != nullptr, ahead);
+        QCOMPARE(t->tokenHttp.count() + t->http.count(), 0);
+        if (!ahead)
+            return;
+
+        // The shown menu is a new one that reads the session as it is then.
+        QPointer<movieclips::MainMenu> built = main->menu();
+        main->setUserName(QStringLiteral("Dewi"));
+        main->show(QStringLiteral("mainMenu"));
+        QVERIFY(main->menu() != built);
+        QCOMPARE(main->menu(), main->screen());
+        QCOMPARE(main->menu()->textWelcome(), QStringLiteral("Welcome, Dewi"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!built);
+        main->show(QStringLiteral("main"));
+        QVERIFY(!main->menu());
+    }
+
     void unreadableSessionFileStillReachesTheSplash()
     {
         // A directory where the file should be cannot be read as a file.

@@ -149,6 +149,25 @@ private slots:
         QVERIFY(view->warnings().isEmpty());
     }
 
+    void theMenuBuiltDuringTheSplashIsTheOneShown()
+    {
+        QVERIFY(showShell([](Main& m) { m.setMobile(QStringLiteral("0812345")); }));
+        main->setFirstFrameDrawn();
+        QCoreApplication::processEvents();
+        QPointer<QQuickItem> welcome = view->item("textWelcome");
+        QVERIFY(!welcome->isVisible());
+        QVERIFY(view->item("logoMc")->isVisible());
+
+        main->imageView[0] = banner(QColor("#2D7FF9"));
+        showMenu();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(view->item("textWelcome"), welcome.data());
+        QVERIFY(welcome->isVisible());
+        QCOMPARE(welcome->property("text").toString(), QStringLiteral("Welcome, Dewi Lestari"));
+        QVERIFY(view->warnings().isEmpty());
+        view->saveScreenshot(QStringLiteral("menu-built-ahead"));
+    }
+
     void aPopupKeepsPressesFromTheScreenBelow_data()
     {
         QTest::addColumn<QString>("popup");
