@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "net/Connect.h"
+#include "utils/LoadImage.h"
 
 #include <QQuickWindow>
 
@@ -14,12 +15,20 @@ App::App(const net::Setup& setup, const QString& storageDir, QSize displaySize,
                                         m_storage},
       m_root(m_platform)
 {
+    for (platform::QtHttpClient* http : {&m_http, &m_tokenHttp}) {
+        http->setMaxBodyBytes(setup.maxReplyBytes);
+        http->setDeadline(setup.requestDeadlineMs);
+    }
+    utils::LoadImage::setLimits({setup.maxPictureBytes, utils::LoadImage::DEFAULT_MAX_PIXELS});
+    utils::LoadImage::setDecodeOffThread(true);
     net::Connect::attach(setup, m_http, m_tokenHttp);
 }
 
 App::~App()
 {
     net::Connect::detach();
+    utils::LoadImage::attach(nullptr, nullptr);
+    utils::LoadImage::setDecodeOffThread(false);
 }
 
 bool App::load()

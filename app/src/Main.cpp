@@ -224,14 +224,19 @@ void Main::nextBanner()
     const QString url = m_bannerQueue.first();
     const QString file = bannerCacheFile(url);
     const bool cached = QFileInfo::exists(file);
-    utils::LoadImage::load(cached ? file : url, [this, file, cached](std::optional<QImage> image) {
+    auto loaded = [this, file, cached](std::optional<QImage> image) {
         if (image)
             bannerLoaded(file, cached, *image);
         else {
             m_bannerQueue.removeFirst();
             nextBanner();
         }
-    });
+    };
+    // The address is the server's: a web picture only, never a file here.
+    if (cached)
+        utils::LoadImage::load(file, std::move(loaded));
+    else
+        utils::LoadImage::loadRemote(url, std::move(loaded));
 }
 
 void Main::bannerLoaded(const QString& file, bool cached, const QImage& image)

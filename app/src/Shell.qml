@@ -13,11 +13,13 @@ Item {
         stage: shell.main.stage
     }
 
+    // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
+    // qmllint disable unqualified
     Loader {
         anchors.fill: parent
         active: shell.main.label === "licenseAgreement"
         sourceComponent: MainLicenseAgreement {
-            controller: shell.main.screen
+            controller: shell.main.screen as MainLicenseAgreementController
         }
     }
 
@@ -25,7 +27,7 @@ Item {
         anchors.fill: parent
         active: shell.main.label === "registration"
         sourceComponent: MainRegistration {
-            controller: shell.main.screen
+            controller: shell.main.screen as MainRegistrationController
         }
     }
 
@@ -33,7 +35,7 @@ Item {
         anchors.fill: parent
         active: shell.main.label === "tutorial"
         sourceComponent: MainTutorial {
-            controller: shell.main.screen
+            controller: shell.main.screen as MainTutorialController
         }
     }
 
@@ -51,9 +53,10 @@ Item {
         anchors.fill: parent
         active: shell.main.label === "main"
         sourceComponent: MainApplication {
-            controller: shell.main.screen
+            controller: shell.main.screen as MainApplicationController
         }
     }
+    // qmllint enable unqualified
 
     MainPopup {
         anchors.fill: parent

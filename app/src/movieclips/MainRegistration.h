@@ -13,7 +13,7 @@ namespace movieclips {
 // Holds the registration screens while the root shows "registration": the
 // phone-number screen first, then "verifyCode", "userProfile", "complete".
 // Each label shown creates its screen anew.
-class MainRegistration : public Screen
+class MainRegistration : public movieclips::Screen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(MainRegistrationController)

@@ -28,7 +28,8 @@ Item {
         scale: splash.controller?.logoScale ?? 1
         source: Theme.assets + "splash-logo.png"
         // Decoded at the size it is drawn.
-        sourceSize: Qt.size(Math.ceil(width * scale), Math.ceil(height * scale))
+        sourceSize.width: Math.ceil(width * scale)
+        sourceSize.height: Math.ceil(height * scale)
         asynchronous: true
         smooth: true
         Accessible.role: Accessible.Graphic

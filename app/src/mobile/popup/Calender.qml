@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -27,7 +28,7 @@ Item {
             objectName: "headerText"
             anchors.centerIn: parent
             text: "Travel date"
-            color: "white"
+            color: Theme.inkOnPrimary
             font.pixelSize: Theme.fontTitle
             font.bold: true
         }
@@ -57,12 +58,12 @@ Item {
         required property string name
         required property string glyph
         required property string what
-        required property QtObject controller
+        required property CalenderController controller
         y: 118
         width: 48; height: 48
         Rectangle {
             anchors.fill: parent
-            radius: 24
+            radius: height / 2
             color: pagerBtn.pressed ? Theme.line : Theme.background
             border.color: Theme.line
         }
@@ -70,7 +71,7 @@ Item {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -2
             text: pager.glyph
-            font.pixelSize: 32
+            font.pixelSize: Theme.fontChevron
             color: Theme.primary
         }
         Tappable {
@@ -175,7 +176,7 @@ Item {
             objectName: "textDate"
             anchors.centerIn: parent
             text: root.calender.selectedTextDate
-            color: "white"
+            color: Theme.inkOnPrimary
             font.pixelSize: Theme.fontBody
             font.bold: true
         }
@@ -186,7 +187,7 @@ Item {
         x: 28
         y: root.gridY + 6 * root.cellSize + 36
         width: root.width - 56
-        spacing: 4
+        spacing: Theme.spacingTight
         AppText {
             text: "Chosen date"
             font.pixelSize: Theme.fontSmall

@@ -14,7 +14,7 @@ namespace movieclips::application {
 // The booking section: the seven screens of one booking and the order
 // state they fill, from route to success. Hidden and shown again with its
 // state intact while the frame lives.
-class Order : public Section, public TripFlow, public TripState
+class Order : public movieclips::application::Section, public TripFlow, public TripState
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(OrderController)

@@ -15,32 +15,35 @@ Item {
         color: Theme.background
     }
 
+    // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
+    // qmllint disable unqualified
     Loader {
         active: section.controller.screens.label === "route"
-        sourceComponent: Route { controller: section.controller.screens.screen }
+        sourceComponent: Route { controller: section.controller.screens.screen as RouteController }
     }
     Loader {
         active: section.controller.screens.label === "schedule"
-        sourceComponent: Schedule { controller: section.controller.screens.screen }
+        sourceComponent: Schedule { controller: section.controller.screens.screen as ScheduleController }
     }
     Loader {
         active: section.controller.screens.label === "seat"
-        sourceComponent: Seat { controller: section.controller.screens.screen }
+        sourceComponent: Seat { controller: section.controller.screens.screen as SeatController }
     }
     Loader {
         active: section.controller.screens.label === "enterPassengerData"
-        sourceComponent: EnterPassengerData { controller: section.controller.screens.screen }
+        sourceComponent: EnterPassengerData { controller: section.controller.screens.screen as PassengerSummaryController }
     }
     Loader {
         active: section.controller.screens.label === "paymentMethod"
-        sourceComponent: PaymentMethod { controller: section.controller.screens.screen }
+        sourceComponent: PaymentMethod { controller: section.controller.screens.screen as PaymentMethodController }
     }
     Loader {
         active: section.controller.screens.label === "termsAndConditions"
-        sourceComponent: TermsAndConditions { controller: section.controller.screens.screen }
+        sourceComponent: TermsAndConditions { controller: section.controller.screens.screen as TermsAndConditionsController }
     }
     Loader {
         active: section.controller.screens.label === "orderSuccess"
-        sourceComponent: OrderSuccess { controller: section.controller.screens.screen }
+        sourceComponent: OrderSuccess { controller: section.controller.screens.screen as OrderSuccessController }
     }
+    // qmllint enable unqualified
 }

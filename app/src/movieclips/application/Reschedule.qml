@@ -16,14 +16,16 @@ Item {
         color: Theme.background
     }
 
+    // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
+    // qmllint disable unqualified
     Loader {
         active: flow.controller.screens.label === "termsAndConditions"
-        sourceComponent: RescheduleTermsAndConditions { controller: flow.controller.screens.screen }
+        sourceComponent: RescheduleTermsAndConditions { controller: flow.controller.screens.screen as RescheduleTermsController }
     }
     Loader {
         active: flow.controller.screens.label === "route"
         sourceComponent: Route {
-            controller: flow.controller.screens.screen
+            controller: flow.controller.screens.screen as RouteController
             step: "NEW TRIP"
             title: "Choose your new trip"
             quantityCaption: "Seats, as booked"
@@ -31,11 +33,11 @@ Item {
     }
     Loader {
         active: flow.controller.screens.label === "schedule"
-        sourceComponent: Schedule { controller: flow.controller.screens.screen }
+        sourceComponent: Schedule { controller: flow.controller.screens.screen as ScheduleController }
     }
     Loader {
         active: flow.controller.screens.label === "seat"
-        sourceComponent: Seat { controller: flow.controller.screens.screen }
+        sourceComponent: Seat { controller: flow.controller.screens.screen as SeatController }
     }
     Loader {
         active: flow.controller.screens.label === "enterPassengerData"
@@ -43,7 +45,7 @@ Item {
             id: summary
             readonly property ReEnterPassengerDataController moved:
                 summary.controller as ReEnterPassengerDataController
-            controller: flow.controller.screens.screen
+            controller: flow.controller.screens.screen as PassengerSummaryController
             step: "RESCHEDULE"
             title: "Check your new trip"
             subtitle: "Your booking moves to this trip, with the same number of seats."
@@ -57,7 +59,7 @@ Item {
     Loader {
         active: flow.controller.screens.label === "paymentMethod"
         sourceComponent: PaymentMethod {
-            controller: flow.controller.screens.screen
+            controller: flow.controller.screens.screen as PaymentMethodController
             title: "How will you pay the rest?"
             textNext: "Pay now"
         }
@@ -68,11 +70,12 @@ Item {
             id: result
             readonly property ReOrderSuccessController moved:
                 result.controller as ReOrderSuccessController
-            controller: flow.controller.screens.screen
+            controller: flow.controller.screens.screen as OrderSuccessController
             heading: "Your trip is moved"
             dueText: result.moved.textInsufficientPayment
             feeText: result.moved.textRescheduleFee
             amountToPay: result.moved.textInsufficientPayment
         }
     }
+    // qmllint enable unqualified
 }

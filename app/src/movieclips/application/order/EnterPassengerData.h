@@ -19,7 +19,7 @@ namespace movieclips::application::order {
 
 // The booking so far, an optional promo code checked by the server, and
 // the question which payment methods this departure offers.
-class EnterPassengerData : public PassengerSummary
+class EnterPassengerData : public movieclips::application::order::PassengerSummary
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(EnterPassengerDataController)

@@ -27,7 +27,7 @@ namespace movieclips::application::order {
 // route and the number of passengers, then the route's departures. The
 // reschedule flow's route screen is this screen without the quantity
 // control and with a way back.
-class Route : public FlowScreen
+class Route : public movieclips::application::FlowScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(RouteController)

@@ -20,7 +20,7 @@ namespace movieclips::application::order {
 // The vehicle's seat map: one seat per passenger, chosen in one step or, for
 // two passengers, in two. The reschedule flow's seat screen is this screen
 // on its own state, deciding a return visit by its own seat count.
-class Seat : public FlowScreen
+class Seat : public movieclips::application::FlowScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SeatController)

@@ -20,7 +20,7 @@ namespace movieclips::application::order {
 
 // The terms of the chosen way of paying, the customer's agreement, and the
 // booking itself.
-class TermsAndConditions : public FlowScreen
+class TermsAndConditions : public movieclips::application::FlowScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(TermsAndConditionsController)

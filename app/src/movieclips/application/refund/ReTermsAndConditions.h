@@ -12,7 +12,7 @@ namespace movieclips::application::refund {
 // refund methods are fetched. Back ends the flow.
 //
 // Registered for QML as RefundTermsController through RefundQmlTypes.h.
-class ReTermsAndConditions : public RefundScreen
+class ReTermsAndConditions : public movieclips::application::refund::RefundScreen
 {
     Q_OBJECT
     Q_MOC_INCLUDE("utils/ScrollContent.h")

@@ -21,7 +21,7 @@ namespace movieclips::application::reschedule {
 // The new trip summed up, and the reschedule itself. When the move leaves
 // something to pay, the payment is checked and the methods for the booking
 // are fetched before the payment screen.
-class ReEnterPassengerData : public order::PassengerSummary
+class ReEnterPassengerData : public movieclips::application::order::PassengerSummary
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReEnterPassengerDataController)

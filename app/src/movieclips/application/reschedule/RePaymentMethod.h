@@ -18,7 +18,7 @@ namespace movieclips::application::reschedule {
 
 // Paying what a reschedule left to pay: now, by one of the methods offered
 // for the booking. The trip is already moved, so there is no way back.
-class RePaymentMethod : public order::PaymentMethod
+class RePaymentMethod : public movieclips::application::order::PaymentMethod
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(RePaymentMethodController)

@@ -17,7 +17,7 @@ namespace movieclips::application::reschedule {
 //
 // Registered for QML as RescheduleTermsController by RescheduleQmlTypes.h:
 // the refund flow has a class of this name too.
-class ReTermsAndConditions : public FlowScreen
+class ReTermsAndConditions : public movieclips::application::FlowScreen
 {
     Q_OBJECT
     Q_PROPERTY(int contentState READ contentState CONSTANT)
