@@ -18,14 +18,32 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 
-const QStringList Main::LABELS{QStringLiteral("splashScreen"), QStringLiteral("licenseAgreement"),
-                               QStringLiteral("registration"), QStringLiteral("tutorial"),
-                               QStringLiteral("mainMenu"),     QStringLiteral("main")};
-
 Main::Main(platform::Platform& platform, QObject* parent)
     : QObject(parent), m_platform(platform), m_mainPopup(platform.clock),
-      m_stage(new platform::Stage(this))
+      m_stage(new platform::Stage(this)),
+      m_screens(
+          {
+              {QStringLiteral("splashScreen"),
+               [this](QObject* owner) { return new movieclips::MainSplashScreen(*this, owner); }},
+              {QStringLiteral("licenseAgreement"),
+               [this](QObject* owner) {
+                   return new movieclips::MainLicenseAgreement(*this, owner);
+               }},
+              {QStringLiteral("registration"),
+               [this](QObject* owner) { return new movieclips::MainRegistration(*this, owner); }},
+              {QStringLiteral("tutorial"),
+               [this](QObject* owner) { return new movieclips::MainTutorial(*this, owner); }},
+              {QStringLiteral("mainMenu"),
+               [this](QObject* owner) { return new movieclips::MainMenu(*this, owner); }},
+              {QStringLiteral("main"),
+               [this](QObject* owner) { return new movieclips::MainApplication(*this, owner); }},
+          },
+          QString(), this)
 {
+    connect(&m_screens, &movieclips::ScreenSwitcher::screenChanged, this, &Main::screenChanged);
+    connect(&m_screens, &movieclips::ScreenSwitcher::screenChanged, this, &Main::screenPathChanged);
+    connect(&m_screens, &movieclips::ScreenSwitcher::screenPathChanged, this,
+            &Main::screenPathChanged);
     utils::LoadImage::attach(&platform.clock, &platform.http);
     m_mainPopup.setRefreshToken([this] { refreshToken(); });
     net::Connect::setOutcomeView(&m_outcome);
@@ -34,7 +52,6 @@ Main::Main(platform::Platform& platform, QObject* parent)
 
 Main::~Main()
 {
-    delete m_screen;
     if (net::Connect::outcomeView() == &m_outcome)
         net::Connect::setOutcomeView(nullptr);
 }
@@ -78,19 +95,9 @@ void Main::setUserName(const QString& name)
 
 void Main::show(const QString& label)
 {
-    if (m_screen) {
-        m_screen->destroy();
-        m_screen->disconnect(this);
-        m_screen->deleteLater();
-    }
-    m_label = label;
-    m_screen = createScreen(label);
-    if (m_screen)
-        connect(m_screen, &movieclips::Screen::pathChanged, this, &Main::screenPathChanged);
-    emit screenChanged();
-    emit screenPathChanged();
+    m_screens.show(label);
     // The view built ahead now shows this menu, or is not wanted.
-    if (m_menuAhead && m_label != QLatin1String("splashScreen")) {
+    if (m_menuAhead && label != QLatin1String("splashScreen")) {
         m_menuAhead->deleteLater();
         m_menuAhead = nullptr;
     }
@@ -99,7 +106,7 @@ void Main::show(const QString& label)
 
 movieclips::MainSplashScreen* Main::splash() const
 {
-    return qobject_cast<movieclips::MainSplashScreen*>(m_screen.data());
+    return qobject_cast<movieclips::MainSplashScreen*>(m_screens.screen());
 }
 
 void Main::setFirstFrameDrawn()
@@ -110,7 +117,7 @@ void Main::setFirstFrameDrawn()
     emit firstFrameDrawnChanged();
     // A login is coming: its end finds the menu's view built. The menu ahead
     // only lends its view; it never listens, and the shown menu is a new one.
-    if (m_label == QLatin1String("splashScreen") && !m_mobile.isEmpty() && !m_menuAhead) {
+    if (label() == QLatin1String("splashScreen") && !m_mobile.isEmpty() && !m_menuAhead) {
         m_menuAhead = new movieclips::MainMenu(*this, this);
         m_menuAhead->destroy();
         emit menuChanged();
@@ -119,32 +126,16 @@ void Main::setFirstFrameDrawn()
 
 movieclips::MainMenu* Main::menu() const
 {
-    if (auto* shown = qobject_cast<movieclips::MainMenu*>(m_screen.data()))
+    if (auto* shown = qobject_cast<movieclips::MainMenu*>(m_screens.screen()))
         return shown;
-    return m_label == QLatin1String("splashScreen") ? m_menuAhead.data() : nullptr;
+    return label() == QLatin1String("splashScreen") ? m_menuAhead.data() : nullptr;
 }
 
 QString Main::screenPath() const
 {
-    const QString inner = m_screen ? m_screen->path() : QString();
-    return inner.isEmpty() ? m_label : m_label + QLatin1Char('/') + inner;
-}
-
-movieclips::Screen* Main::createScreen(const QString& label)
-{
-    if (label == QLatin1String("splashScreen"))
-        return new movieclips::MainSplashScreen(*this, this);
-    if (label == QLatin1String("licenseAgreement"))
-        return new movieclips::MainLicenseAgreement(*this, this);
-    if (label == QLatin1String("registration"))
-        return new movieclips::MainRegistration(*this, this);
-    if (label == QLatin1String("tutorial"))
-        return new movieclips::MainTutorial(*this, this);
-    if (label == QLatin1String("mainMenu"))
-        return new movieclips::MainMenu(*this, this);
-    if (label == QLatin1String("main"))
-        return new movieclips::MainApplication(*this, this);
-    return nullptr;
+    const movieclips::Screen* shown = m_screens.screen();
+    const QString inner = shown ? shown->path() : QString();
+    return inner.isEmpty() ? label() : label() + QLatin1Char('/') + inner;
 }
 
 void Main::storeToken(const net::Reply& reply)

@@ -5,6 +5,7 @@
 #include "movieclips/MainMenu.h"
 #include "movieclips/MainSplashScreen.h"
 #include "movieclips/Screen.h"
+#include "movieclips/ScreenSwitcher.h"
 #include "platform/Platform.h"
 #include "platform/Stage.h"
 
@@ -48,9 +49,6 @@ class Main : public QObject
 public:
     static inline const QString DEVICE = QStringLiteral("IOS");
     static inline const QString SESSION_FILE_NAME = QStringLiteral("mobile20");
-    // Top-level screens, by label.
-    static const QStringList LABELS;
-
     explicit Main(platform::Platform& platform, QObject* parent = nullptr);
     ~Main() override;
 
@@ -70,10 +68,10 @@ public:
     // The display's height in design units: what a screen scaled to the
     // display's width has to fill.
     double visibleHeight() const { return m_screenHeight / m_screenScale; }
-    const QString& label() const { return m_label; }
+    const QString& label() const { return m_screens.label(); }
     // The label, then the shown screen's own path below it, joined by "/".
     QString screenPath() const;
-    QObject* screen() const { return m_screen; }
+    QObject* screen() const { return m_screens.screen(); }
     movieclips::MainSplashScreen* splash() const;
     bool firstFrameDrawn() const { return m_firstFrameDrawn; }
     movieclips::MainMenu* menu() const;
@@ -107,7 +105,6 @@ signals:
     void menuChanged();
 
 private:
-    movieclips::Screen* createScreen(const QString& label);
     void readSessionFile();
     void storeToken(const net::Reply& reply);
     void nextBanner();
@@ -121,12 +118,12 @@ private:
     double m_screenHeight = 800;
     double m_screenScale = 1;
     double m_pressY = 0;
-    QString m_label;
-    QPointer<movieclips::Screen> m_screen;
     QString m_mobile;
     QString m_userName;
     QStringList m_bannerQueue;
     int m_bannerPosition = -1;
     bool m_firstFrameDrawn = false;
     QPointer<movieclips::MainMenu> m_menuAhead;
+    // Last, so that the shown screen goes before the state it works on.
+    movieclips::ScreenSwitcher m_screens;
 };

@@ -7,36 +7,23 @@ import Vantora
 Item {
     id: shell
     required property MainController main
+    // The view of each label; a label without one shows nothing here. The
+    // main menu has a loader of its own, below.
+    readonly property var views: ({
+        "licenseAgreement": licenseAgreementView,
+        "registration": registrationView,
+        "tutorial": tutorialView,
+        "main": mainView
+    })
 
     StageInput {
         anchors.fill: parent
         stage: shell.main.stage
     }
 
-    // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
-    // qmllint disable unqualified
     Loader {
         anchors.fill: parent
-        active: shell.main.label === "licenseAgreement"
-        sourceComponent: MainLicenseAgreement {
-            controller: shell.main.screen as MainLicenseAgreementController
-        }
-    }
-
-    Loader {
-        anchors.fill: parent
-        active: shell.main.label === "registration"
-        sourceComponent: MainRegistration {
-            controller: shell.main.screen as MainRegistrationController
-        }
-    }
-
-    Loader {
-        anchors.fill: parent
-        active: shell.main.label === "tutorial"
-        sourceComponent: MainTutorial {
-            controller: shell.main.screen as MainTutorialController
-        }
+        sourceComponent: shell.views[shell.main.label] ?? null
     }
 
     // Also built, hidden, while the splash waits for the login.
@@ -44,15 +31,42 @@ Item {
         anchors.fill: parent
         active: shell.main.menu !== null
         visible: shell.main.label === "mainMenu"
-        sourceComponent: MainMenu {
+        sourceComponent: mainMenuView
+    }
+
+    // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
+    // qmllint disable unqualified
+    Component {
+        id: licenseAgreementView
+        MainLicenseAgreement {
+            controller: shell.main.screen as MainLicenseAgreementController
+        }
+    }
+
+    Component {
+        id: registrationView
+        MainRegistration {
+            controller: shell.main.screen as MainRegistrationController
+        }
+    }
+
+    Component {
+        id: tutorialView
+        MainTutorial {
+            controller: shell.main.screen as MainTutorialController
+        }
+    }
+
+    Component {
+        id: mainMenuView
+        MainMenu {
             controller: shell.main.menu
         }
     }
 
-    Loader {
-        anchors.fill: parent
-        active: shell.main.label === "main"
-        sourceComponent: MainApplication {
+    Component {
+        id: mainView
+        MainApplication {
             controller: shell.main.screen as MainApplicationController
         }
     }

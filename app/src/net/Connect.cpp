@@ -202,6 +202,12 @@ bool Connect::hasTokenForMove()
     return !state().moveAccessToken.isEmpty();
 }
 
+QUrl Connect::receiptPage(const QString& token)
+{
+    return urlOf(QStringLiteral("/receipt/payment/") + QString::fromLatin1(percentEncoded(token)),
+                 {});
+}
+
 platform::HttpRequest Connect::channelRequest(const QString& path, const Query& query,
                                               const QJsonObject& body, bool bearer)
 {

@@ -5,6 +5,16 @@ import Vantora
 Item {
     id: section
     required property OrderController controller
+    // The view of each label.
+    readonly property var views: ({
+        "route": routeView,
+        "schedule": scheduleView,
+        "seat": seatView,
+        "enterPassengerData": enterPassengerDataView,
+        "paymentMethod": paymentMethodView,
+        "termsAndConditions": termsAndConditionsView,
+        "orderSuccess": orderSuccessView
+    })
     // Bound straight to the switcher, so that a loader is never handed a
     // screen of another label.
     visible: controller.visible
@@ -15,35 +25,39 @@ Item {
         color: Theme.background
     }
 
+    Loader {
+        sourceComponent: section.views[section.controller.screens.label] ?? null
+    }
+
     // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
     // qmllint disable unqualified
-    Loader {
-        active: section.controller.screens.label === "route"
-        sourceComponent: Route { controller: section.controller.screens.screen as RouteController }
+    Component {
+        id: routeView
+        Route { controller: section.controller.screens.screen as RouteController }
     }
-    Loader {
-        active: section.controller.screens.label === "schedule"
-        sourceComponent: Schedule { controller: section.controller.screens.screen as ScheduleController }
+    Component {
+        id: scheduleView
+        Schedule { controller: section.controller.screens.screen as ScheduleController }
     }
-    Loader {
-        active: section.controller.screens.label === "seat"
-        sourceComponent: Seat { controller: section.controller.screens.screen as SeatController }
+    Component {
+        id: seatView
+        Seat { controller: section.controller.screens.screen as SeatController }
     }
-    Loader {
-        active: section.controller.screens.label === "enterPassengerData"
-        sourceComponent: EnterPassengerData { controller: section.controller.screens.screen as PassengerSummaryController }
+    Component {
+        id: enterPassengerDataView
+        EnterPassengerData { controller: section.controller.screens.screen as PassengerSummaryController }
     }
-    Loader {
-        active: section.controller.screens.label === "paymentMethod"
-        sourceComponent: PaymentMethod { controller: section.controller.screens.screen as PaymentMethodController }
+    Component {
+        id: paymentMethodView
+        PaymentMethod { controller: section.controller.screens.screen as PaymentMethodController }
     }
-    Loader {
-        active: section.controller.screens.label === "termsAndConditions"
-        sourceComponent: TermsAndConditions { controller: section.controller.screens.screen as TermsAndConditionsController }
+    Component {
+        id: termsAndConditionsView
+        TermsAndConditions { controller: section.controller.screens.screen as TermsAndConditionsController }
     }
-    Loader {
-        active: section.controller.screens.label === "orderSuccess"
-        sourceComponent: OrderSuccess { controller: section.controller.screens.screen as OrderSuccessController }
+    Component {
+        id: orderSuccessView
+        OrderSuccess { controller: section.controller.screens.screen as OrderSuccessController }
     }
     // qmllint enable unqualified
 }

@@ -6,6 +6,16 @@ import Vantora
 Item {
     id: flow
     required property RescheduleController controller
+    // The view of each label.
+    readonly property var views: ({
+        "termsAndConditions": termsAndConditionsView,
+        "route": routeView,
+        "schedule": scheduleView,
+        "seat": seatView,
+        "enterPassengerData": enterPassengerDataView,
+        "paymentMethod": paymentMethodView,
+        "orderSuccess": orderSuccessView
+    })
     visible: controller.visible
     width: 480
     height: controller.areaHeight
@@ -16,32 +26,36 @@ Item {
         color: Theme.background
     }
 
+    Loader {
+        sourceComponent: flow.views[flow.controller.screens.label] ?? null
+    }
+
     // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
     // qmllint disable unqualified
-    Loader {
-        active: flow.controller.screens.label === "termsAndConditions"
-        sourceComponent: RescheduleTermsAndConditions { controller: flow.controller.screens.screen as RescheduleTermsController }
+    Component {
+        id: termsAndConditionsView
+        RescheduleTermsAndConditions { controller: flow.controller.screens.screen as RescheduleTermsController }
     }
-    Loader {
-        active: flow.controller.screens.label === "route"
-        sourceComponent: Route {
+    Component {
+        id: routeView
+        Route {
             controller: flow.controller.screens.screen as RouteController
             step: "NEW TRIP"
             title: "Choose your new trip"
             quantityCaption: "Seats, as booked"
         }
     }
-    Loader {
-        active: flow.controller.screens.label === "schedule"
-        sourceComponent: Schedule { controller: flow.controller.screens.screen as ScheduleController }
+    Component {
+        id: scheduleView
+        Schedule { controller: flow.controller.screens.screen as ScheduleController }
     }
-    Loader {
-        active: flow.controller.screens.label === "seat"
-        sourceComponent: Seat { controller: flow.controller.screens.screen as SeatController }
+    Component {
+        id: seatView
+        Seat { controller: flow.controller.screens.screen as SeatController }
     }
-    Loader {
-        active: flow.controller.screens.label === "enterPassengerData"
-        sourceComponent: EnterPassengerData {
+    Component {
+        id: enterPassengerDataView
+        EnterPassengerData {
             id: summary
             readonly property ReEnterPassengerDataController moved:
                 summary.controller as ReEnterPassengerDataController
@@ -56,17 +70,17 @@ Item {
             feeText: summary.moved.textRescheduleFee
         }
     }
-    Loader {
-        active: flow.controller.screens.label === "paymentMethod"
-        sourceComponent: PaymentMethod {
+    Component {
+        id: paymentMethodView
+        PaymentMethod {
             controller: flow.controller.screens.screen as PaymentMethodController
             title: "How will you pay the rest?"
             textNext: "Pay now"
         }
     }
-    Loader {
-        active: flow.controller.screens.label === "orderSuccess"
-        sourceComponent: OrderSuccess {
+    Component {
+        id: orderSuccessView
+        OrderSuccess {
             id: result
             readonly property ReOrderSuccessController moved:
                 result.controller as ReOrderSuccessController

@@ -13,7 +13,8 @@ class Reply;
 
 namespace movieclips::application {
 class Order;
-}
+class PayNowStep;
+} // namespace movieclips::application
 
 namespace movieclips::application::order {
 
@@ -43,12 +44,10 @@ private:
     void promoChecked(const net::Reply& reply);
     void savePromoResult();
     void next();
-    void paymentChecked(const net::Reply& reply);
-    void payNowListed(const net::Reply& reply);
-    void moveOn(const QString& label);
     void back();
 
     Order& m_order;
+    PayNowStep* m_payNow;
     bool m_acceptedThisVisit = false;
 };
 

@@ -13,8 +13,9 @@ class Reply;
 }
 
 namespace movieclips::application {
+class PayNowStep;
 class Reschedule;
-}
+} // namespace movieclips::application
 
 namespace movieclips::application::reschedule {
 
@@ -51,14 +52,9 @@ public:
 private:
     void sendReschedule();
     void rescheduled(const net::Reply& reply);
-    void checkPayment();
-    void paymentChecked(const net::Reply& reply);
-    void listPayNow();
-    void payNowListed(const net::Reply& reply);
-    void toPayment();
 
     Reschedule& m_reschedule;
-    bool m_paymentChecked = false;
+    PayNowStep* m_payNow;
 };
 
 } // namespace movieclips::application::reschedule

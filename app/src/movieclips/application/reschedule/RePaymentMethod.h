@@ -24,8 +24,6 @@ class RePaymentMethod : public movieclips::application::order::PaymentMethod
     QML_NAMED_ELEMENT(RePaymentMethodController)
     QML_UNCREATABLE("Shown by the reschedule container")
 public:
-    static inline const QString ATM_TRANSFER = QStringLiteral("2");
-
     RePaymentMethod(Main& main, Reschedule& reschedule, QObject* parent = nullptr);
 
     bool isBackShown() const override { return false; }
