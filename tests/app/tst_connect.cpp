@@ -98,7 +98,7 @@ private slots:
         QFETCH(QString, expected);
 
         Delivery delivery;
-        Connect::imageView(qApp, delivery.handler());
+        Connect::imageView(QCoreApplication::instance(), delivery.handler());
         QVERIFY(t->http.respond(status, body));
         QCOMPARE(delivery.calls, 1);
         QCOMPARE(delivery.status, QString::number(status));
@@ -108,9 +108,9 @@ private slots:
     void statusIsNeverCarriedOver()
     {
         Delivery first, second;
-        Connect::imageView(qApp, first.handler());
+        Connect::imageView(QCoreApplication::instance(), first.handler());
         t->http.respond(200, R"({"bannerUrl":[]})");
-        Connect::imageView(qApp, second.handler());
+        Connect::imageView(QCoreApplication::instance(), second.handler());
         t->http.respond(0);
         QCOMPARE(second.status, QStringLiteral("0"));
         QVERIFY(!second.reply.exists());
@@ -119,7 +119,7 @@ private slots:
     void channelRequestForm()
     {
         Connect::storeToken(QStringLiteral("tok123"), QStringLiteral("Bearer"));
-        Connect::userProfile(qApp, QStringLiteral("0812 3&4=5"),
+        Connect::userProfile(QCoreApplication::instance(), QStringLiteral("0812 3&4=5"),
                              [](const Reply&, const QString&) {});
         const auto& request = t->http.last();
         QCOMPARE(request.method, QByteArray("POST"));
@@ -137,7 +137,7 @@ private slots:
 
     void operationWithoutFieldsSendsEmptyObjectAndNoBearerWhenUnmarked()
     {
-        Connect::requestCodeVerification(qApp, QStringLiteral("0811"),
+        Connect::requestCodeVerification(QCoreApplication::instance(), QStringLiteral("0811"),
                                          [](const Reply&, const QString&) {});
         const auto& request = t->http.last();
         QCOMPARE(request.body, QByteArray("{}"));
@@ -147,7 +147,7 @@ private slots:
 
     void registerSendsEmptyValuesAsEmpty()
     {
-        Connect::registerCustomer(qApp, QString(), QStringLiteral("0811"),
+        Connect::registerCustomer(QCoreApplication::instance(), QString(), QStringLiteral("0811"),
                                   QStringLiteral("Ani & Budi"), QStringLiteral("a@b.co"), QString(),
                                   [](const Reply&, const QString&) {});
         QCOMPARE(t->http.last().url.query(QUrl::FullyEncoded),
@@ -157,8 +157,8 @@ private slots:
     void tokenRequestHasItsOwnConnectionAndFormFields()
     {
         Delivery channel, token;
-        Connect::imageView(qApp, channel.handler());
-        Connect::token(qApp, QStringLiteral("0812 9"), token.handler());
+        Connect::imageView(QCoreApplication::instance(), channel.handler());
+        Connect::token(QCoreApplication::instance(), QStringLiteral("0812 9"), token.handler());
         QCOMPARE(t->http.count(), 1);
         QCOMPARE(t->tokenHttp.count(), 1);
         const auto& request = t->tokenHttp.last();
@@ -183,8 +183,8 @@ private slots:
     void newerRequestAbandonsThePendingOne()
     {
         Delivery first, second;
-        Connect::imageView(qApp, first.handler());
-        Connect::imageView(qApp, second.handler());
+        Connect::imageView(QCoreApplication::instance(), first.handler());
+        Connect::imageView(QCoreApplication::instance(), second.handler());
         QVERIFY(t->http.exchanges()[0].abandoned);
         // A late answer to the first is dropped; the second gets its own, once.
         QVERIFY(!t->http.respondAt(0, 200, R"({"x":1})"));

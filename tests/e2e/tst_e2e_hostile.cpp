@@ -32,6 +32,13 @@ namespace {
 constexpr qint64 MiB = 1024 * 1024;
 constexpr qint64 GiB = 1024 * MiB;
 constexpr rlim_t ADDRESS_SPACE = 4 * GiB;
+// How far past a sane walk's peak a hostile one may go. AddressSanitizer
+// keeps up to 256 MiB of freed memory in quarantine on top.
+#ifdef __SANITIZE_ADDRESS__
+constexpr qint64 PEAK_ALLOWANCE_KIB = 512 * 1024;
+#else
+constexpr qint64 PEAK_ALLOWANCE_KIB = 256 * 1024;
+#endif
 
 // One run of the app as its own process, measured from outside.
 struct Run
@@ -520,7 +527,7 @@ private slots:
         QVERIFY2(played.run.exitCode == 0, qPrintable(played.run.errors));
         QVERIFY2(played.run.ms < 30000, qPrintable(QString::number(played.run.ms)));
         // Bounded by the limits, not by what the server sends.
-        QVERIFY2(played.run.peakKiB < sanePeakKiB + 256 * 1024,
+        QVERIFY2(played.run.peakKiB < sanePeakKiB + PEAK_ALLOWANCE_KIB,
                  qPrintable(QStringLiteral("peak %1 MiB, a sane walk %2 MiB")
                                 .arg(played.run.peakKiB / 1024)
                                 .arg(sanePeakKiB / 1024)));
@@ -576,7 +583,7 @@ private slots:
         QVERIFY2(played.run.exitCode == 0, qPrintable(played.run.errors));
         QCOMPARE(stub.requests(path), 1);
         QVERIFY2(played.run.ms < 30000, qPrintable(QString::number(played.run.ms)));
-        QVERIFY2(played.run.peakKiB < sanePeakKiB + 256 * 1024,
+        QVERIFY2(played.run.peakKiB < sanePeakKiB + PEAK_ALLOWANCE_KIB,
                  qPrintable(QStringLiteral("peak %1 MiB, a sane walk %2 MiB")
                                 .arg(played.run.peakKiB / 1024)
                                 .arg(sanePeakKiB / 1024)));

@@ -74,17 +74,18 @@ class TestE2eMyOrder : public QObject
         testing::Trip trip;
         trip.date = testing::travelDate(2);
         trip.cityId = idOf(ask([&](auto h) {
-                               Connect::order(qApp, "city", {}, {}, {}, {}, trip.date, {}, h);
+                               Connect::order(QCoreApplication::instance(), "city", {}, {}, {}, {},
+                                              trip.date, {}, h);
                            }).reply.list(QStringLiteral("shelterCities")),
                            QStringLiteral("cityName"), QStringLiteral("Jakarta"));
-        trip.departureId =
-            idOf(ask([&](auto h) {
-                     Connect::order(qApp, "location", trip.cityId, {}, {}, {}, trip.date, {}, h);
-                 }).reply.list(QStringLiteral("shelterDepartures")),
-                 QStringLiteral("shelterDepartureName"), QStringLiteral("Blok M"));
+        trip.departureId = idOf(ask([&](auto h) {
+                                    Connect::order(QCoreApplication::instance(), "location",
+                                                   trip.cityId, {}, {}, {}, trip.date, {}, h);
+                                }).reply.list(QStringLiteral("shelterDepartures")),
+                                QStringLiteral("shelterDepartureName"), QStringLiteral("Blok M"));
         const auto routes = ask([&](auto h) {
-                                Connect::order(qApp, "route", trip.cityId, trip.departureId, {}, {},
-                                               trip.date, {}, h);
+                                Connect::order(QCoreApplication::instance(), "route", trip.cityId,
+                                               trip.departureId, {}, {}, trip.date, {}, h);
                             }).reply.list(QStringLiteral("routes"));
         for (const QJsonValue& value : routes) {
             const net::Reply route(value);
@@ -96,8 +97,8 @@ class TestE2eMyOrder : public QObject
         }
         const auto [manifestId, seats] = testing::departureAndSeats(trip, 0);
         const testing::Answer booked = ask([&](auto h) {
-            Connect::booking(qApp, customer, manifestId, trip.departureId, QStringLiteral("2"),
-                             seats, {}, h);
+            Connect::booking(QCoreApplication::instance(), customer, manifestId, trip.departureId,
+                             QStringLiteral("2"), seats, {}, h);
         });
         const QString token = booked.reply.text(QStringLiteral("token"));
         if (token.isEmpty()) {
