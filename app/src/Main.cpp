@@ -1,6 +1,5 @@
 #include "Main.h"
 
-#include "mobile/popup/Outcome.h"
 #include "movieclips/MainApplication.h"
 #include "movieclips/MainLicenseAgreement.h"
 #include "movieclips/MainMenu.h"
@@ -19,8 +18,6 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 
-using mobile::popup::Outcome;
-
 const QStringList Main::LABELS{QStringLiteral("splashScreen"),
                                QStringLiteral("licenseAgreement"),
                                QStringLiteral("registration"),
@@ -34,12 +31,15 @@ Main::Main(platform::Platform& platform, QObject* parent)
 {
     utils::LoadImage::attach(&platform.clock, &platform.http);
     m_mainPopup.setRefreshToken([this] { refreshToken(); });
+    net::Connect::setOutcomeView(&m_outcome);
     connect(m_stage, &platform::Stage::pressed, this, [this](QPointF at) { m_pressY = at.y(); });
 }
 
 Main::~Main()
 {
     delete m_screen;
+    if (net::Connect::outcomeView() == &m_outcome)
+        net::Connect::setOutcomeView(nullptr);
 }
 
 void Main::start(double screenWidth, double screenHeight)
@@ -129,25 +129,19 @@ void Main::getToken()
         show(QStringLiteral("licenseAgreement"));
         return;
     }
-    net::Connect::token(m_mobile, [this](const net::Reply& reply, const QString& status) {
-        Outcome::standard().withoutRefresh().refusalUnderErrorTitle().apply(
-            m_mainPopup, reply, status, [this](const net::Reply& accepted) {
-                storeToken(accepted);
-                getUserProfile();
-            });
-    });
+    net::Connect::token(this, m_mobile, {net::Rules::Login, [this](const net::Reply& accepted) {
+                                             storeToken(accepted);
+                                             getUserProfile();
+                                         }});
 }
 
 void Main::refreshToken()
 {
     m_mainPopup.showLoader();
-    net::Connect::token(m_mobile, [this](const net::Reply& reply, const QString& status) {
-        Outcome::standard().withoutRefresh().refusalUnderErrorTitle().apply(
-            m_mainPopup, reply, status, [this](const net::Reply& accepted) {
-                m_mainPopup.destroy();
-                storeToken(accepted);
-            });
-    });
+    net::Connect::token(this, m_mobile, {net::Rules::Login, [this](const net::Reply& accepted) {
+                                             m_mainPopup.destroy();
+                                             storeToken(accepted);
+                                         }});
 }
 
 bool Main::isClicked() const
@@ -159,42 +153,34 @@ bool Main::isClicked() const
 void Main::getUserProfile()
 {
     m_mainPopup.showLoaderCar();
-    net::Connect::userProfile(m_mobile, [this](const net::Reply& reply, const QString& status) {
-        Outcome::standard()
-            .withoutRefresh()
-            .refusalUnderErrorTitle()
-            .on500([this] {
-                m_mainPopup.destroy();
-                show(QStringLiteral("licenseAgreement"));
-            })
-            .apply(m_mainPopup, reply, status, [this](const net::Reply& profile) {
-                userId = profile.text(QStringLiteral("id"));
-                email = profile.text(QStringLiteral("customerEmail"));
-                setUserName(profile.text(QStringLiteral("customerName")));
-                getImageView();
-            });
-    });
+    net::Connect::userProfile(
+        this, m_mobile,
+        net::Handling(net::Rules::StartupProfile, [this](const net::Reply& profile) {
+            userId = profile.text(QStringLiteral("id"));
+            email = profile.text(QStringLiteral("customerEmail"));
+            setUserName(profile.text(QStringLiteral("customerName")));
+            getImageView();
+        }).onUnknownNumber([this] {
+            m_mainPopup.destroy();
+            show(QStringLiteral("licenseAgreement"));
+        }));
 }
 
 void Main::getImageView()
 {
     m_mainPopup.showLoaderCar();
-    net::Connect::imageView([this](const net::Reply& reply, const QString& status) {
-        // A refused or unreadable banner list only means a menu without banners.
-        Outcome::standard()
-            .withoutRefresh()
-            .acceptsNoReply()
-            .successWhen([](const net::Reply&) { return true; })
-            .apply(m_mainPopup, reply, status, [this](const net::Reply& banners) {
-                m_bannerQueue.clear();
-                if (!banners.has(QStringLiteral("errorMessage"))) {
-                    for (const QJsonValue& url : banners.list(QStringLiteral("bannerUrl")))
-                        m_bannerQueue.append(net::Reply::textOf(url));
-                }
-                m_bannerPosition = -1;
-                nextBanner();
-            });
-    });
+    const auto showMenu = [this](const net::Reply& banners) {
+        m_bannerQueue.clear();
+        for (const QJsonValue& url : banners.list(QStringLiteral("bannerUrl")))
+            m_bannerQueue.append(net::Reply::textOf(url));
+        m_bannerPosition = -1;
+        nextBanner();
+    };
+    // A refused banner list only means a menu without banners.
+    net::Connect::imageView(
+        this, net::Handling(net::Rules::Banners, showMenu).onRefusal([showMenu](const net::Reply&) {
+            showMenu(net::Reply());
+        }));
 }
 
 void Main::nextBanner()
@@ -236,7 +222,8 @@ void Main::bannerLoaded(const QString& file, bool cached, const QImage& image)
 
 QString Main::bannerCacheFile(const QString& url) const
 {
-    const QString prefix = net::Connect::setup().HOST_NAME + QStringLiteral("/static/image/banner/");
+    const QString prefix =
+        net::Connect::setup().HOST_NAME + QStringLiteral("/static/image/banner/");
     QString name;
     if (url.startsWith(prefix))
         name = url.mid(prefix.size());

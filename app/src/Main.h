@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mobile/popup/MainPopup.h"
+#include "mobile/popup/Outcome.h"
 #include "movieclips/Screen.h"
 #include "platform/Platform.h"
 #include "platform/Stage.h"
@@ -97,6 +98,7 @@ private:
 
     platform::Platform& m_platform;
     mobile::popup::MainPopup m_mainPopup;
+    mobile::popup::Outcome m_outcome{m_mainPopup};
     platform::Stage* m_stage;
     double m_screenWidth = 480;
     double m_screenHeight = 800;

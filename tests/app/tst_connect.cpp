@@ -109,7 +109,7 @@ private slots:
         QFETCH(QString, expected);
 
         Delivery delivery;
-        Connect::imageView(delivery.handler());
+        Connect::imageView(qApp, delivery.handler());
         QVERIFY(t->http.respond(status, body));
         QCOMPARE(delivery.calls, 1);
         QCOMPARE(delivery.status, QString::number(status));
@@ -119,9 +119,9 @@ private slots:
     void statusIsNeverCarriedOver()
     {
         Delivery first, second;
-        Connect::imageView(first.handler());
+        Connect::imageView(qApp, first.handler());
         t->http.respond(200, R"({"bannerUrl":[]})");
-        Connect::imageView(second.handler());
+        Connect::imageView(qApp, second.handler());
         t->http.respond(0);
         QCOMPARE(second.status, QStringLiteral("0"));
         QVERIFY(!second.reply.exists());
@@ -130,7 +130,8 @@ private slots:
     void channelRequestForm()
     {
         Connect::storeToken(QStringLiteral("tok123"), QStringLiteral("Bearer"));
-        Connect::userProfile(QStringLiteral("0812 3&4=5"), [](const Reply&, const QString&) {});
+        Connect::userProfile(qApp, QStringLiteral("0812 3&4=5"),
+                             [](const Reply&, const QString&) {});
         const auto& request = t->http.last();
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.url.toString(QUrl::FullyEncoded),
@@ -147,7 +148,8 @@ private slots:
 
     void operationWithoutFieldsSendsEmptyObjectAndNoBearerWhenUnmarked()
     {
-        Connect::requestCodeVerification(QStringLiteral("0811"), [](const Reply&, const QString&) {});
+        Connect::requestCodeVerification(qApp, QStringLiteral("0811"),
+                                         [](const Reply&, const QString&) {});
         const auto& request = t->http.last();
         QCOMPARE(request.body, QByteArray("{}"));
         QCOMPARE(request.headers.size(), 1);
@@ -156,8 +158,8 @@ private slots:
 
     void registerSendsEmptyValuesAsEmpty()
     {
-        Connect::registerCustomer(QString(), QStringLiteral("0811"), QStringLiteral("Ani & Budi"),
-                                  QStringLiteral("a@b.co"), QString(),
+        Connect::registerCustomer(qApp, QString(), QStringLiteral("0811"),
+                                  QStringLiteral("Ani & Budi"), QStringLiteral("a@b.co"), QString(),
                                   [](const Reply&, const QString&) {});
         QCOMPARE(t->http.last().url.query(QUrl::FullyEncoded),
                  QStringLiteral("customerId=&phoneList=0811&name=Ani%20%26%20Budi&email=a%40b.co&address="));
@@ -166,8 +168,8 @@ private slots:
     void tokenRequestHasItsOwnConnectionAndFormFields()
     {
         Delivery channel, token;
-        Connect::imageView(channel.handler());
-        Connect::token(QStringLiteral("0812 9"), token.handler());
+        Connect::imageView(qApp, channel.handler());
+        Connect::token(qApp, QStringLiteral("0812 9"), token.handler());
         QCOMPARE(t->http.count(), 1);
         QCOMPARE(t->tokenHttp.count(), 1);
         const auto& request = t->tokenHttp.last();
@@ -192,8 +194,8 @@ private slots:
     void newerRequestAbandonsThePendingOne()
     {
         Delivery first, second;
-        Connect::imageView(first.handler());
-        Connect::imageView(second.handler());
+        Connect::imageView(qApp, first.handler());
+        Connect::imageView(qApp, second.handler());
         QVERIFY(t->http.exchanges()[0].abandoned);
         // A late answer to the first is dropped; the second gets its own, once.
         QVERIFY(!t->http.respondAt(0, 200, R"({"x":1})"));

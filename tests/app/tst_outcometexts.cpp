@@ -1,5 +1,6 @@
 #include "mobile/popup/MainPopup.h"
 #include "mobile/popup/Outcome.h"
+#include "net/Handling.h"
 #include "net/ReplyNormaliser.h"
 
 #include <QtTest>
@@ -73,17 +74,18 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, text);
 
-        Outcome outcome = Outcome::standard();
-        if (!refusalField.isEmpty())
-            outcome.successWhen([](const net::Reply& r) { return r.equals("statusCode", "1"); })
-                .refusalField(refusalField);
+        // The code request is the operation whose refusal is `statusMessage`.
+        const net::Rules::Call call =
+            refusalField.isEmpty() ? net::Rules::Default : net::Rules::CodeRequestDefault;
         const net::Reply reply = status == 200 ? net::ReplyNormaliser::completion(body)
                                                : net::ReplyNormaliser::failure(body);
         MainPopup popup;
+        Outcome outcome(popup);
         popup.setRefreshToken([] {});
         bool succeeded = false;
-        outcome.apply(popup, reply, QString::number(status),
-                      [&](const net::Reply&) { succeeded = true; });
+        net::Handling(call, [&](const net::Reply&) {
+            succeeded = true;
+        }).deliver(reply, QString::number(status), {}, &outcome);
 
         QVERIFY(!succeeded);
         QCOMPARE(popup.state(), QStringLiteral("confirmationDialog"));
@@ -104,10 +106,11 @@ private slots:
     {
         QFETCH(QByteArray, body);
         MainPopup popup;
+        Outcome outcome(popup);
         bool succeeded = false;
-        Outcome::standard().apply(popup, net::ReplyNormaliser::completion(body),
-                                  QStringLiteral("200"),
-                                  [&](const net::Reply&) { succeeded = true; });
+        net::Handling([&](const net::Reply&) {
+            succeeded = true;
+        }).deliver(net::ReplyNormaliser::completion(body), QStringLiteral("200"), {}, &outcome);
         QVERIFY(succeeded);
     }
 };

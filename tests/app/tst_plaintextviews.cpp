@@ -150,7 +150,9 @@ private slots:
         request.url = QUrl(origin + "/mobile/customer/detail");
         bool answered = false;
         channel.send(request, [&](const net::Reply& reply, const QString& status) {
-            mobile::popup::Outcome::standard().apply(*main.mainPopup(), reply, status, {});
+            const net::Rule rule;
+            mobile::popup::Outcome(*main.mainPopup())
+                .show(rule, rule.decide(reply, status), reply, status);
             answered = true;
         });
         QTRY_VERIFY_WITH_TIMEOUT(answered, 10000);

@@ -1,6 +1,5 @@
 #include "Main.h"
 #include "TestPlatform.h"
-#include "mobile/popup/Outcome.h"
 #include "net/Connect.h"
 #include "platform/Log.h"
 
@@ -50,14 +49,12 @@ private slots:
             t.http.respond(200, R"({"bannerUrl":[]})");
             QCOMPARE(main.label(), QStringLiteral("mainMenu"));
             // A screen's request meets an expired session; OK refreshes.
-            net::Connect::imageView([&](const net::Reply& reply, const QString& status) {
-                mobile::popup::Outcome::standard().apply(*main.mainPopup(), reply, status, {});
-            });
+            net::Connect::imageView(qApp, [](const net::Reply&) {});
             t.http.respond(401, R"({"message":"Token first-token-abc expired"})");
             main.mainPopup()->confirmationDialog()->tap(QStringLiteral("okBtn"));
             QCOMPARE(t.tokenHttp.count(), 2);
             t.tokenHttp.respond(200, R"({"access_token":"second-token-xyz","token_type":"Bearer"})");
-            net::Connect::imageView([](const net::Reply&, const QString&) {});
+            net::Connect::imageView(qApp, [](const net::Reply&, const QString&) {});
             t.http.respond(200, R"({"echo":"second-token-xyz"})");
         }
         qInstallMessageHandler(previous);

@@ -1,15 +1,14 @@
 #include "StandIn.h"
 #include "Trips.h"
-#include "mobile/popup/Outcome.h"
 #include "movieclips/application/BookingRows.h"
 #include "net/Connect.h"
+#include "net/ReplyTest.h"
 #include "platform/QtHttpClient.h"
 
 #include <QtTest>
 
 #include <functional>
 
-using mobile::popup::Outcome;
 using movieclips::application::BookingRows;
 using net::Connect;
 using net::Reply;
@@ -53,8 +52,8 @@ class TestE2eBookings : public QObject
 
     static BookingRows myBookings()
     {
-        const Answer list = ask([](auto h) { Connect::myOrder(customer, h); });
-        if (!Outcome::noErrorMessage(list.reply))
+        const Answer list = ask([](auto h) { Connect::myOrder(qApp, customer, h); });
+        if (!net::ReplyTest::noErrorMessage(list.reply))
             qWarning("booking list refused: %s", qPrintable(list.reply.toDebugText()));
         return BookingRows(list.reply);
     }
@@ -67,7 +66,7 @@ private slots:
         http = std::make_unique<platform::QtHttpClient>(10000);
         tokenHttp = std::make_unique<platform::QtHttpClient>(10000);
         Connect::attach(server->setup(), *http, *tokenHttp);
-        const Answer token = ask([](auto h) { Connect::token(customer, h); });
+        const Answer token = ask([](auto h) { Connect::token(qApp, customer, h); });
         QCOMPARE(token.status, QStringLiteral("200"));
         Connect::storeToken(token.reply.text(QStringLiteral("access_token")),
                             token.reply.text(QStringLiteral("token_type")));
@@ -78,22 +77,23 @@ private slots:
     {
         date = travelDate(2);
         const Answer cities =
-            ask([&](auto h) { Connect::order("city", {}, {}, {}, {}, date, {}, h); });
+            ask([&](auto h) { Connect::order(qApp, "city", {}, {}, {}, {}, date, {}, h); });
         QCOMPARE(cities.status, QStringLiteral("200"));
-        QVERIFY(Outcome::noErrorMessage(cities.reply));
+        QVERIFY(net::ReplyTest::noErrorMessage(cities.reply));
         cityId = idOf(cities.reply.list(QStringLiteral("shelterCities")),
                       QStringLiteral("cityName"), QStringLiteral("Jakarta"));
         QVERIFY(!cityId.isEmpty());
 
         const Answer locations =
-            ask([&](auto h) { Connect::order("location", cityId, {}, {}, {}, date, {}, h); });
+            ask([&](auto h) { Connect::order(qApp, "location", cityId, {}, {}, {}, date, {}, h); });
         departureId = idOf(locations.reply.list(QStringLiteral("shelterDepartures")),
                            QStringLiteral("shelterDepartureName"), QStringLiteral("Blok M"));
         QVERIFY(!departureId.isEmpty());
 
-        const Answer routes =
-            ask([&](auto h) { Connect::order("route", cityId, departureId, {}, {}, date, {}, h); });
-        QVERIFY(Outcome::noErrorMessage(routes.reply));
+        const Answer routes = ask([&](auto h) {
+            Connect::order(qApp, "route", cityId, departureId, {}, {}, date, {}, h);
+        });
+        QVERIFY(net::ReplyTest::noErrorMessage(routes.reply));
         for (const QJsonValue& value : routes.reply.list(QStringLiteral("routes"))) {
             const Reply route(value);
             if (route.text(QStringLiteral("routeDescription"))
@@ -112,18 +112,19 @@ private slots:
     void promoAndPaymentOptions()
     {
         const auto [manifestId, seats] = departureAndSeats(0);
-        const Answer promo = ask(
-            [&](auto h) { Connect::checkPromoCode(manifestId, 2, QStringLiteral("HEMAT20"), h); });
-        QVERIFY(Outcome::noErrorMessageOrSuccess(promo.reply));
+        const Answer promo = ask([&](auto h) {
+            Connect::checkPromoCode(qApp, manifestId, 2, QStringLiteral("HEMAT20"), h);
+        });
+        QVERIFY(net::ReplyTest::noErrorMessageOrSuccess(promo.reply));
         QCOMPARE(promo.reply.text(QStringLiteral("promoValid")), QStringLiteral("1"));
 
         const Answer options =
-            ask([&](auto h) { Connect::getPaymentMethod(customer, manifestId, h); });
-        QVERIFY(Outcome::noErrorMessage(options.reply));
+            ask([&](auto h) { Connect::getPaymentMethod(qApp, customer, manifestId, h); });
+        QVERIFY(net::ReplyTest::noErrorMessage(options.reply));
         QVERIFY(options.reply.equals(QStringLiteral("showPayNow"), QStringLiteral("1")));
 
         const Answer methods =
-            ask([&](auto h) { Connect::getPaymentNowMethod(customer, manifestId, h); });
+            ask([&](auto h) { Connect::getPaymentNowMethod(qApp, customer, manifestId, h); });
         QVERIFY(methods.reply.isList());
         QCOMPARE(idOf(methods.reply.list(), QStringLiteral("paymentMethod"), QStringLiteral("ATM")),
                  QStringLiteral("2"));
@@ -133,9 +134,11 @@ private slots:
     {
         const auto [manifestId, seats] = departureAndSeats(0);
         const Answer booked = ask([&](auto h) {
-            Connect::booking(customer, manifestId, departureId, QStringLiteral("2"), seats, {}, h);
+            Connect::booking(qApp, customer, manifestId, departureId, QStringLiteral("2"), seats,
+                             {}, h);
         });
-        QVERIFY2(Outcome::noErrorMessage(booked.reply), qPrintable(booked.reply.toDebugText()));
+        QVERIFY2(net::ReplyTest::noErrorMessage(booked.reply),
+                 qPrintable(booked.reply.toDebugText()));
         const QString bookingId = booked.reply.text(QStringLiteral("bookingId"));
         const QString token = booked.reply.text(QStringLiteral("token"));
         QVERIFY(!token.isEmpty());
@@ -155,11 +158,12 @@ private slots:
         QVERIFY(detail.actionsShown);
         QVERIFY(detail.refundEnabled);
 
-        const Answer methods = ask([](auto h) { Connect::refundMethod(h); });
-        const Answer banks = ask([](auto h) { Connect::refundBank(h); });
-        const Answer reasons = ask([](auto h) { Connect::refundReason(h); });
+        const Answer methods = ask([](auto h) { Connect::refundMethod(qApp, h); });
+        const Answer banks = ask([](auto h) { Connect::refundBank(qApp, h); });
+        const Answer reasons = ask([](auto h) { Connect::refundReason(qApp, h); });
         for (const Answer* list : {&methods, &banks, &reasons})
-            QVERIFY2(Outcome::errorCodeZero(list->reply), qPrintable(list->reply.toDebugText()));
+            QVERIFY2(net::ReplyTest::errorCodeZero(list->reply),
+                     qPrintable(list->reply.toDebugText()));
         const QString bankId = banks.reply.list(QStringLiteral("refund")).isEmpty()
                                    ? QString()
                                    : Reply(banks.reply.list(QStringLiteral("refund")).first())
@@ -167,10 +171,11 @@ private slots:
         const QString reasonId =
             Reply(reasons.reply.list(QStringLiteral("refund")).first()).text(QStringLiteral("id"));
         const Answer refunded = ask([&](auto h) {
-            Connect::refund(bookingId, QStringLiteral("1"), bankId, reasonId,
+            Connect::refund(qApp, bookingId, QStringLiteral("1"), bankId, reasonId,
                             QStringLiteral("Dewi & Lestari"), QStringLiteral("1234567890"), h);
         });
-        QVERIFY2(Outcome::errorCodeZero(refunded.reply), qPrintable(refunded.reply.toDebugText()));
+        QVERIFY2(net::ReplyTest::errorCodeZero(refunded.reply),
+                 qPrintable(refunded.reply.toDebugText()));
 
         // The stand-in lists a refunded booking with the cancelled ones.
         rows = myBookings();
@@ -182,14 +187,16 @@ private slots:
     {
         const auto [manifestId, seats] = departureAndSeats(0);
         const Answer booked = ask([&](auto h) {
-            Connect::booking(customer, manifestId, departureId, QStringLiteral("0"), seats, {}, h);
+            Connect::booking(qApp, customer, manifestId, departureId, QStringLiteral("0"), seats,
+                             {}, h);
         });
-        QVERIFY2(Outcome::noErrorMessage(booked.reply), qPrintable(booked.reply.toDebugText()));
+        QVERIFY2(net::ReplyTest::noErrorMessage(booked.reply),
+                 qPrintable(booked.reply.toDebugText()));
         const QString bookingId = booked.reply.text(QStringLiteral("bookingId"));
         QVERIFY(rowOf(myBookings(), BookingRows::PENDING, bookingId));
 
-        const Answer cancelled = ask([&](auto h) { Connect::cancelBooking(bookingId, h); });
-        QVERIFY(Outcome::noErrorMessage(cancelled.reply));
+        const Answer cancelled = ask([&](auto h) { Connect::cancelBooking(qApp, bookingId, h); });
+        QVERIFY(net::ReplyTest::noErrorMessage(cancelled.reply));
         QVERIFY(rowOf(myBookings(), BookingRows::CANCEL, bookingId));
     }
 
@@ -197,18 +204,19 @@ private slots:
     {
         const auto [manifestId, seats] = departureAndSeats(0);
         const Answer booked = ask([&](auto h) {
-            Connect::booking(customer, manifestId, departureId, {}, seats, QStringLiteral("GRATIS"),
-                             h);
+            Connect::booking(qApp, customer, manifestId, departureId, {}, seats,
+                             QStringLiteral("GRATIS"), h);
         });
-        QVERIFY2(Outcome::noErrorMessage(booked.reply), qPrintable(booked.reply.toDebugText()));
+        QVERIFY2(net::ReplyTest::noErrorMessage(booked.reply),
+                 qPrintable(booked.reply.toDebugText()));
         const QString bookingId = booked.reply.text(QStringLiteral("bookingId"));
         QVERIFY(rowOf(myBookings(), BookingRows::PAID, bookingId));
 
         const auto [newManifestId, newSeats] = departureAndSeats(1);
         const Answer moved = ask([&](auto h) {
-            Connect::reschedule(bookingId, newManifestId, departureId, newSeats, h);
+            Connect::reschedule(qApp, bookingId, newManifestId, departureId, newSeats, h);
         });
-        QVERIFY2(Outcome::errorCodeZero(moved.reply), qPrintable(moved.reply.toDebugText()));
+        QVERIFY2(net::ReplyTest::errorCodeZero(moved.reply), qPrintable(moved.reply.toDebugText()));
         const Reply payment(moved.reply.field(QStringLiteral("payment")));
         QVERIFY(payment.has(QStringLiteral("insufficientPayment")));
         const QString newBookingId =
@@ -220,11 +228,14 @@ private slots:
             QVERIFY(!rowOf(rows, look, bookingId));
         QVERIFY(rowOf(rows, BookingRows::PENDING, newBookingId));
 
-        const Answer methods = ask([&](auto h) { Connect::getRePaymentMethod(bookingId, h); });
-        QVERIFY(Outcome::noErrorMessage(methods.reply));
-        const Answer opened =
-            ask([&](auto h) { Connect::reschedulePayment(newBookingId, QStringLiteral("2"), h); });
-        QVERIFY2(Outcome::errorCodeZero(opened.reply), qPrintable(opened.reply.toDebugText()));
+        const Answer methods =
+            ask([&](auto h) { Connect::getRePaymentMethod(qApp, bookingId, h); });
+        QVERIFY(net::ReplyTest::noErrorMessage(methods.reply));
+        const Answer opened = ask([&](auto h) {
+            Connect::reschedulePayment(qApp, newBookingId, QStringLiteral("2"), h);
+        });
+        QVERIFY2(net::ReplyTest::errorCodeZero(opened.reply),
+                 qPrintable(opened.reply.toDebugText()));
         QVERIFY(Reply(opened.reply.field(QStringLiteral("payment"))).has(QStringLiteral("token")));
     }
 };

@@ -74,18 +74,18 @@ class TestE2eMyOrder : public QObject
         testing::Trip trip;
         trip.date = testing::travelDate(2);
         trip.cityId = idOf(ask([&](auto h) {
-                               Connect::order("city", {}, {}, {}, {}, trip.date, {}, h);
+                               Connect::order(qApp, "city", {}, {}, {}, {}, trip.date, {}, h);
                            }).reply.list(QStringLiteral("shelterCities")),
                            QStringLiteral("cityName"), QStringLiteral("Jakarta"));
         trip.departureId =
             idOf(ask([&](auto h) {
-                     Connect::order("location", trip.cityId, {}, {}, {}, trip.date, {}, h);
+                     Connect::order(qApp, "location", trip.cityId, {}, {}, {}, trip.date, {}, h);
                  }).reply.list(QStringLiteral("shelterDepartures")),
                  QStringLiteral("shelterDepartureName"), QStringLiteral("Blok M"));
-        const auto routes =
-            ask([&](auto h) {
-                Connect::order("route", trip.cityId, trip.departureId, {}, {}, trip.date, {}, h);
-            }).reply.list(QStringLiteral("routes"));
+        const auto routes = ask([&](auto h) {
+                                Connect::order(qApp, "route", trip.cityId, trip.departureId, {}, {},
+                                               trip.date, {}, h);
+                            }).reply.list(QStringLiteral("routes"));
         for (const QJsonValue& value : routes) {
             const net::Reply route(value);
             if (route.text(QStringLiteral("routeDescription"))
@@ -96,8 +96,8 @@ class TestE2eMyOrder : public QObject
         }
         const auto [manifestId, seats] = testing::departureAndSeats(trip, 0);
         const testing::Answer booked = ask([&](auto h) {
-            Connect::booking(customer, manifestId, trip.departureId, QStringLiteral("2"), seats, {},
-                             h);
+            Connect::booking(qApp, customer, manifestId, trip.departureId, QStringLiteral("2"),
+                             seats, {}, h);
         });
         const QString token = booked.reply.text(QStringLiteral("token"));
         if (token.isEmpty()) {

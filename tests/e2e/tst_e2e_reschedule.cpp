@@ -4,7 +4,6 @@
 #include "Trips.h"
 #include "mobile/popup/ConfirmationDialog.h"
 #include "mobile/popup/MainPopup.h"
-#include "mobile/popup/Outcome.h"
 #include "movieclips/ScreenSwitcher.h"
 #include "movieclips/application/Reschedule.h"
 #include "movieclips/application/order/paynow/MethodItem.h"
@@ -16,6 +15,7 @@
 #include "movieclips/application/reschedule/ReSeat.h"
 #include "movieclips/application/reschedule/ReTermsAndConditions.h"
 #include "net/Connect.h"
+#include "net/ReplyTest.h"
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/QtHttpClient.h"
@@ -27,7 +27,6 @@
 
 #include <functional>
 
-using mobile::popup::Outcome;
 using movieclips::application::Reschedule;
 using net::Connect;
 using net::Reply;
@@ -106,7 +105,8 @@ class TestE2eReschedule : public QObject
     QStringList takenSeats(const QString& manifestId)
     {
         const Reply seats = answerTo([&](auto h) {
-            Connect::order("seats", cityId, departureId, routeId, classId, date, manifestId, h);
+            Connect::order(qApp, "seats", cityId, departureId, routeId, classId, date, manifestId,
+                           h);
         });
         QStringList taken;
         for (const QJsonValue& seat : seats.list(QStringLiteral("bookingSeats")))
@@ -121,10 +121,10 @@ class TestE2eReschedule : public QObject
     QString paidBooking(int row, const QString& seats, const QString& promo)
     {
         const Reply booked = answerTo([&](auto h) {
-            Connect::booking(customer, manifestAt(row), departureId, QStringLiteral("2"), seats,
-                             promo, h);
+            Connect::booking(qApp, customer, manifestAt(row), departureId, QStringLiteral("2"),
+                             seats, promo, h);
         });
-        if (!Outcome::noErrorMessage(booked))
+        if (!net::ReplyTest::noErrorMessage(booked))
             qWarning("booking refused: %s", qPrintable(booked.toDebugText()));
         payAtTheReceipt(booked.text(QStringLiteral("token")));
         return booked.text(QStringLiteral("bookingId"));
@@ -172,7 +172,7 @@ private slots:
         QVERIFY(server->isRunning());
         phone = std::make_unique<Phone>(dir.path());
         Connect::attach(server->setup(), phone->http, phone->tokenHttp);
-        const Reply token = answerTo([](auto h) { Connect::token(customer, h); });
+        const Reply token = answerTo([](auto h) { Connect::token(qApp, customer, h); });
         Connect::storeToken(token.text(QStringLiteral("access_token")),
                             token.text(QStringLiteral("token_type")));
         main = std::make_unique<Main>(phone->platform);
@@ -186,16 +186,16 @@ private slots:
         dateLabel = QLocale(QLocale::English)
                         .toString(testing::travelDay(3), QStringLiteral("d MMMM yyyy"));
         cityId = idOf(answerTo([&](auto h) {
-                          Connect::order("city", {}, {}, {}, {}, date, {}, h);
+                          Connect::order(qApp, "city", {}, {}, {}, {}, date, {}, h);
                       }).list(QStringLiteral("shelterCities")),
                       QStringLiteral("cityName"), QStringLiteral("Jakarta"));
         departureId = idOf(answerTo([&](auto h) {
-                               Connect::order("location", cityId, {}, {}, {}, date, {}, h);
+                               Connect::order(qApp, "location", cityId, {}, {}, {}, date, {}, h);
                            }).list(QStringLiteral("shelterDepartures")),
                            QStringLiteral("shelterDepartureName"), QStringLiteral("Blok M"));
         const QJsonArray routes =
             answerTo([&](auto h) {
-                Connect::order("route", cityId, departureId, {}, {}, date, {}, h);
+                Connect::order(qApp, "route", cityId, departureId, {}, {}, date, {}, h);
             }).list(QStringLiteral("routes"));
         for (int i = 0; i < routes.size(); ++i)
             if (Reply(routes.at(i)).text(QStringLiteral("routeDescription")) ==
@@ -205,10 +205,10 @@ private slots:
                 classId = Reply(routes.at(i)).text(QStringLiteral("routeClass"));
             }
         QVERIFY(routeRow >= 0);
-        manifests =
-            answerTo([&](auto h) {
-                Connect::order("schedule", cityId, departureId, routeId, classId, date, {}, h);
-            }).list(QStringLiteral("manifests"));
+        manifests = answerTo([&](auto h) {
+                        Connect::order(qApp, "schedule", cityId, departureId, routeId, classId,
+                                       date, {}, h);
+                    }).list(QStringLiteral("manifests"));
         QVERIFY(openRows().size() >= 2);
     }
     void cleanupTestCase()

@@ -3,7 +3,6 @@
 #include "RealPlatform.h"
 #include "StandIn.h"
 #include "mobile/popup/MainPopup.h"
-#include "mobile/popup/Outcome.h"
 #include "net/Connect.h"
 #include "platform/Clock.h"
 #include "platform/QtHttpClient.h"
@@ -81,10 +80,7 @@ private slots:
 
         QVERIFY(server.advanceClock(3601)); // past the token's hour on the server's clock
         bool succeeded = false;
-        net::Connect::imageView([&](const net::Reply& reply, const QString& status) {
-            mobile::popup::Outcome::standard().apply(*main.mainPopup(), reply, status,
-                                                     [&](const net::Reply&) { succeeded = true; });
-        });
+        net::Connect::imageView(qApp, [&](const net::Reply&) { succeeded = true; });
         QTRY_COMPARE_WITH_TIMEOUT(main.mainPopup()->state(), QStringLiteral("confirmationDialog"),
                                   10000);
         QCOMPARE(main.mainPopup()->confirmationDialog()->header(),

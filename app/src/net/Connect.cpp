@@ -1,9 +1,12 @@
 #include "net/Connect.h"
 
+#include "net/OutcomeView.h"
 #include "platform/Log.h"
 
 #include <QHash>
 #include <QJsonDocument>
+#include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 
@@ -20,6 +23,7 @@ struct State
     QString tokenType;
     QString moveAccessToken;
     QString moveTokenType;
+    OutcomeView* view = nullptr;
 };
 
 State& state()
@@ -86,6 +90,17 @@ const QHash<QString, QStringList>& pickerFields()
     return fields;
 }
 
+Rules::Call pickerRule(const QString& method)
+{
+    if (method == QLatin1String("schedule"))
+        return Rules::DepartureTimesDefault;
+    if (method == QLatin1String("location"))
+        return Rules::LocationsDefault;
+    if (method == QLatin1String("seats"))
+        return Rules::SeatsDefault;
+    return Rules::Default;
+}
+
 QString payNowFor(const QString& paymentMethod)
 {
     if (paymentMethod.isEmpty() || paymentMethod == QLatin1String("0"))
@@ -125,6 +140,16 @@ void Connect::detach()
 const Setup& Connect::setup()
 {
     return state().setup;
+}
+
+void Connect::setOutcomeView(OutcomeView* view)
+{
+    state().view = view;
+}
+
+OutcomeView* Connect::outcomeView()
+{
+    return state().view;
 }
 
 const QString& Connect::accessToken()
@@ -168,38 +193,53 @@ platform::HttpRequest Connect::channelRequest(const QString& path, const Query& 
     platform::HttpRequest request;
     request.url = urlOf(path, query);
     if (bearer)
-        request.headers.append(qMakePair(
-            QByteArray("Authorization"), bearerValue(state().tokenType, state().accessToken)));
+        request.headers.append(qMakePair(QByteArray("Authorization"),
+                                         bearerValue(state().tokenType, state().accessToken)));
     request.headers.append(qMakePair(QByteArray("Content-type"), QByteArray("application/json")));
     request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
     return request;
 }
 
 void Connect::send(const char* operation, const QString& path, const Query& query,
-                   const QJsonObject& body, bool bearer, ReplyHandler handler)
+                   const QJsonObject& body, bool bearer, Rules::Call rule, QObject* context,
+                   Handling handling)
 {
-    send(operation, channelRequest(path, query, body, bearer), std::move(handler));
+    send(operation, channelRequest(path, query, body, bearer), rule, context, std::move(handling));
 }
 
-void Connect::send(const char* operation, platform::HttpRequest request, ReplyHandler handler)
+void Connect::send(const char* operation, platform::HttpRequest request, Rules::Call rule,
+                   QObject* context, Handling handling)
 {
     platform::Log::line(QString::fromLatin1(operation));
+    ReplyHandler handler = boundTo(rule, context, std::move(handling));
     State& s = state();
     if (!s.channel) {
-        if (handler)
-            handler(Reply(), QStringLiteral("0"));
+        handler(Reply(), QStringLiteral("0"));
         return;
     }
     s.channel->send(request, std::move(handler));
 }
 
-void Connect::token(const QString& phone, ReplyHandler handler)
+ReplyHandler Connect::boundTo(Rules::Call rule, QObject* context, Handling handling)
+{
+    return [context = QPointer<QObject>(context), rule,
+            handling = std::move(handling)](const Reply& reply, const QString& status) {
+        // Whoever asked is gone: nothing of theirs may run, nothing is shown.
+        if (!context) {
+            platform::Log::line(QStringLiteral("reply dropped: its context is gone"));
+            return;
+        }
+        handling.deliver(reply, status, Rules::of(rule), state().view);
+    };
+}
+
+void Connect::token(QObject* context, const QString& phone, Handling handling)
 {
     platform::Log::line(QStringLiteral("token"));
+    ReplyHandler handler = boundTo(Rules::Default, context, std::move(handling));
     State& s = state();
     if (!s.tokenConnection) {
-        if (handler)
-            handler(Reply(), QStringLiteral("0"));
+        handler(Reply(), QStringLiteral("0"));
         return;
     }
     platform::HttpRequest request;
@@ -217,23 +257,25 @@ void Connect::token(const QString& phone, ReplyHandler handler)
     s.tokenConnection->send(request, std::move(handler));
 }
 
-void Connect::imageView(ReplyHandler handler)
+void Connect::imageView(QObject* context, Handling handling)
 {
-    send("imageView", QStringLiteral("/mobile/apps/banner"), {}, {}, true, std::move(handler));
+    send("imageView", QStringLiteral("/mobile/apps/banner"), {}, {}, true, Rules::Default, context,
+         std::move(handling));
 }
 
-void Connect::requestCodeVerification(const QString& mobile, ReplyHandler handler)
+void Connect::requestCodeVerification(QObject* context, const QString& mobile, Handling handling)
 {
     send("requestCodeVerification", QStringLiteral("/mobile/apps/smsRequest"),
-         {{QStringLiteral("mobile"), mobile}}, {}, false, std::move(handler));
+         {{QStringLiteral("mobile"), mobile}}, {}, false, Rules::CodeRequestDefault, context,
+         std::move(handling));
 }
 
-void Connect::smsVerificataion(const QString& mobile, const QString& codeVerify,
-                               ReplyHandler handler)
+void Connect::smsVerificataion(QObject* context, const QString& mobile, const QString& codeVerify,
+                               Handling handling)
 {
     send("smsVerificataion", QStringLiteral("/mobile/apps/validate"),
          {{QStringLiteral("mobile"), mobile}, {QStringLiteral("otp"), codeVerify}}, {}, false,
-         std::move(handler));
+         Rules::CodeCheckDefault, context, std::move(handling));
 }
 
 Connect::Query Connect::registerQuery(const QString& customerId, const QString& mobile,
@@ -247,17 +289,19 @@ Connect::Query Connect::registerQuery(const QString& customerId, const QString& 
             {QStringLiteral("address"), address}};
 }
 
-void Connect::registerCustomer(const QString& customerId, const QString& mobile,
-                               const QString& name, const QString& email,
-                               const QString& address, ReplyHandler handler)
+void Connect::registerCustomer(QObject* context, const QString& customerId, const QString& mobile,
+                               const QString& name, const QString& email, const QString& address,
+                               Handling handling)
 {
     send("register", QStringLiteral("/mobile/register/customer"),
-         registerQuery(customerId, mobile, name, email, address), {}, false, std::move(handler));
+         registerQuery(customerId, mobile, name, email, address), {}, false, Rules::Default,
+         context, std::move(handling));
 }
 
-void Connect::registerMovingCustomer(const QString& customerId, const QString& mobile,
-                                     const QString& name, const QString& email,
-                                     const QString& address, ReplyHandler handler)
+void Connect::registerMovingCustomer(QObject* context, const QString& customerId,
+                                     const QString& mobile, const QString& name,
+                                     const QString& email, const QString& address,
+                                     Handling handling)
 {
     platform::HttpRequest request =
         channelRequest(QStringLiteral("/mobile/register/customer"),
@@ -266,26 +310,26 @@ void Connect::registerMovingCustomer(const QString& customerId, const QString& m
     if (!s.moveAccessToken.isEmpty())
         request.headers.prepend(qMakePair(QByteArray("Authorization"),
                                           bearerValue(s.moveTokenType, s.moveAccessToken)));
-    send("register", std::move(request), std::move(handler));
+    send("register", std::move(request), Rules::Default, context, std::move(handling));
 }
 
-void Connect::userProfile(const QString& mobile, ReplyHandler handler)
+void Connect::userProfile(QObject* context, const QString& mobile, Handling handling)
 {
     send("userProfile", QStringLiteral("/mobile/customer/detail"),
          {{QStringLiteral("phone"), mobile}}, {{QStringLiteral("phone"), mobile}}, true,
-         std::move(handler));
+         Rules::Default, context, std::move(handling));
 }
 
-void Connect::order(const QString& method, const QString& cityId, const QString& departureId,
-                    const QString& routeId, const QString& vehicleClassId, const QString& date,
-                    const QString& manifestId, ReplyHandler handler)
+void Connect::order(QObject* context, const QString& method, const QString& cityId,
+                    const QString& departureId, const QString& routeId,
+                    const QString& vehicleClassId, const QString& date, const QString& manifestId,
+                    Handling handling)
 {
     const auto step = pickerFields().constFind(method);
     if (step == pickerFields().cend()) {
         // A caller's slip, not the server's: still end the caller's wait.
         platform::Log::line(QStringLiteral("order: unknown method"));
-        if (handler)
-            handler(Reply(), QStringLiteral("0"));
+        boundTo(Rules::Default, context, std::move(handling))(Reply(), QStringLiteral("0"));
         return;
     }
     const QHash<QString, QString> values = {
@@ -299,11 +343,12 @@ void Connect::order(const QString& method, const QString& cityId, const QString&
     Query query;
     for (const QString& key : *step)
         query.append({key, values.value(key)});
-    send("order", QStringLiteral("/mobile/manifest/picker"), query, {}, true, std::move(handler));
+    send("order", QStringLiteral("/mobile/manifest/picker"), query, {}, true, pickerRule(method),
+         context, std::move(handling));
 }
 
-void Connect::checkPromoCode(const QString& manifestId, int totalSeat, const QString& promoCode,
-                             ReplyHandler handler)
+void Connect::checkPromoCode(QObject* context, const QString& manifestId, int totalSeat,
+                             const QString& promoCode, Handling handling)
 {
     const QString seats = QString::number(totalSeat);
     send("checkPromoCode", QStringLiteral("/mobile/manifest/voucher/check"),
@@ -313,27 +358,27 @@ void Connect::checkPromoCode(const QString& manifestId, int totalSeat, const QSt
          {{QStringLiteral("manifestId"), manifestId},
           {QStringLiteral("promoCode"), promoCode},
           {QStringLiteral("totalSeat"), totalSeat}},
-         true, std::move(handler));
+         true, Rules::PromoCheckDefault, context, std::move(handling));
 }
 
-void Connect::getPaymentMethod(const QString& mobile, const QString& manifestId,
-                               ReplyHandler handler)
+void Connect::getPaymentMethod(QObject* context, const QString& mobile, const QString& manifestId,
+                               Handling handling)
 {
     send("getPaymentMethod", QStringLiteral("/mobile/manifest/check"),
          {{QStringLiteral("phone"), mobile}, {QStringLiteral("manifestId"), manifestId}}, {}, true,
-         std::move(handler));
+         Rules::Default, context, std::move(handling));
 }
 
-void Connect::getPaymentNowMethod(const QString& /*mobile*/, const QString& /*manifestId*/,
-                                  ReplyHandler handler)
+void Connect::getPaymentNowMethod(QObject* context, const QString& /*mobile*/,
+                                  const QString& /*manifestId*/, Handling handling)
 {
     send("getPaymentNowMethod", QStringLiteral("/mobile/payment/method"), {}, {}, true,
-         std::move(handler));
+         Rules::Default, context, std::move(handling));
 }
 
-void Connect::booking(const QString& mobile, const QString& manifestId,
+void Connect::booking(QObject* context, const QString& mobile, const QString& manifestId,
                       const QString& shelterDepartureId, const QString& paymentMethod,
-                      const QString& seat, const QString& promoCode, ReplyHandler handler)
+                      const QString& seat, const QString& promoCode, Handling handling)
 {
     send("booking", QStringLiteral("/mobile/manifest/book"),
          {{QStringLiteral("phone"), mobile},
@@ -343,70 +388,70 @@ void Connect::booking(const QString& mobile, const QString& manifestId,
           {QStringLiteral("payNow"), payNowFor(paymentMethod)},
           {QStringLiteral("paymentMethod"), paymentMethod},
           {QStringLiteral("promoCode"), promoCode}},
-         {}, true, std::move(handler));
+         {}, true, Rules::Default, context, std::move(handling));
 }
 
-void Connect::myOrder(const QString& mobile, ReplyHandler handler)
+void Connect::myOrder(QObject* context, const QString& mobile, Handling handling)
 {
     send("myOrder", QStringLiteral("/mobile/customer/booking"), {{QStringLiteral("phone"), mobile}},
-         {}, true, std::move(handler));
+         {}, true, Rules::Default, context, std::move(handling));
 }
 
-void Connect::cancelBooking(const QString& bookingId, ReplyHandler handler)
+void Connect::cancelBooking(QObject* context, const QString& bookingId, Handling handling)
 {
     send("cancelBooking", QStringLiteral("/mobile/manifest/cancel"),
-         {{QStringLiteral("bookingId"), bookingId}}, {}, true, std::move(handler));
+         {{QStringLiteral("bookingId"), bookingId}}, {}, true, Rules::Default, context,
+         std::move(handling));
 }
 
-void Connect::reschedule(const QString& bookingId, const QString& manifestId,
-                         const QString& shelterDepartureId, const QString& seat,
-                         ReplyHandler handler)
+void Connect::reschedule(QObject* context, const QString& bookingId, const QString& manifestId,
+                         const QString& shelterDepartureId, const QString& seat, Handling handling)
 {
     const Query fields = {{QStringLiteral("bookingId"), bookingId},
                           {QStringLiteral("manifestId"), manifestId},
                           {QStringLiteral("shelterDepartureId"), shelterDepartureId},
                           {QStringLiteral("seat"), seat}};
     send("reschedule", QStringLiteral("/mobile/manifest/reschedule"), fields, bodyOf(fields), true,
-         std::move(handler));
+         Rules::ErrorCodeDefault, context, std::move(handling));
 }
 
-void Connect::reschedulePayment(const QString& bookingId, const QString& paymentMethod,
-                                ReplyHandler handler)
+void Connect::reschedulePayment(QObject* context, const QString& bookingId,
+                                const QString& paymentMethod, Handling handling)
 {
     const Query fields = {{QStringLiteral("bookingId"), bookingId},
                           {QStringLiteral("paymentMethod"), paymentMethod}};
     send("reschedulePayment", QStringLiteral("/mobile/manifest/reschedule/payment"), fields,
-         bodyOf(fields), true, std::move(handler));
+         bodyOf(fields), true, Rules::ErrorCodeDefault, context, std::move(handling));
 }
 
-void Connect::getRePaymentMethod(const QString& bookingId, ReplyHandler handler)
+void Connect::getRePaymentMethod(QObject* context, const QString& bookingId, Handling handling)
 {
     const Query fields = {{QStringLiteral("bookingId"), bookingId}};
     send("getRePaymentMethod", QStringLiteral("/mobile/reschedule/payment/method"), fields,
-         bodyOf(fields), true, std::move(handler));
+         bodyOf(fields), true, Rules::Default, context, std::move(handling));
 }
 
-void Connect::refundMethod(ReplyHandler handler)
+void Connect::refundMethod(QObject* context, Handling handling)
 {
     send("refundMethod", QStringLiteral("/mobile/manifest/refund/method"), {}, {}, true,
-         std::move(handler));
+         Rules::ErrorCodeDefault, context, std::move(handling));
 }
 
-void Connect::refundBank(ReplyHandler handler)
+void Connect::refundBank(QObject* context, Handling handling)
 {
     send("refundBank", QStringLiteral("/mobile/manifest/refund/bank"), {}, {}, true,
-         std::move(handler));
+         Rules::ErrorCodeDefault, context, std::move(handling));
 }
 
-void Connect::refundReason(ReplyHandler handler)
+void Connect::refundReason(QObject* context, Handling handling)
 {
     send("refundReason", QStringLiteral("/mobile/manifest/refund/reason"), {}, {}, true,
-         std::move(handler));
+         Rules::ErrorCodeDefault, context, std::move(handling));
 }
 
-void Connect::refund(const QString& bookingId, const QString& refundMethodId, const QString& bankId,
-                     const QString& reasonId, const QString& accountName,
-                     const QString& accountNumber, ReplyHandler handler)
+void Connect::refund(QObject* context, const QString& bookingId, const QString& refundMethodId,
+                     const QString& bankId, const QString& reasonId, const QString& accountName,
+                     const QString& accountNumber, Handling handling)
 {
     const Query fields = {{QStringLiteral("bookingId"), bookingId},
                           {QStringLiteral("refundMethodId"), refundMethodId},
@@ -415,7 +460,7 @@ void Connect::refund(const QString& bookingId, const QString& refundMethodId, co
                           {QStringLiteral("accountName"), accountName},
                           {QStringLiteral("accountNumber"), accountNumber}};
     send("refund", QStringLiteral("/mobile/manifest/refund"), fields, bodyOf(fields), true,
-         std::move(handler));
+         Rules::ErrorCodeDefault, context, std::move(handling));
 }
 
 } // namespace net

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/Handling.h"
 #include "net/Reply.h"
 #include "net/RequestChannel.h"
 #include "net/Setup.h"
@@ -10,14 +11,21 @@
 
 #include <memory>
 
+class QObject;
+
 namespace platform {
 class HttpClient;
 }
 
 namespace net {
 
+class OutcomeView;
+
 // Every request to the operator's server. Screens call these and never build
-// URLs or parse bodies themselves.
+// URLs or parse bodies themselves. Each operation takes the object that asks
+// as its context: a reply that arrives after the context is gone is dropped
+// unseen. Each operation also follows its own rule from Rules unless the
+// handling names another.
 class Connect
 {
 public:
@@ -29,6 +37,9 @@ public:
                        platform::HttpClient& tokenConnection);
     static void detach();
     static const Setup& setup();
+    // Where the outcomes that are not success are shown; none shows nothing.
+    static void setOutcomeView(OutcomeView* view);
+    static OutcomeView* outcomeView();
 
     static const QString& accessToken();
     static const QString& tokenType();
@@ -42,65 +53,62 @@ public:
     static bool hasTokenForMove();
 
     // Token request, over its own connection.
-    static void token(const QString& phone, ReplyHandler handler);
+    static void token(QObject* context, const QString& phone, Handling handling);
 
     // Account and content.
-    static void imageView(ReplyHandler handler);
-    static void requestCodeVerification(const QString& mobile, ReplyHandler handler);
-    static void smsVerificataion(const QString& mobile, const QString& codeVerify,
-                                 ReplyHandler handler);
-    static void registerCustomer(const QString& customerId, const QString& mobile,
-                                 const QString& name, const QString& email,
-                                 const QString& address, ReplyHandler handler);
+    static void imageView(QObject* context, Handling handling);
+    static void requestCodeVerification(QObject* context, const QString& mobile, Handling handling);
+    static void smsVerificataion(QObject* context, const QString& mobile, const QString& codeVerify,
+                                 Handling handling);
+    static void registerCustomer(QObject* context, const QString& customerId, const QString& mobile,
+                                 const QString& name, const QString& email, const QString& address,
+                                 Handling handling);
     // `register` that moves the record `customerId` to `mobile`: the same
     // request, with the kept token of the record's old number as bearer.
-    static void registerMovingCustomer(const QString& customerId, const QString& mobile,
-                                       const QString& name, const QString& email,
-                                       const QString& address, ReplyHandler handler);
-    static void userProfile(const QString& mobile, ReplyHandler handler);
+    static void registerMovingCustomer(QObject* context, const QString& customerId,
+                                       const QString& mobile, const QString& name,
+                                       const QString& email, const QString& address,
+                                       Handling handling);
+    static void userProfile(QObject* context, const QString& mobile, Handling handling);
 
-    // Trips and bookings. Ids, dates and seats travel as text; a reply's
-    // success test is Outcome's default (no `errorMessage`) unless noted.
+    // Trips and bookings. Ids, dates and seats travel as text.
     //
     // The trip picker: `method` is "city", "location", "route", "schedule" or
-    // "seats" and chooses which of the arguments are sent; the others may be
-    // empty. Success: "city" and "route" the default, "schedule" Outcome::noErrors,
-    // "location" Outcome::anyReply (on reschedule every200Succeeds()), "seats"
-    // Outcome::every200Succeeds(), where no reply means no seat is taken.
-    static void order(const QString& method, const QString& cityId, const QString& departureId,
-                      const QString& routeId, const QString& vehicleClassId, const QString& date,
-                      const QString& manifestId, ReplyHandler handler);
-    // Success: Outcome::noErrorMessageOrSuccess.
-    static void checkPromoCode(const QString& manifestId, int totalSeat, const QString& promoCode,
-                               ReplyHandler handler);
-    static void getPaymentMethod(const QString& mobile, const QString& manifestId,
-                                 ReplyHandler handler);
+    // "seats" and chooses which of the arguments are sent, and its rule; the
+    // others may be empty.
+    static void order(QObject* context, const QString& method, const QString& cityId,
+                      const QString& departureId, const QString& routeId,
+                      const QString& vehicleClassId, const QString& date, const QString& manifestId,
+                      Handling handling);
+    static void checkPromoCode(QObject* context, const QString& manifestId, int totalSeat,
+                               const QString& promoCode, Handling handling);
+    static void getPaymentMethod(QObject* context, const QString& mobile, const QString& manifestId,
+                                 Handling handling);
     // Both arguments are accepted and not sent.
-    static void getPaymentNowMethod(const QString& mobile, const QString& manifestId,
-                                    ReplyHandler handler);
+    static void getPaymentNowMethod(QObject* context, const QString& mobile,
+                                    const QString& manifestId, Handling handling);
     // `paymentMethod` is "0" to pay later, a pay-now method's id, or "" for a
     // booking a promo code made free; `seat` is the seat numbers joined by ",".
-    static void booking(const QString& mobile, const QString& manifestId,
+    static void booking(QObject* context, const QString& mobile, const QString& manifestId,
                         const QString& shelterDepartureId, const QString& paymentMethod,
-                        const QString& seat, const QString& promoCode, ReplyHandler handler);
-    static void myOrder(const QString& mobile, ReplyHandler handler);
-    static void cancelBooking(const QString& bookingId, ReplyHandler handler);
+                        const QString& seat, const QString& promoCode, Handling handling);
+    static void myOrder(QObject* context, const QString& mobile, Handling handling);
+    static void cancelBooking(QObject* context, const QString& bookingId, Handling handling);
 
-    // Reschedule and refund. Success: Outcome::errorCodeZero, except
-    // getRePaymentMethod (the default).
-    static void reschedule(const QString& bookingId, const QString& manifestId,
+    // Reschedule and refund.
+    static void reschedule(QObject* context, const QString& bookingId, const QString& manifestId,
                            const QString& shelterDepartureId, const QString& seat,
-                           ReplyHandler handler);
-    static void reschedulePayment(const QString& bookingId, const QString& paymentMethod,
-                                  ReplyHandler handler);
-    static void getRePaymentMethod(const QString& bookingId, ReplyHandler handler);
-    static void refundMethod(ReplyHandler handler);
-    static void refundBank(ReplyHandler handler);
-    static void refundReason(ReplyHandler handler);
+                           Handling handling);
+    static void reschedulePayment(QObject* context, const QString& bookingId,
+                                  const QString& paymentMethod, Handling handling);
+    static void getRePaymentMethod(QObject* context, const QString& bookingId, Handling handling);
+    static void refundMethod(QObject* context, Handling handling);
+    static void refundBank(QObject* context, Handling handling);
+    static void refundReason(QObject* context, Handling handling);
     // `bankId` is "" for a GoPay refund, whose `accountNumber` is the phone number.
-    static void refund(const QString& bookingId, const QString& refundMethodId,
+    static void refund(QObject* context, const QString& bookingId, const QString& refundMethodId,
                        const QString& bankId, const QString& reasonId, const QString& accountName,
-                       const QString& accountNumber, ReplyHandler handler);
+                       const QString& accountNumber, Handling handling);
 
     // The request a channel operation sends; public so that its form is
     // testable and shared by every operation.
@@ -109,11 +117,13 @@ public:
 
 private:
     static void send(const char* operation, const QString& path, const Query& query,
-                     const QJsonObject& body, bool bearer, ReplyHandler handler);
-    static void send(const char* operation, platform::HttpRequest request, ReplyHandler handler);
+                     const QJsonObject& body, bool bearer, Rules::Call rule, QObject* context,
+                     Handling handling);
+    static void send(const char* operation, platform::HttpRequest request, Rules::Call rule,
+                     QObject* context, Handling handling);
+    static ReplyHandler boundTo(Rules::Call rule, QObject* context, Handling handling);
     static Query registerQuery(const QString& customerId, const QString& mobile,
-                               const QString& name, const QString& email,
-                               const QString& address);
+                               const QString& name, const QString& email, const QString& address);
 };
 
 } // namespace net

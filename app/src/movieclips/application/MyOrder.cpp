@@ -2,7 +2,6 @@
 
 #include "Main.h"
 #include "core/Message.h"
-#include "mobile/popup/Outcome.h"
 #include "movieclips/application/MenuTopBar.h"
 #include "movieclips/application/Refund.h"
 #include "movieclips/application/Reschedule.h"
@@ -14,8 +13,6 @@
 #include <QPointer>
 
 namespace movieclips::application {
-
-using mobile::popup::Outcome;
 
 namespace {
 
@@ -110,15 +107,9 @@ void MyOrder::getMyOrder()
 {
     m_main.mainPopup()->showLoader();
     fillLists(BookingRows());
-    QPointer<MyOrder> self(this);
-    net::Connect::myOrder(m_main.mobile(), [self](const net::Reply& reply, const QString& status) {
-        if (!self || !self->isListening())
-            return;
-        Outcome::standard().apply(*self->m_main.mainPopup(), reply, status,
-                                  [self](const net::Reply& reply) {
-                                      self->m_main.mainPopup()->destroy();
-                                      self->fillLists(BookingRows(reply));
-                                  });
+    net::Connect::myOrder(listener(), m_main.mobile(), [this](const net::Reply& reply) {
+        m_main.mainPopup()->destroy();
+        fillLists(BookingRows(reply));
     });
 }
 
@@ -237,18 +228,11 @@ void MyOrder::askToCancel()
 void MyOrder::cancelBooking()
 {
     m_main.mainPopup()->showLoader();
-    QPointer<MyOrder> self(this);
-    net::Connect::cancelBooking(
-        m_detail.bookingId, [self](const net::Reply& reply, const QString& status) {
-            if (!self || !self->isListening())
-                return;
-            Outcome::standard().apply(*self->m_main.mainPopup(), reply, status,
-                                      [self](const net::Reply&) {
-                                          self->m_main.mainPopup()->destroy();
-                                          self->setDetailBookingVisible(false);
-                                          self->getMyOrder();
-                                      });
-        });
+    net::Connect::cancelBooking(listener(), m_detail.bookingId, [this](const net::Reply&) {
+        m_main.mainPopup()->destroy();
+        setDetailBookingVisible(false);
+        getMyOrder();
+    });
 }
 
 void MyOrder::endFlow()

@@ -14,6 +14,7 @@ void Section::init()
 {
     setVisible(false);
     m_listening = true;
+    m_listener = std::make_unique<QObject>();
 }
 
 void Section::show()
@@ -49,6 +50,7 @@ void Section::scrollFromTop(utils::ScrollContent& content, const QRectF& viewpor
 void Section::destroy()
 {
     m_listening = false;
+    m_listener.reset();
 }
 
 } // namespace movieclips::application

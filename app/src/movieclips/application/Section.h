@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 class Main;
 
 namespace utils {
@@ -55,6 +57,9 @@ signals:
 
 protected:
     bool isListening() const { return m_listening; }
+    // The context of the section's requests: it lives from `init` to
+    // `destroy`, so a reply after that finds nobody to tell.
+    QObject* listener() const { return m_listener.get(); }
     // A new page: drag-scrolled in `viewport`, starting fully up.
     static void scrollFromTop(utils::ScrollContent& content, const QRectF& viewport);
     void setState(const QString& state);
@@ -67,6 +72,7 @@ private:
     double m_areaHeight;
     bool m_visible = false;
     bool m_listening = false;
+    std::unique_ptr<QObject> m_listener;
 };
 
 } // namespace movieclips::application

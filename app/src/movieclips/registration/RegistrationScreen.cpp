@@ -1,7 +1,6 @@
 #include "movieclips/registration/RegistrationScreen.h"
 
 #include "Main.h"
-#include "mobile/popup/Outcome.h"
 #include "movieclips/MainRegistration.h"
 #include "utils/ScrollList.h"
 
@@ -27,18 +26,6 @@ Main& RegistrationScreen::main() const
 mobile::popup::MainPopup& RegistrationScreen::popup() const
 {
     return *m_registration.main().mainPopup();
-}
-
-mobile::popup::Outcome RegistrationScreen::codeRequestOutcome()
-{
-    using mobile::popup::Outcome;
-    Outcome outcome = Outcome::standard();
-    outcome.withoutRefresh()
-        .successWhen([](const net::Reply& reply) {
-            return reply.equals(QStringLiteral("statusCode"), QStringLiteral("1"));
-        })
-        .refusalField(QStringLiteral("statusMessage"));
-    return outcome;
 }
 
 void RegistrationScreen::moveOn(const QString& label)

@@ -3,16 +3,12 @@
 #include "movieclips/Screen.h"
 #include "utils/ScrollContent.h"
 
-#include <QPointer>
 #include <QtQml/qqmlregistration.h>
-
-#include <functional>
 
 class Main;
 
 namespace mobile::popup {
 class MainPopup;
-class Outcome;
 } // namespace mobile::popup
 
 namespace movieclips {
@@ -44,19 +40,8 @@ protected:
     mobile::popup::MainPopup& popup() const;
     // The form drag-scrolls within the whole screen less the bottom bar.
     void startScrolling();
-    // The rules of the SMS code request, sent from two screens: success is
-    // `statusCode` 1, a refusal shows `statusMessage`, a 401 refreshes nothing.
-    static mobile::popup::Outcome codeRequestOutcome();
     // Drops the tap listener and shows the container's next screen.
     void moveOn(const QString& label);
-    // A reply handler that runs only while this screen still exists.
-    template <typename Handler> auto whileAlive(Handler handler)
-    {
-        return [self = QPointer<RegistrationScreen>(this), handler](auto&&... args) {
-            if (self)
-                handler(std::forward<decltype(args)>(args)...);
-        };
-    }
 
     MainRegistration& m_registration;
 

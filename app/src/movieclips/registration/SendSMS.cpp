@@ -2,7 +2,6 @@
 
 #include "Main.h"
 #include "mobile/popup/MainPopup.h"
-#include "mobile/popup/Outcome.h"
 #include "movieclips/InputFieldAlert.h"
 #include "net/Connect.h"
 #include "platform/TextFieldPart.h"
@@ -57,12 +56,10 @@ void SendSMS::requestCode(const QString& number)
     }
     popup().showLoader();
     net::Connect::requestCodeVerification(
-        number, whileAlive([this, number](const net::Reply& reply, const QString& status) {
-            codeRequestOutcome().apply(popup(), reply, status, [this, number](const net::Reply&) {
-                popup().destroy();
-                accept(number);
-            });
-        }));
+        this, number, {net::Rules::CodeRequest, [this, number](const net::Reply&) {
+                           popup().destroy();
+                           accept(number);
+                       }});
 }
 
 void SendSMS::accept(const QString& number)

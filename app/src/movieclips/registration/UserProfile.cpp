@@ -3,7 +3,6 @@
 #include "Main.h"
 #include "core/Message.h"
 #include "mobile/popup/MainPopup.h"
-#include "mobile/popup/Outcome.h"
 #include "movieclips/InputFieldAlert.h"
 #include "net/Connect.h"
 #include "platform/TextFieldPart.h"
@@ -12,7 +11,6 @@
 namespace movieclips::registration {
 
 using core::Message;
-using mobile::popup::Outcome;
 
 namespace {
 
@@ -44,57 +42,24 @@ void UserProfile::setStep(Step step)
 void UserProfile::tokenStep()
 {
     popup().showLoader();
-    net::Connect::token(main().mobile(),
-                        whileAlive([this](const net::Reply& reply, const QString& status) {
-                            if (status == QLatin1String("200")) {
-                                net::Connect::storeToken(reply.text(QStringLiteral("access_token")),
-                                                         reply.text(QStringLiteral("token_type")));
-                                profileStep();
-                            } else if (status == QLatin1String("0")) {
-                                popup().showConfirmationDialog(Message::CONNECTION_LOST_TITLE,
-                                                               Message::INTERNET_CONNECTION_ERROR);
-                            } else {
-                                // The token service knows no customer by this number.
-                                newCustomerForm();
-                            }
-                        }));
+    net::Connect::token(
+        this, main().mobile(),
+        net::Handling(net::Rules::RegistrationToken, [this](const net::Reply& reply) {
+            net::Connect::storeToken(reply.text(QStringLiteral("access_token")),
+                                     reply.text(QStringLiteral("token_type")));
+            profileStep();
+        }).onUnknownNumber([this] { newCustomerForm(); }));
 }
 
 void UserProfile::profileStep()
 {
     setStep(Step::Profile);
     popup().showLoader();
-    net::Connect::userProfile(main().mobile(),
-                              whileAlive([this](const net::Reply& reply, const QString& status) {
-                                  profileAnswered(reply, status);
-                              }));
-}
-
-void UserProfile::profileAnswered(const net::Reply& reply, const QString& status)
-{
-    const QString errorMessage = QStringLiteral("errorMessage");
-    const QString message = QStringLiteral("message");
-    if (status == QLatin1String("200") && reply.exists()) {
-        if (!reply.has(errorMessage))
-            knownCustomerForm(reply);
-        else if (reply.text(message) == ACCESS_FORBIDDEN_MESSAGE)
-            popup().showConfirmationDialog(QString(), Message::ACCESS_FORBIDDEN);
-        else if (reply.has(message))
-            popup().showConfirmationDialog(QString(), reply.text(message));
-        else
-            newCustomerForm();
-    } else if (status == QLatin1String("500")) {
-        newCustomerForm();
-    } else if (status == QLatin1String("0")) {
-        popup().showConfirmationDialog(Message::CONNECTION_LOST_TITLE,
-                                       Message::INTERNET_CONNECTION_ERROR);
-    } else if (!reply.exists() && status != QLatin1String("200")) {
-        newCustomerForm();
-    } else {
-        const QString text =
-            reply.has(message) ? reply.text(message) : Message::ERROR_HTTP_STATUS_500;
-        popup().showConfirmationDialog(Message::errorTitle(status), text);
-    }
+    net::Connect::userProfile(
+        this, main().mobile(),
+        net::Handling(net::Rules::RegistrationProfile, [this](const net::Reply& profile) {
+            knownCustomerForm(profile);
+        }).onUnknownNumber([this] { newCustomerForm(); }));
 }
 
 void UserProfile::knownCustomerForm(const net::Reply& profile)
@@ -166,21 +131,17 @@ void UserProfile::registrationStep()
     const bool moving = !root.userId.isEmpty() && root.userId != m_foundCustomerId;
     const auto send =
         moving ? &net::Connect::registerMovingCustomer : &net::Connect::registerCustomer;
-    send(root.userId, root.mobile(), m_textUserName->text(), m_textEmail->text(), QString(),
-         whileAlive([this](const net::Reply& reply, const QString& status) {
-             setStep(Step::FormReady);
-             Outcome::standard().withoutRefresh().apply(
-                 popup(), reply, status, [this](const net::Reply& customer) {
-                     Main& root = main();
-                     root.userId = customer.text(QStringLiteral("id"));
-                     root.email = customer.text(QStringLiteral("customerEmail"));
-                     root.setUserName(customer.text(QStringLiteral("customerName")));
-                     net::Connect::forgetTokenForMove();
-                     setStep(Step::Done);
-                     popup().destroy();
-                     moveOn(QStringLiteral("complete"));
-                 });
-         }));
+    send(this, root.userId, root.mobile(), m_textUserName->text(), m_textEmail->text(), QString(),
+         net::Handling(net::Rules::Registration, [this](const net::Reply& customer) {
+             Main& root = main();
+             root.userId = customer.text(QStringLiteral("id"));
+             root.email = customer.text(QStringLiteral("customerEmail"));
+             root.setUserName(customer.text(QStringLiteral("customerName")));
+             net::Connect::forgetTokenForMove();
+             setStep(Step::Done);
+             popup().destroy();
+             moveOn(QStringLiteral("complete"));
+         }).onAnswer([this] { setStep(Step::FormReady); }));
 }
 
 } // namespace movieclips::registration

@@ -39,7 +39,6 @@ public:
     static inline const QString EMAIL_PATTERN = QStringLiteral("0-9 a-z A-Z @.-_");
     // What a stored value that is null shows as, and is sent as.
     static inline const QString NO_VALUE = QStringLiteral("-");
-    static inline const QString ACCESS_FORBIDDEN_MESSAGE = QStringLiteral("access forbidden.");
 
     UserProfile(MainRegistration& registration, QObject* parent = nullptr);
 
@@ -61,7 +60,6 @@ private:
     void setStep(Step step);
     void tokenStep();
     void profileStep();
-    void profileAnswered(const net::Reply& reply, const QString& status);
     void knownCustomerForm(const net::Reply& profile);
     void newCustomerForm();
     void setUpForm(const QString& nameHint, const QString& emailHint);

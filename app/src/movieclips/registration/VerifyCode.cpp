@@ -3,14 +3,11 @@
 #include "Main.h"
 #include "core/Message.h"
 #include "mobile/popup/MainPopup.h"
-#include "mobile/popup/Outcome.h"
 #include "movieclips/InputFieldAlert.h"
 #include "net/Connect.h"
 #include "platform/TextFieldPart.h"
 
 namespace movieclips::registration {
-
-using mobile::popup::Outcome;
 
 VerifyCode::VerifyCode(MainRegistration& registration, QObject* parent)
     : RegistrationScreen(registration, parent), m_textVerifyCode(new platform::TextFieldPart(this)),
@@ -40,12 +37,11 @@ void VerifyCode::tap(const QString& name)
 void VerifyCode::resendCode()
 {
     popup().showLoader();
-    net::Connect::requestCodeVerification(
-        main().mobile(), whileAlive([this](const net::Reply& reply, const QString& status) {
-            codeRequestOutcome().apply(popup(), reply, status, [this](const net::Reply&) {
-                popup().showConfirmationDialog(QString(), core::Message::REQUEST_CODE_SUCCESS);
-            });
-        }));
+    net::Connect::requestCodeVerification(this, main().mobile(),
+                                          {net::Rules::CodeRequest, [this](const net::Reply&) {
+                                               popup().showConfirmationDialog(
+                                                   QString(), core::Message::REQUEST_CODE_SUCCESS);
+                                           }});
 }
 
 void VerifyCode::verify()
@@ -60,20 +56,11 @@ void VerifyCode::verify()
         return;
     }
     popup().showLoader();
-    net::Connect::smsVerificataion(
-        main().mobile(), m_textVerifyCode->text(),
-        whileAlive([this](const net::Reply& reply, const QString& status) {
-            Outcome::standard()
-                .withoutRefresh()
-                .successWhen([](const net::Reply& r) {
-                    return r.equals(QStringLiteral("status_code"), QStringLiteral("1"));
-                })
-                .refusalField(QStringLiteral("status_message"))
-                .apply(popup(), reply, status, [this](const net::Reply&) {
-                    popup().destroy();
-                    moveOn(QStringLiteral("userProfile"));
-                });
-        }));
+    net::Connect::smsVerificataion(this, main().mobile(), m_textVerifyCode->text(),
+                                   {net::Rules::CodeCheck, [this](const net::Reply&) {
+                                        popup().destroy();
+                                        moveOn(QStringLiteral("userProfile"));
+                                    }});
 }
 
 } // namespace movieclips::registration

@@ -2,14 +2,11 @@
 
 #include "Main.h"
 #include "mobile/popup/MainPopup.h"
-#include "mobile/popup/Outcome.h"
 #include "movieclips/application/Order.h"
 #include "net/Connect.h"
 #include "platform/TextFieldPart.h"
 
 namespace movieclips::application::order {
-
-using mobile::popup::Outcome;
 
 EnterPassengerData::EnterPassengerData(Main& main, Order& order, QObject* parent)
     : PassengerSummary(main, order, parent), m_order(order)
@@ -55,14 +52,8 @@ void EnterPassengerData::checkPromoCode()
     if (code.isEmpty() || !isPromoPanelOpen())
         return;
     m_main.mainPopup()->showLoader();
-    net::Connect::checkPromoCode(
-        m_order.manifestsId, m_order.tempQty.toInt(), code,
-        [this](const net::Reply& reply, const QString& status) {
-            Outcome::standard()
-                .successWhen(Outcome::noErrorMessageOrSuccess)
-                .apply(*m_main.mainPopup(), reply, status,
-                       [this](const net::Reply& accepted) { promoChecked(accepted); });
-        });
+    net::Connect::checkPromoCode(this, m_order.manifestsId, m_order.tempQty.toInt(), code,
+                                 [this](const net::Reply& accepted) { promoChecked(accepted); });
 }
 
 void EnterPassengerData::promoChecked(const net::Reply& reply)
@@ -101,12 +92,8 @@ void EnterPassengerData::next()
     }
     m_main.mainPopup()->showLoader();
     net::Connect::getPaymentMethod(
-        m_main.mobile(), m_order.manifestsId,
-        [this](const net::Reply& reply, const QString& status) {
-            Outcome::standard().apply(
-                *m_main.mainPopup(), reply, status,
-                [this](const net::Reply& accepted) { paymentChecked(accepted); });
-        });
+        this, m_main.mobile(), m_order.manifestsId,
+        [this](const net::Reply& accepted) { paymentChecked(accepted); });
 }
 
 void EnterPassengerData::paymentChecked(const net::Reply& reply)
@@ -118,12 +105,8 @@ void EnterPassengerData::paymentChecked(const net::Reply& reply)
     }
     // The loader stays up for the second request.
     net::Connect::getPaymentNowMethod(
-        m_main.mobile(), m_order.manifestsId,
-        [this](const net::Reply& reply, const QString& status) {
-            Outcome::standard().apply(
-                *m_main.mainPopup(), reply, status,
-                [this](const net::Reply& accepted) { payNowListed(accepted); });
-        });
+        this, m_main.mobile(), m_order.manifestsId,
+        [this](const net::Reply& accepted) { payNowListed(accepted); });
 }
 
 void EnterPassengerData::payNowListed(const net::Reply& reply)

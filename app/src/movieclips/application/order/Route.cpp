@@ -1,9 +1,7 @@
 #include "movieclips/application/order/Route.h"
 
 #include "Main.h"
-#include "core/Message.h"
 #include "mobile/popup/MainPopup.h"
-#include "mobile/popup/Outcome.h"
 #include "movieclips/InputFieldAlert.h"
 #include "movieclips/application/Order.h"
 #include "net/Connect.h"
@@ -14,7 +12,6 @@
 namespace movieclips::application::order {
 
 using mobile::popup::ItemList;
-using mobile::popup::Outcome;
 
 namespace {
 
@@ -81,11 +78,6 @@ void Route::restoreRouteMemory()
         m_classId = trip.tempRouteClassId;
     if (m_quantityMemory)
         m_textQuantity = *m_quantityMemory;
-}
-
-Outcome Route::locationsOutcome() const
-{
-    return Outcome::standard().successWhen(Outcome::anyReply);
 }
 
 void Route::setTextQuantity(const QString& quantity)
@@ -228,30 +220,15 @@ void Route::request(const QString& method, void (Route::*accepted)(const net::Re
 {
     const bool departures = method == QLatin1String("schedule");
     const bool locations = method == QLatin1String("location");
-    Outcome outcome = Outcome::standard();
-    if (departures) {
-        outcome.successWhen(Outcome::noErrors)
-            .connectionLostSpelledRight()
-            .onRefusal([this](const net::Reply& reply) {
-                const QString text = firstErrorText(reply.field(QStringLiteral("errors")));
-                m_main.mainPopup()->showConfirmationDialog(
-                    QString(), text.isEmpty() ? core::Message::ERROR_HTTP_STATUS_500 : text);
-            });
-    } else if (locations) {
-        outcome = locationsOutcome();
-    } else {
-        outcome.refusalUnderErrorTitle();
-    }
+    const net::Rules::Call rule = departures  ? net::Rules::DepartureTimes
+                                  : locations ? locationsRule()
+                                              : net::Rules::CityAndRouteLists;
     const bool sendsLocation = method != QLatin1String("city") && !locations;
     m_main.mainPopup()->showLoader();
-    net::Connect::order(method, method == QLatin1String("city") ? QString() : m_originalId,
+    net::Connect::order(this, method, method == QLatin1String("city") ? QString() : m_originalId,
                         sendsLocation ? m_fromId : QString(), departures ? m_routeId : QString(),
                         departures ? m_classId : QString(), m_date, QString(),
-                        [this, outcome, accepted](const net::Reply& reply, const QString& status) {
-                            outcome.apply(
-                                *m_main.mainPopup(), reply, status,
-                                [this, accepted](const net::Reply& ok) { (this->*accepted)(ok); });
-                        });
+                        {rule, [this, accepted](const net::Reply& ok) { (this->*accepted)(ok); }});
 }
 
 void Route::citiesArrived(const net::Reply& reply)
@@ -349,23 +326,6 @@ void Route::writeRouteMemory()
     trip.tempRouteDataClass = m_tempClassId;
     if (m_quantityMemory)
         *m_quantityMemory = m_textQuantity;
-}
-
-QString Route::firstErrorText(const QJsonValue& errors)
-{
-    if (errors.isString())
-        return errors.toString();
-    if (errors.isArray()) {
-        for (const QJsonValue& entry : errors.toArray())
-            if (const QString text = firstErrorText(entry); !text.isEmpty())
-                return text;
-    } else if (errors.isObject()) {
-        const QJsonObject object = errors.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it)
-            if (const QString text = firstErrorText(it.value()); !text.isEmpty())
-                return text;
-    }
-    return {};
 }
 
 } // namespace movieclips::application::order

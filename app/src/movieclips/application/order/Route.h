@@ -1,9 +1,9 @@
 #pragma once
 
-#include "mobile/popup/Outcome.h"
 #include "movieclips/InputFieldAlert.h"
 #include "movieclips/application/FlowScreen.h"
 #include "movieclips/application/TripState.h"
+#include "net/Rules.h"
 
 #include <QString>
 #include <QStringList>
@@ -76,7 +76,6 @@ public:
     Q_INVOKABLE void tap(const QString& name);
 
     // The first text found in a refusal's `errors`, depth first.
-    static QString firstErrorText(const QJsonValue& errors);
 
 signals:
     void fieldsChanged();
@@ -87,7 +86,7 @@ protected:
     Route(Main& main, TripFlow& flow, QString* quantityMemory, QObject* parent);
     virtual void back() {}
     // How the locations reply is judged: any reply that arrived.
-    virtual mobile::popup::Outcome locationsOutcome() const;
+    virtual net::Rules::Call locationsRule() const { return net::Rules::BookingLocations; }
     void setTextQuantity(const QString& quantity);
 
 private:

@@ -1,15 +1,12 @@
 #include "movieclips/application/order/Schedule.h"
 
 #include "Main.h"
-#include "mobile/popup/Outcome.h"
 #include "movieclips/application/TripFlow.h"
 #include "net/Connect.h"
 #include "platform/Clock.h"
 #include "platform/RowModel.h"
 
 namespace movieclips::application::order {
-
-using mobile::popup::Outcome;
 
 namespace {
 
@@ -146,13 +143,9 @@ void Schedule::requestSeats()
     const TripState& trip = m_flow.trip();
     m_main.mainPopup()->showLoader();
     net::Connect::order(
-        QStringLiteral("seats"), trip.originalId, trip.fromId, trip.routeId, trip.classId,
+        this, QStringLiteral("seats"), trip.originalId, trip.fromId, trip.routeId, trip.classId,
         trip.date, m_timeSchedules->value(m_selected, QStringLiteral("manifestsId")).toString(),
-        [this](const net::Reply& reply, const QString& status) {
-            Outcome::standard().every200Succeeds().apply(
-                *m_main.mainPopup(), reply, status,
-                [this](const net::Reply& accepted) { seatsArrived(accepted); });
-        });
+        [this](const net::Reply& accepted) { seatsArrived(accepted); });
 }
 
 void Schedule::seatsArrived(const net::Reply& reply)

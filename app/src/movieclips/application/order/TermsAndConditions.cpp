@@ -2,14 +2,11 @@
 
 #include "Main.h"
 #include "mobile/popup/MainPopup.h"
-#include "mobile/popup/Outcome.h"
 #include "movieclips/application/Order.h"
 #include "net/Connect.h"
 #include "platform/Device.h"
 
 namespace movieclips::application::order {
-
-using mobile::popup::Outcome;
 
 TermsAndConditions::TermsAndConditions(Main& main, Order& order, QObject* parent)
     : FlowScreen(main, order, parent), m_order(order),
@@ -44,13 +41,10 @@ void TermsAndConditions::tap(const QString& name)
 void TermsAndConditions::book()
 {
     m_main.mainPopup()->showLoader();
-    net::Connect::booking(
-        m_main.mobile(), m_order.manifestsId, m_order.fromId, m_order.paymentMethod,
-        m_order.seatsJoinedBy(QLatin1Char(',')), m_order.promoCode,
-        [this](const net::Reply& reply, const QString& status) {
-            Outcome::standard().apply(*m_main.mainPopup(), reply, status,
-                                      [this](const net::Reply& accepted) { booked(accepted); });
-        });
+    net::Connect::booking(this, m_main.mobile(), m_order.manifestsId, m_order.fromId,
+                          m_order.paymentMethod, m_order.seatsJoinedBy(QLatin1Char(',')),
+                          m_order.promoCode,
+                          [this](const net::Reply& accepted) { booked(accepted); });
 }
 
 void TermsAndConditions::booked(const net::Reply& reply)

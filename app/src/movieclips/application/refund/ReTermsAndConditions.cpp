@@ -45,15 +45,15 @@ void ReTermsAndConditions::setCheckBoxState(int state)
 
 void ReTermsAndConditions::fetchMethods()
 {
-    request([](net::ReplyHandler done) { net::Connect::refundMethod(std::move(done)); },
-            refundOutcome().connectionLostSpelledRight(),
-            [this](const net::Reply& reply) {
-                popup().destroy();
-                // The method screen lies above: showing it first keeps the
-                // path from passing through "" on the way.
-                m_refund.refundMethodMc()->show(reply.list(QStringLiteral("refund")));
-                hide();
-            });
+    request([](QObject* context,
+               net::Handling done) { net::Connect::refundMethod(context, std::move(done)); },
+            {net::Rules::RefundMethods, [this](const net::Reply& reply) {
+                 popup().destroy();
+                 // The method screen lies above: showing it first keeps the
+                 // path from passing through "" on the way.
+                 m_refund.refundMethodMc()->show(reply.list(QStringLiteral("refund")));
+                 hide();
+             }});
 }
 
 } // namespace movieclips::application::refund

@@ -35,7 +35,10 @@ void RefundBank::onOwnTap(const QString& name)
 void RefundBank::selectBank()
 {
     openList(
-        m_banks, [](net::ReplyHandler done) { net::Connect::refundBank(std::move(done)); },
+        m_banks,
+        [](QObject* context, net::Handling done) {
+            net::Connect::refundBank(context, std::move(done));
+        },
         [this](const QJsonArray& banks) {
             showChoices(*m_refund.selectBankMc(), banks, m_bank, m_refund.bankId, *m_textBankHint,
                         [this] { emit textBankChanged(); });

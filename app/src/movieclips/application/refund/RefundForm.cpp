@@ -6,6 +6,7 @@
 #include "movieclips/application/refund/SelectBank.h"
 #include "movieclips/application/refund/SelectReason.h"
 #include "net/Connect.h"
+#include "net/ReplyTest.h"
 #include "platform/TextFieldPart.h"
 #include "platform/TwoState.h"
 #include "utils/ScrollContent.h"
@@ -15,8 +16,6 @@
 #include <algorithm>
 
 namespace movieclips::application::refund {
-
-using mobile::popup::Outcome;
 
 RefundForm::RefundForm(Main& main, Refund& refund, const QString& label, QObject* parent)
     : RefundScreen(main, refund, label, parent), m_textName(new platform::TextFieldPart(this)),
@@ -67,7 +66,10 @@ void RefundForm::onTap(const QString& name)
 void RefundForm::refundReason()
 {
     openList(
-        m_reasons, [](net::ReplyHandler done) { net::Connect::refundReason(std::move(done)); },
+        m_reasons,
+        [](QObject* context, net::Handling done) {
+            net::Connect::refundReason(context, std::move(done));
+        },
         [this](const QJsonArray& reasons) {
             m_refund.selectBankMc()->hide();
             showChoices(*m_refund.selectReasonMc(), reasons, m_reason, m_refund.reasonId,
@@ -98,7 +100,7 @@ void RefundForm::openList(std::optional<QJsonArray>& held, const Send& send,
         open(*held);
         return;
     }
-    request(send, refundOutcome(), [this, &held, open](const net::Reply& reply) {
+    request(send, [this, &held, open](const net::Reply& reply) {
         held = reply.list(QStringLiteral("refund"));
         popup().destroy();
         open(*held);
@@ -143,13 +145,12 @@ void RefundForm::sendRefund()
     const QString number = m_textPhone->value();
     QPointer<Refund> refund(&m_refund);
     request(
-        [=](net::ReplyHandler done) {
-            net::Connect::refund(bookingId, method, bankId, reasonId, name, number,
+        [=](QObject* context, net::Handling done) {
+            net::Connect::refund(context, bookingId, method, bankId, reasonId, name, number,
                                  std::move(done));
         },
-        refundOutcome(),
         [this, refund](const net::Reply& reply) {
-            QString text = Outcome::errorMessageText(reply);
+            QString text = net::ReplyTest::errorMessageText(reply);
             if (text.isEmpty())
                 text = REFUND_RECEIVED;
             popup().showConfirmationDialog({}, text, [refund] {

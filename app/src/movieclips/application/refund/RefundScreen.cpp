@@ -4,11 +4,7 @@
 #include "movieclips/application/Refund.h"
 #include "utils/ScrollList.h"
 
-#include <QPointer>
-
 namespace movieclips::application::refund {
-
-using mobile::popup::Outcome;
 
 RefundScreen::RefundScreen(Main& main, Refund& refund, const QString& label, QObject* parent)
     : QObject(parent), m_main(main), m_refund(refund), m_label(label)
@@ -29,6 +25,7 @@ void RefundScreen::tap(const QString& name)
 void RefundScreen::destroy()
 {
     m_listening = false;
+    m_listener.reset();
 }
 
 void RefundScreen::activateScrolling()
@@ -50,23 +47,11 @@ void RefundScreen::setVisible(bool visible)
     emit visibleChanged();
 }
 
-Outcome RefundScreen::refundOutcome()
-{
-    return Outcome::standard().successWhen(Outcome::errorCodeZero);
-}
-
-void RefundScreen::request(const Send& send, const Outcome& outcome, Success success)
+void RefundScreen::request(const Send& send, net::Handling handling)
 {
     popup().showLoader();
     m_waiting = true;
-    QPointer<RefundScreen> self(this);
-    send([self, outcome, success = std::move(success)](const net::Reply& reply,
-                                                       const QString& status) {
-        if (!self || !self->m_listening)
-            return;
-        self->m_waiting = false;
-        outcome.apply(self->popup(), reply, status, success);
-    });
+    send(m_listener.get(), std::move(handling.onAnswer([this] { m_waiting = false; })));
 }
 
 mobile::popup::MainPopup& RefundScreen::popup() const

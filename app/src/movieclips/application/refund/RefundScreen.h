@@ -1,8 +1,7 @@
 #pragma once
 
-#include "mobile/popup/Outcome.h"
+#include "net/Handling.h"
 #include "net/Reply.h"
-#include "net/RequestChannel.h"
 
 #include <QObject>
 #include <QRectF>
@@ -10,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
 
 class Main;
 
@@ -60,8 +60,8 @@ signals:
     void visibleChanged();
 
 protected:
-    using Send = std::function<void(net::ReplyHandler)>;
-    using Success = mobile::popup::Outcome::Action;
+    // Sends one request for `context`.
+    using Send = std::function<void(QObject* context, net::Handling)>;
 
     void setVisible(bool visible);
     virtual void onTap(const QString& name) = 0;
@@ -69,10 +69,9 @@ protected:
     virtual utils::ScrollContent* scrollContent() const { return nullptr; }
     virtual QRectF scrollViewport() const;
 
-    // The outcome rules of the refund operations: success is `errorCode` 0.
-    static mobile::popup::Outcome refundOutcome();
-    // Shows the loader, sends, and hands the reply to `outcome`.
-    void request(const Send& send, const mobile::popup::Outcome& outcome, Success success);
+    // Shows the loader and sends; the reply reaches `handling` only while
+    // the flow lasts.
+    void request(const Send& send, net::Handling handling);
     mobile::popup::MainPopup& popup() const;
 
     Main& m_main;
@@ -83,6 +82,7 @@ private:
     bool m_visible = false;
     bool m_listening = true;
     bool m_waiting = false;
+    std::unique_ptr<QObject> m_listener = std::make_unique<QObject>();
 };
 
 } // namespace refund

@@ -2,14 +2,11 @@
 
 #include "Main.h"
 #include "mobile/popup/MainPopup.h"
-#include "mobile/popup/Outcome.h"
 #include "movieclips/application/Reschedule.h"
 #include "net/Connect.h"
 #include "utils/FormatText.h"
 
 namespace movieclips::application::reschedule {
-
-using mobile::popup::Outcome;
 
 ReEnterPassengerData::ReEnterPassengerData(Main& main, Reschedule& reschedule, QObject* parent)
     : PassengerSummary(main, reschedule, parent), m_reschedule(reschedule)
@@ -73,16 +70,10 @@ void ReEnterPassengerData::tap(const QString& name)
 void ReEnterPassengerData::sendReschedule()
 {
     m_main.mainPopup()->showLoader();
-    net::Connect::reschedule(
-        m_reschedule.bookingId, m_reschedule.manifestsId, m_reschedule.fromId,
-        m_reschedule.seatsJoinedBy(QLatin1Char(',')),
-        [this](const net::Reply& reply, const QString& status) {
-            Outcome::standard()
-                .successWhen(Outcome::errorCodeZero)
-                .connectionLostSpelledRight()
-                .apply(*m_main.mainPopup(), reply, status,
-                       [this](const net::Reply& accepted) { rescheduled(accepted); });
-        });
+    net::Connect::reschedule(this, m_reschedule.bookingId, m_reschedule.manifestsId,
+                             m_reschedule.fromId, m_reschedule.seatsJoinedBy(QLatin1Char(',')),
+                             {net::Rules::RescheduleRequest,
+                              [this](const net::Reply& accepted) { rescheduled(accepted); }});
 }
 
 void ReEnterPassengerData::rescheduled(const net::Reply& reply)
@@ -110,12 +101,8 @@ void ReEnterPassengerData::checkPayment()
 {
     m_main.mainPopup()->showLoader();
     net::Connect::getPaymentMethod(
-        m_main.mobile(), m_reschedule.manifestsId,
-        [this](const net::Reply& reply, const QString& status) {
-            Outcome::standard().apply(
-                *m_main.mainPopup(), reply, status,
-                [this](const net::Reply& accepted) { paymentChecked(accepted); });
-        });
+        this, m_main.mobile(), m_reschedule.manifestsId,
+        [this](const net::Reply& accepted) { paymentChecked(accepted); });
 }
 
 void ReEnterPassengerData::paymentChecked(const net::Reply& reply)
@@ -131,11 +118,9 @@ void ReEnterPassengerData::paymentChecked(const net::Reply& reply)
 void ReEnterPassengerData::listPayNow()
 {
     m_main.mainPopup()->showLoader();
-    net::Connect::getRePaymentMethod(m_reschedule.bookingIdOld, [this](const net::Reply& reply,
-                                                                       const QString& status) {
-        Outcome::standard().apply(*m_main.mainPopup(), reply, status,
-                                  [this](const net::Reply& accepted) { payNowListed(accepted); });
-    });
+    net::Connect::getRePaymentMethod(
+        this, m_reschedule.bookingIdOld,
+        [this](const net::Reply& accepted) { payNowListed(accepted); });
 }
 
 void ReEnterPassengerData::payNowListed(const net::Reply& reply)

@@ -2,15 +2,12 @@
 
 #include "Main.h"
 #include "mobile/popup/MainPopup.h"
-#include "mobile/popup/Outcome.h"
 #include "movieclips/application/Reschedule.h"
 #include "movieclips/application/order/TermsAndConditions.h"
 #include "net/Connect.h"
 #include "platform/Device.h"
 
 namespace movieclips::application::reschedule {
-
-using mobile::popup::Outcome;
 
 RePaymentMethod::RePaymentMethod(Main& main, Reschedule& reschedule, QObject* parent)
     : PaymentMethod(main, reschedule, false, QStringLiteral("0"), parent), m_reschedule(reschedule)
@@ -21,14 +18,8 @@ void RePaymentMethod::next()
 {
     rememberChoice();
     m_main.mainPopup()->showLoader();
-    net::Connect::reschedulePayment(
-        m_reschedule.bookingId, m_reschedule.paymentMethod,
-        [this](const net::Reply& reply, const QString& status) {
-            Outcome::standard()
-                .successWhen(Outcome::errorCodeZero)
-                .apply(*m_main.mainPopup(), reply, status,
-                       [this](const net::Reply& accepted) { paid(accepted); });
-        });
+    net::Connect::reschedulePayment(this, m_reschedule.bookingId, m_reschedule.paymentMethod,
+                                    [this](const net::Reply& accepted) { paid(accepted); });
 }
 
 void RePaymentMethod::paid(const net::Reply& reply)

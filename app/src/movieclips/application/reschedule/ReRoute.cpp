@@ -4,8 +4,6 @@
 
 namespace movieclips::application::reschedule {
 
-using mobile::popup::Outcome;
-
 ReRoute::ReRoute(Main& main, Reschedule& reschedule, QObject* parent)
     : Route(main, reschedule, nullptr, parent)
 {
@@ -29,11 +27,6 @@ void ReRoute::back()
     trip.tempRouteClassId.clear();
     trip.tempRouteDataClass.clear();
     m_flow.switchTo(QStringLiteral("termsAndConditions"));
-}
-
-Outcome ReRoute::locationsOutcome() const
-{
-    return Outcome::standard().every200Succeeds();
 }
 
 } // namespace movieclips::application::reschedule

@@ -25,7 +25,7 @@ public:
 
 protected:
     void back() override;
-    mobile::popup::Outcome locationsOutcome() const override;
+    net::Rules::Call locationsRule() const override { return net::Rules::RescheduleLocations; }
 };
 
 } // namespace movieclips::application::reschedule
