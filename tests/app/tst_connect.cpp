@@ -89,6 +89,8 @@ private slots:
         QTest::newRow("200 ill-formed UTF-8 in plain text")
             << 200 << QByteArray("caf\xe9 \xc0\xaf")
             << QString::fromUtf8("{\"message\":\"caf\uFFFD \uFFFD\uFFFD\",\"status\":\"fail\"}");
+        QTest::newRow("200 byte order mark before JSON")
+            << 200 << QByteArray("\xEF\xBB\xBF{\"a\":1}") << R"({"a":1})";
         QTest::newRow("401 ill-formed UTF-8 in a value")
             << 401 << QByteArray("{\"message\":\"\xff\"}")
             << QString::fromUtf8("{\"message\":\"\uFFFD\"}");
