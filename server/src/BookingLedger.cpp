@@ -38,7 +38,8 @@ void BookingLedger::cancelPendingInTransaction(Database& db, std::int64_t bookin
     db.prepare("UPDATE payment SET state = 'void' WHERE booking_id = ? AND state = 'open'")
         .bindAll(bookingId)
         .run();
-    // The old booking kept its seats while the new one waited for payment.
+    // The old booking stays paid while its move waits; a database from before that rule
+    // has it marked as moved, and it is given back here.
     db.prepare("UPDATE booking SET status = 2 WHERE status = 4 AND id = "
                "(SELECT rescheduled_from FROM booking WHERE id = ?)")
         .bindAll(bookingId)
@@ -104,7 +105,33 @@ bool BookingLedger::payInTransaction(Database& db, const std::string& token, std
                "amount_paid = amount_paid + ? WHERE id = ?")
         .bindAll(st.integer(2), bookingId)
         .run();
-    if (!st.isNull(3))
+    // A paid move completes: the old booking is replaced and its seats go.
+    if (!st.isNull(3)) {
+        db.prepare("UPDATE booking SET status = 4 WHERE id = ? AND status = 2")
+            .bindAll(st.integer(3))
+            .run();
         db.prepare("DELETE FROM seat_hold WHERE booking_id = ?").bindAll(st.integer(3)).run();
+    }
     return true;
+}
+
+std::optional<std::int64_t> BookingLedger::pendingMoveOf(Database& db, std::int64_t bookingId)
+{
+    auto st = db.prepare("SELECT id FROM booking WHERE rescheduled_from = ? AND status = 1 "
+                         "ORDER BY id DESC LIMIT 1");
+    st.bindAll(bookingId);
+    if (!st.step())
+        return std::nullopt;
+    return st.integer(0);
+}
+
+std::string BookingLedger::withNumberColumn(std::string_view before, std::string_view after)
+{
+    constexpr std::string_view number =
+        "COALESCE((SELECT n.token FROM payment n WHERE n.booking_id = b.id AND "
+        "n.company_code <> '' ORDER BY n.id LIMIT 1), CAST(b.id AS TEXT))";
+    std::string sql;
+    sql.reserve(before.size() + number.size() + after.size());
+    sql.append(before).append(number).append(after);
+    return sql;
 }

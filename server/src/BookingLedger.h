@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Database;
@@ -19,6 +21,13 @@ public:
     static constexpr std::int64_t kFreeChangeBefore = 24 * 3600;
     static constexpr std::int64_t kRescheduleFeePerSeat = 25000;
     static constexpr int kRefundChargePercent = 10;
+    // One period for every refund, whichever way the money goes.
+    static constexpr int kRefundWorkingDays = 14;
+
+    // The booking number of the booking aliased "b": the first virtual account opened for
+    // it, which the booking's success page shows as its number; else its id.
+    // The statement `before` + that column + `after`.
+    static std::string withNumberColumn(std::string_view before, std::string_view after);
 
     struct PaymentToken
     {
@@ -39,6 +48,9 @@ public:
                                                  std::int64_t now);
     // Marks the payment with this token paid; false when it cannot be paid any more.
     static bool payInTransaction(Database& db, const std::string& token, std::int64_t now);
+
+    // A move of this booking that still waits for its payment, if any.
+    static std::optional<std::int64_t> pendingMoveOf(Database& db, std::int64_t bookingId);
 
     static bool canChange(int status, std::int64_t departAt, std::int64_t now)
     {

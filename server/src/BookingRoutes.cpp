@@ -4,12 +4,15 @@
 #include "BookingLedger.h"
 #include "CivilTime.h"
 #include "Database.h"
+#include "Iso8601.h"
 #include "Manifest.h"
 #include "OwnBooking.h"
 #include "PayMethods.h"
 #include "Promo.h"
 #include "Refusal.h"
 #include "TextRules.h"
+#include "Ticket.h"
+#include "TicketKey.h"
 #include "Transaction.h"
 
 #include <algorithm>
@@ -101,6 +104,23 @@ json bookingReply(std::int64_t bookingId, std::int64_t due, std::optional<std::i
     return reply;
 }
 
+// Adds what the app may show beside a booking: its number, its payment deadline in a form
+// that carries the zone, and the ticket once it is paid.
+json withBookingFacts(Database& db, const TicketKey& key, json reply)
+{
+    const std::int64_t bookingId = reply["bookingId"].get<std::int64_t>();
+    auto st = db.prepare(BookingLedger::withNumberColumn(
+        "SELECT ", ", b.status, b.deadline FROM booking b WHERE b.id = ?"));
+    st.bindAll(bookingId).step();
+    reply["bookingNumber"] = st.text(0);
+    const int status = static_cast<int>(st.integer(1));
+    if (status == BookingLedger::Pending && !st.isNull(2))
+        reply["payBefore"] = Iso8601::local(st.integer(2));
+    if (status == BookingLedger::Paid)
+        reply["ticket"] = Ticket::ofBooking(db, bookingId)->code(key);
+    return reply;
+}
+
 // The reply of a booking made before, from what was stored: a repeated request gets the
 // very reply of the first.
 json storedBookingReply(Database& db, std::int64_t bookingId)
@@ -118,7 +138,8 @@ json storedBookingReply(Database& db, std::int64_t bookingId)
                         payment);
 }
 
-json placeBooking(Database& db, const BookingRequest& r, std::int64_t paymentTtl)
+json placeBooking(Database& db, const BookingRequest& r, std::int64_t paymentTtl,
+                  const TicketKey& key)
 {
     const Manifest& manifest = r.manifest;
     const Payment& payment = r.payment;
@@ -156,8 +177,9 @@ json placeBooking(Database& db, const BookingRequest& r, std::int64_t paymentTtl
     std::optional<BookingLedger::PaymentToken> token;
     if (!free && payment.method != 0)
         token = BookingLedger::openPaymentInTransaction(db, bookingId, payment.method, due, r.now);
-    json reply =
-        bookingReply(bookingId, due, free ? std::optional<std::int64_t>() : deadline, token);
+    json reply = withBookingFacts(
+        db, key,
+        bookingReply(bookingId, due, free ? std::optional<std::int64_t>() : deadline, token));
     tx.commit();
     return reply;
 }
@@ -187,13 +209,14 @@ json book(Call& call)
 
     // Looked for outside the write transaction, which every booking waits for; and once
     // more when the seats turn out taken, in case the first request was still being booked.
+    const TicketKey& key = call.context().ticketKey;
     if (const auto first = repeatedBooking(*db, request))
-        return storedBookingReply(*db, *first);
+        return withBookingFacts(*db, key, storedBookingReply(*db, *first));
     try {
-        return placeBooking(*db, request, call.context().options.paymentTtl);
+        return placeBooking(*db, request, call.context().options.paymentTtl, key);
     } catch (const Refusal&) {
         if (const auto first = repeatedBooking(*db, request))
-            return storedBookingReply(*db, *first);
+            return withBookingFacts(*db, key, storedBookingReply(*db, *first));
         throw;
     }
 }
@@ -205,19 +228,43 @@ json list(Call& call)
     const Customer customer = call.customer(*db);
     const std::int64_t now = call.now();
     BookingLedger::expireOverdue(*db, now);
-    auto st = db->prepare(
+    // A move that was replaced or lapsed unpaid is no booking of the customer's: the booking
+    // it would have moved is still listed as it stands.
+    auto st = db->prepare(BookingLedger::withNumberColumn(
         "SELECT b.id, b.status, m.depart_at, sf.name, sd.name, b.quantity, "
-        "b.amount_paid - b.fees FROM booking b "
+        "b.amount_paid - b.fees, ",
+        ", b.amount_due, b.deadline, b.rescheduled_from, "
+        "(SELECT p.company_code || p.token FROM payment p WHERE p.booking_id = b.id AND "
+        " p.state = 'open' AND p.company_code <> '' ORDER BY p.id DESC LIMIT 1), "
+        "EXISTS (SELECT 1 FROM booking n WHERE n.rescheduled_from = b.id AND n.status = 1), "
+        "b.manifest_id, (SELECT group_concat(seat, ',') FROM (SELECT seat FROM seat_hold h "
+        " WHERE h.booking_id = b.id ORDER BY seat)), "
+        "rf.state, rf.amount, rf.created_at, COALESCE(bk.name, rm.name) "
+        "FROM booking b "
         "JOIN manifest m ON m.id = b.manifest_id JOIN route r ON r.id = m.route_id "
         "JOIN shelter sf ON sf.id = b.shelter_id JOIN shelter sd ON sd.id = r.to_shelter "
-        "WHERE b.customer_id = ? ORDER BY m.depart_at DESC, b.id DESC");
+        "LEFT JOIN refund rf ON rf.booking_id = b.id AND b.status = 5 "
+        "LEFT JOIN bank bk ON bk.id = rf.bank_id "
+        "LEFT JOIN refund_method rm ON rm.id = rf.method_id "
+        "WHERE b.customer_id = ? AND NOT (b.status = 3 AND b.rescheduled_from IS NOT NULL) "
+        "ORDER BY m.depart_at DESC, b.id DESC"));
     st.bindAll(customer.id);
     json status = json::array(), time = json::array(), from = json::array(), to = json::array(),
          quantity = json::array(), ids = json::array(), reschedule = json::array(),
          refund = json::array();
+    json number = json::array(), amountDue = json::array(), payBefore = json::array(),
+         account = json::array(), replaces = json::array(), ticket = json::array(),
+         refundState = json::array(), refundAmount = json::array(), refundTo = json::array(),
+         refundAt = json::array();
+    const TicketKey& key = call.context().ticketKey;
+    const auto orNull = [&st](int column, auto value) {
+        return st.isNull(column) ? json() : json(value);
+    };
     while (st.step()) {
         const int state = static_cast<int>(st.integer(1));
         const bool change = BookingLedger::canChange(state, st.integer(2), now);
+        const bool moving = st.integer(12) != 0;
+        const bool pending = state == BookingLedger::Pending;
         ids.push_back(st.integer(0));
         status.push_back(BookingLedger::listedStatus(state));
         time.push_back(CivilTime::localDateTime(st.integer(2)));
@@ -225,7 +272,23 @@ json list(Call& call)
         to.push_back(st.text(4));
         quantity.push_back(st.integer(5));
         reschedule.push_back(change ? 1 : 0);
-        refund.push_back(change && st.integer(6) > 0 ? 1 : 0);
+        refund.push_back(change && st.integer(6) > 0 && !moving ? 1 : 0);
+        number.push_back(st.text(7));
+        amountDue.push_back(pending ? json(st.integer(8)) : json());
+        payBefore.push_back(pending && !st.isNull(9) ? json(Iso8601::local(st.integer(9)))
+                                                     : json());
+        replaces.push_back(orNull(10, st.integer(10)));
+        account.push_back(pending ? orNull(11, st.text(11)) : json());
+        ticket.push_back(
+            state == BookingLedger::Paid
+                ? json(Ticket{st.integer(0), st.text(7), st.integer(13),
+                              Iso8601::local(st.integer(2)), st.text(14), customer.name}
+                           .code(key))
+                : json());
+        refundState.push_back(orNull(15, st.text(15)));
+        refundAmount.push_back(orNull(16, st.integer(16)));
+        refundAt.push_back(st.isNull(17) ? json() : json(Iso8601::local(st.integer(17))));
+        refundTo.push_back(st.isNull(15) ? json() : json(st.text(18)));
     }
     auto pay = db->prepare("SELECT p.booking_id, p.company_code, p.token FROM payment p "
                            "JOIN booking b ON b.id = p.booking_id WHERE b.customer_id = ? AND "
@@ -237,11 +300,71 @@ json list(Call& call)
         payments.push_back({{"bookingId", pay.integer(0)},
                             {"companyCode", pay.text(1)},
                             {"paymentToken", pay.text(2)}});
-    return {{"bookingStatus", status},      {"bookingTime", time},
-            {"shelterDepartureName", from}, {"shelterDestinationName", to},
-            {"bookingQuantity", quantity},  {"bookingId", ids},
-            {"canReschedule", reschedule},  {"canRefund", refund},
-            {"payment", payments}};
+    return {{"bookingStatus", status},
+            {"bookingTime", time},
+            {"shelterDepartureName", from},
+            {"shelterDestinationName", to},
+            {"bookingQuantity", quantity},
+            {"bookingId", ids},
+            {"canReschedule", reschedule},
+            {"canRefund", refund},
+            {"payment", payments},
+            {"bookingNumber", number},
+            {"amountDue", amountDue},
+            {"payBefore", payBefore},
+            {"virtualAccount", account},
+            {"replacesBookingId", replaces},
+            {"ticket", ticket},
+            {"refundState", refundState},
+            {"refundAmount", refundAmount},
+            {"refundTo", refundTo},
+            {"refundRequestedAt", refundAt}};
+}
+
+// Opens the payment of the customer's own pending booking with a pay-now method, as a
+// booking paid now would have had it. Asked again with the same method while that payment
+// is open, it gives the same token.
+json payBooking(Call& call)
+{
+    auto db = call.context().pool.acquire();
+    const Customer customer = call.customer(*db);
+    const std::int64_t bookingId = call.id("bookingId");
+    const std::string methodText = call.text("paymentMethod", 6);
+    if (!TextRules::isDigits(methodText) || methodText.size() > 5)
+        throw Refusal("Please choose a payment method.");
+    const std::int64_t method = std::stoll(methodText);
+    if (!PayMethods::exists(*db, method))
+        throw Refusal("Please choose a payment method.");
+    Transaction tx(*db);
+    BookingLedger::expireOverdueInTransaction(*db, call.now());
+    const OwnBooking booking = OwnBooking::find(*db, bookingId, customer.id);
+    switch (booking.status) {
+    case BookingLedger::Pending:
+        break;
+    case BookingLedger::Paid:
+    case BookingLedger::Rescheduled:
+        throw Refusal("This booking is already paid.");
+    default:
+        throw Refusal("This booking is cancelled and can no longer be paid.");
+    }
+    if (!Manifest::byId(*db, booking.manifestId)->payNow)
+        throw Refusal("Paying now is not offered on this route. Please pay as chosen when "
+                      "booking.");
+    auto open = db->prepare("SELECT token, company_code FROM payment WHERE booking_id = ? AND "
+                            "state = 'open' AND method_id = ? ORDER BY id DESC LIMIT 1");
+    std::optional<BookingLedger::PaymentToken> token;
+    if (open.bindAll(booking.id, method).step())
+        token = BookingLedger::PaymentToken{open.text(0), open.text(1)};
+    else
+        token = BookingLedger::openPaymentInTransaction(*db, booking.id, method, booking.amountDue,
+                                                        call.now());
+    auto deadline = db->prepare("SELECT deadline FROM booking WHERE id = ?");
+    deadline.bindAll(booking.id).step();
+    json reply =
+        withBookingFacts(*db, call.context().ticketKey,
+                         bookingReply(booking.id, booking.amountDue, deadline.integer(0), token));
+    tx.commit();
+    return reply;
 }
 
 json cancel(Call& call)
@@ -275,4 +398,5 @@ void BookingRoutes::install(Api& api)
     api.post("/mobile/manifest/book", A::Bearer, S::ErrorMessage, book);
     api.post("/mobile/customer/booking", A::Bearer, S::ErrorMessage, list);
     api.post("/mobile/manifest/cancel", A::Bearer, S::ErrorMessage, cancel);
+    api.post("/mobile/payment/booking", A::Bearer, S::ErrorMessage, payBooking);
 }

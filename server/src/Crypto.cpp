@@ -4,7 +4,10 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -64,4 +67,62 @@ bool Crypto::equalsConstantTime(std::string_view a, std::string_view b)
     const std::string da = sha256Hex(a);
     const std::string db = sha256Hex(b);
     return CRYPTO_memcmp(da.data(), db.data(), da.size()) == 0;
+}
+
+namespace {
+
+constexpr char kUrlAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+std::string encode(std::string_view bytes, const char* alphabet, bool pad)
+{
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (size_t i = 0; i < bytes.size(); i += 3) {
+        const size_t n = std::min<size_t>(3, bytes.size() - i);
+        std::uint32_t chunk = 0;
+        for (size_t k = 0; k < 3; ++k)
+            chunk = chunk << 8 | (k < n ? static_cast<unsigned char>(bytes[i + k]) : 0u);
+        for (size_t k = 0; k < n + 1; ++k)
+            out.push_back(alphabet[chunk >> (18 - 6 * k) & 63]);
+        if (pad)
+            out.append(3 - n, '=');
+    }
+    return out;
+}
+
+} // namespace
+
+std::string Crypto::base64Url(std::string_view bytes)
+{
+    return encode(bytes, kUrlAlphabet, false);
+}
+
+std::string Crypto::base64(std::string_view bytes)
+{
+    return encode(bytes, kAlphabet, true);
+}
+
+std::optional<std::string> Crypto::fromBase64Url(std::string_view text)
+{
+    if (text.size() % 4 == 1)
+        return std::nullopt;
+    std::string out;
+    std::uint32_t chunk = 0;
+    int bits = 0;
+    for (const char c : text) {
+        const char* at = c == 0 ? nullptr : std::strchr(kUrlAlphabet, c);
+        if (!at)
+            return std::nullopt;
+        chunk = chunk << 6 | static_cast<std::uint32_t>(at - kUrlAlphabet);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out.push_back(static_cast<char>(chunk >> bits & 0xff));
+        }
+    }
+    // Left-over bits must be zero, or two spellings would decode to the same bytes.
+    if ((chunk & ((1u << bits) - 1)) != 0)
+        return std::nullopt;
+    return out;
 }

@@ -209,8 +209,8 @@ INSERT INTO pay_method (id, name, description, image) VALUES
     (2, 'ATM Transfer', 'Transfer to a virtual account from any ATM or mobile banking.', 'atm.png'),
     (3, 'GoPay', 'Pay with your GoPay wallet.', 'gopay.png');
 INSERT INTO refund_method (id, name, description) VALUES
-    (1, 'Bank Transfer', 'The refund is sent to your bank account within 7 working days.'),
-    (2, 'GoPay', 'The refund is sent to your GoPay wallet within 3 working days.');
+    (1, 'Bank Transfer', 'The refund is sent to your bank account within 14 working days.'),
+    (2, 'GoPay', 'The refund is sent to your GoPay wallet within 14 working days.');
 INSERT INTO refund_reason (id, name, description) VALUES
     (1, 'Change of plans', 'I no longer need to travel.'),
     (2, 'Schedule conflict', 'The departure time no longer suits me.'),

@@ -38,6 +38,7 @@ std::string Options::usage()
     return "usage: vantora-server --listen HOST:PORT --db FILE --settings FILE [--dev]\n"
            "                      [--token-ttl SECONDS] [--payment-ttl SECONDS]\n"
            "                      [--sms-ttl SECONDS] [--static DIR] [--threads N]\n"
+           "                      [--ticket-key FILE]\n"
            "                      [--sms-code CODE]   (with --dev only)\n";
 }
 
@@ -70,6 +71,8 @@ std::optional<Options> Options::parse(int argc, char** argv, std::string& error)
                 return std::nullopt;
             }
             options.smsCode = std::string(code);
+        } else if (arg == "--ticket-key") {
+            options.ticketKeyPath = value();
         } else if (arg == "--static") {
             options.staticDir = value();
         } else if (arg == "--token-ttl" || arg == "--payment-ttl" || arg == "--sms-ttl" ||

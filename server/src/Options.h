@@ -19,6 +19,8 @@ struct Options
     int threads = 16;
     // With --dev only: every SMS code is this one, so scripts register without reading it.
     std::optional<std::string> smsCode;
+    // A PEM file with the Ed25519 key that signs tickets; without it the database keeps one.
+    std::string ticketKeyPath;
 
     // nullopt with a message in `error` when the command line is not usable.
     static std::optional<Options> parse(int argc, char** argv, std::string& error);

@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "Money.h"
 #include "OwnBooking.h"
+#include "RefundQuote.h"
 #include "Refusal.h"
 #include "TextRules.h"
 #include "Transaction.h"
@@ -60,28 +61,6 @@ bool exists(Database& db, const char* sql, std::int64_t id)
     return st.bindAll(id).step();
 }
 
-// Says why a booking cannot be refunded, in the words the customer needs.
-void requireRefundable(const OwnBooking& booking, std::int64_t base, std::int64_t now)
-{
-    switch (booking.status) {
-    case BookingLedger::Refunded:
-        throw Refusal("A refund was already requested for this booking.");
-    case BookingLedger::Pending:
-        throw Refusal("Only a paid booking can be refunded. An unpaid booking can be cancelled.");
-    case BookingLedger::Cancelled:
-        throw Refusal("This booking is cancelled and cannot be refunded.");
-    case BookingLedger::Rescheduled:
-        throw Refusal("This booking was moved to another trip. Please ask for the refund of the "
-                      "new booking.");
-    default:
-        break;
-    }
-    if (base <= 0)
-        throw Refusal("A booking made free by a promo code cannot be refunded.");
-    if (!BookingLedger::canChange(booking.status, booking.departAt, now))
-        throw Refusal("A booking can only be refunded until 2 hours before its departure.");
-}
-
 json refund(Call& call)
 {
     auto db = call.context().pool.acquire();
@@ -111,9 +90,7 @@ json refund(Call& call)
 
     Transaction tx(*db);
     const OwnBooking booking = OwnBooking::find(*db, bookingId, customer.id);
-    const std::int64_t base = booking.amountPaid - booking.fees;
-    requireRefundable(booking, base, call.now());
-    const std::int64_t amount = base * (100 - BookingLedger::kRefundChargePercent) / 100;
+    const std::int64_t amount = RefundQuote::of(*db, booking, call.now()).refundAmount;
     db->prepare("INSERT INTO refund (booking_id, method_id, bank_id, reason_id, account_name, "
                 "account_number, amount, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)")
         .bindAll(booking.id, method, bank, reason, name, number, amount, call.now())
@@ -121,12 +98,31 @@ json refund(Call& call)
     db->prepare("UPDATE booking SET status = 5 WHERE id = ?").bindAll(booking.id).run();
     db->prepare("DELETE FROM seat_hold WHERE booking_id = ?").bindAll(booking.id).run();
     tx.commit();
-    const std::string where = method == kBankMethod ? "your bank account within 7 working days"
-                                                    : "your GoPay wallet within 3 working days";
-    return {
-        {"errorCode", "0"},
-        {"errorMessage", "Your refund of " + Money::text(amount) + " will reach " + where + "."},
-        {"refundAmount", amount}};
+    const std::string where = method == kBankMethod ? "your bank account" : "your GoPay wallet";
+    return {{"errorCode", "0"},
+            {"errorMessage", "Your refund of " + Money::text(amount) + " will reach " + where +
+                                 " within " + std::to_string(BookingLedger::kRefundWorkingDays) +
+                                 " working days."},
+            {"refundAmount", amount},
+            {"refundWorkingDays", BookingLedger::kRefundWorkingDays}};
+}
+
+// What a refund would pay back, before it is asked for; the refund then pays exactly this.
+json quote(Call& call)
+{
+    auto db = call.context().pool.acquire();
+    const Customer customer = call.customer(*db);
+    const OwnBooking booking = OwnBooking::find(*db, call.id("bookingId"), customer.id);
+    const RefundQuote q = RefundQuote::of(*db, booking, call.now());
+    json reply = {{"errorCode", "0"},
+                  {"errorMessage", "Success"},
+                  {"amountPaid", q.amountPaid},
+                  {"refundFee", q.refundFee},
+                  {"refundAmount", q.refundAmount},
+                  {"refundWorkingDays", BookingLedger::kRefundWorkingDays}};
+    if (q.feesKept > 0)
+        reply["rescheduleFeesKept"] = q.feesKept;
+    return reply;
 }
 
 } // namespace
@@ -139,4 +135,5 @@ void RefundRoutes::install(Api& api)
     api.post("/mobile/manifest/refund/bank", A::Bearer, S::ErrorCode, banks);
     api.post("/mobile/manifest/refund/reason", A::Bearer, S::ErrorCode, reasons);
     api.post("/mobile/manifest/refund", A::Bearer, S::ErrorCode, refund);
+    api.post("/mobile/refund/quote", A::Bearer, S::ErrorCode, quote);
 }

@@ -8,6 +8,7 @@
 #include "OwnBooking.h"
 #include "PayMethods.h"
 #include "Refusal.h"
+#include "RescheduleQuote.h"
 #include "TextRules.h"
 #include "Transaction.h"
 
@@ -39,10 +40,12 @@ std::optional<OwnBooking> currentMove(Database& db, const OwnBooking& booking,
 {
     if (booking.status == BookingLedger::Pending && booking.rescheduledFrom)
         return booking;
-    if (booking.status != BookingLedger::Rescheduled)
+    // A booking stays paid while its move waits for payment, and is marked moved after.
+    if (booking.status != BookingLedger::Paid && booking.status != BookingLedger::Rescheduled)
         return std::nullopt;
     auto move = OwnBooking::latestMoveOf(db, booking, customer);
-    const bool doneAtOnce = move && move->status == BookingLedger::Paid && move->amountDue == 0;
+    const bool doneAtOnce = booking.status == BookingLedger::Rescheduled && move &&
+                            move->status == BookingLedger::Paid && move->amountDue == 0;
     if (move && (move->status == BookingLedger::Pending || doneAtOnce))
         return move;
     return std::nullopt;
@@ -81,22 +84,10 @@ json reschedule(Call& call)
     const OwnBooking from = move && move->status == BookingLedger::Pending
                                 ? OwnBooking::find(*db, moved->id, customer.id)
                                 : booking;
-    if (!BookingLedger::canChange(from.status, from.departAt, now))
-        throw Refusal("This booking can no longer be rescheduled.");
-    if (static_cast<int>(seats.size()) != from.quantity)
-        throw Refusal("Please choose " + std::to_string(from.quantity) + " seat(s).");
-    if (target->id == from.manifestId)
-        throw Refusal("Please choose another departure.");
-    if (!target->bookable(now))
-        throw Refusal("This departure can no longer be booked.");
-
-    const std::int64_t fare = target->price * from.quantity;
-    const std::int64_t credit = from.amountPaid - from.fees;
-    const std::int64_t shortfall = std::max<std::int64_t>(0, fare - credit);
-    const std::int64_t fee = from.departAt - now < BookingLedger::kFreeChangeBefore
-                                 ? BookingLedger::kRescheduleFeePerSeat * from.quantity
-                                 : 0;
-    const std::int64_t due = shortfall + fee;
+    const RescheduleQuote quote = RescheduleQuote::of(from, *target, now, seats.size());
+    const std::int64_t fare = quote.newFare;
+    const std::int64_t fee = quote.rescheduleFee;
+    const std::int64_t due = quote.amountDue;
     const std::int64_t deadline =
         std::min(now + call.context().options.paymentTtl, target->departAt);
     db->prepare("INSERT INTO booking (customer_id, manifest_id, shelter_id, quantity, status, "
@@ -107,13 +98,42 @@ json reschedule(Call& call)
                  due > 0 ? std::optional<std::int64_t>(deadline) : std::nullopt, from.id, now)
         .run();
     const std::int64_t newId = db->lastInsertId();
-    db->prepare("UPDATE booking SET status = 4 WHERE id = ?").bindAll(from.id).run();
-    // With nothing to pay the old seats go now; otherwise they wait for the payment.
-    if (due == 0)
+    // With nothing to pay the move is done now; otherwise the old booking stands, seats and
+    // all, until the payment completes it.
+    if (due == 0) {
+        db->prepare("UPDATE booking SET status = 4 WHERE id = ?").bindAll(from.id).run();
         db->prepare("DELETE FROM seat_hold WHERE booking_id = ?").bindAll(from.id).run();
+    }
     BookingLedger::takeSeatsInTransaction(*db, target->id, seats, newId);
     tx.commit();
     return success(newId, due, fee);
+}
+
+// The price of a move before it is asked for, by the same rules as the move itself.
+json quote(Call& call)
+{
+    auto db = call.context().pool.acquire();
+    const Customer customer = call.customer(*db);
+    const std::int64_t now = call.now();
+    const std::int64_t bookingId = call.id("bookingId");
+    const auto target = Manifest::byId(*db, call.id("manifestId"));
+    if (!target)
+        throw Refusal("Please choose a departure time.");
+    BookingLedger::expireOverdue(*db, now);
+    const OwnBooking booking = OwnBooking::find(*db, bookingId, customer.id);
+    // Named by a move still waiting for its payment: a new request would replace that move.
+    const OwnBooking from = booking.status == BookingLedger::Pending && booking.rescheduledFrom
+                                ? OwnBooking::find(*db, *booking.rescheduledFrom, customer.id)
+                                : booking;
+    const RescheduleQuote q = RescheduleQuote::of(from, *target, now);
+    json reply = {
+        {"errorCode", "0"},     {"errorMessage", "Success"},        {"amountPaid", q.amountPaid},
+        {"newFare", q.newFare}, {"rescheduleFee", q.rescheduleFee}, {"amountDue", q.amountDue}};
+    if (q.newFare < q.amountPaid) {
+        reply["newFareLower"] = "1";
+        reply["amountBack"] = 0; // the difference is not paid back
+    }
+    return reply;
 }
 
 json payReschedule(Call& call)
@@ -166,4 +186,5 @@ void RescheduleRoutes::install(Api& api)
     api.post("/mobile/manifest/reschedule", A::Bearer, S::ErrorCode, reschedule);
     api.post("/mobile/manifest/reschedule/payment", A::Bearer, S::ErrorCode, payReschedule);
     api.post("/mobile/reschedule/payment/method", A::Bearer, S::ErrorMessage, methods);
+    api.post("/mobile/reschedule/quote", A::Bearer, S::ErrorCode, quote);
 }

@@ -172,7 +172,28 @@ ALTER TABLE route ADD COLUMN pay_now INTEGER NOT NULL DEFAULT 1;
 UPDATE route SET pay_now = 0 WHERE id = 7 AND description = 'Bandara Soetta - Pasteur';
 )sql";
 
-constexpr std::array<const char*, Schema::kVersion> kSteps = {kVersion1, kVersion2};
+// Tickets: the key that signs them, and each ticket let on board once. Refunds take one
+// period whichever way they go.
+constexpr const char* kVersion3 = R"sql(
+CREATE TABLE ticket_key (
+    id INTEGER PRIMARY KEY CHECK (id = 1),
+    private_pem TEXT NOT NULL
+);
+CREATE TABLE ticket_scan (
+    booking_id INTEGER PRIMARY KEY REFERENCES booking(id),
+    scanned_at INTEGER NOT NULL
+);
+-- The booking list asks of every booking whether a move of it waits for payment.
+CREATE INDEX booking_moved_from ON booking(rescheduled_from);
+UPDATE refund_method SET description =
+    'The refund is sent to your bank account within 14 working days.'
+    WHERE id = 1 AND description = 'The refund is sent to your bank account within 7 working days.';
+UPDATE refund_method SET description =
+    'The refund is sent to your GoPay wallet within 14 working days.'
+    WHERE id = 2 AND description = 'The refund is sent to your GoPay wallet within 3 working days.';
+)sql";
+
+constexpr std::array<const char*, Schema::kVersion> kSteps = {kVersion1, kVersion2, kVersion3};
 
 } // namespace
 

@@ -6,7 +6,7 @@ class Database;
 class Schema
 {
 public:
-    static constexpr int kVersion = 2;
+    static constexpr int kVersion = 3;
     static void migrate(Database& db);
     static int version(Database& db);
 };

@@ -11,6 +11,7 @@
 #include "RequestLog.h"
 #include "RescheduleRoutes.h"
 #include "Schema.h"
+#include "TicketRoutes.h"
 #include "TripRoutes.h"
 
 #include <httplib.h>
@@ -19,16 +20,27 @@
 
 #include <sys/socket.h>
 
-ServerApp::ServerApp(Options options, Settings settings)
+namespace {
+
+// The schema must be current before the key can be read from the database.
+std::unique_ptr<TicketKey> migrated(ConnectionPool& pool, std::unique_ptr<TicketKey> key)
+{
+    auto db = pool.acquire();
+    Schema::migrate(*db);
+    return key ? std::move(key) : TicketKey::fromDatabase(*db);
+}
+
+} // namespace
+
+ServerApp::ServerApp(Options options, Settings settings, std::unique_ptr<TicketKey> ticketKey)
     : options_(std::move(options)), settings_(std::move(settings)), pool_(options_.dbPath),
-      mailbox_(options_.dev ? std::make_unique<DevMailbox>() : nullptr), context_{options_,
-                                                                                  settings_, pool_,
-                                                                                  clock_,
-                                                                                  mailbox_.get()},
+      mailbox_(options_.dev ? std::make_unique<DevMailbox>() : nullptr),
+      ticketKey_(migrated(pool_, std::move(ticketKey))), context_{options_,       settings_,
+                                                                  pool_,          clock_,
+                                                                  mailbox_.get(), *ticketKey_},
       server_(std::make_unique<HttpServer>())
 {
     auto db = pool_.acquire();
-    Schema::migrate(*db);
     DemoData::loadIfEmpty(*db, clock_.now(), options_.paymentTtl);
     installLimits();
     installRoutes();
@@ -94,6 +106,7 @@ void ServerApp::installRoutes()
     BookingRoutes::install(api);
     RescheduleRoutes::install(api);
     RefundRoutes::install(api);
+    TicketRoutes::install(api);
     ReceiptRoutes::install(*server_, context_);
     if (options_.dev)
         DevRoutes::install(*server_, context_);

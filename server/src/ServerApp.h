@@ -6,6 +6,7 @@
 #include "Options.h"
 #include "ServerContext.h"
 #include "Settings.h"
+#include "TicketKey.h"
 
 #include <memory>
 
@@ -17,7 +18,8 @@ class ServerApp
 public:
     static constexpr size_t kMaxBody = 64 * 1024;
 
-    ServerApp(Options options, Settings settings);
+    // Without a ticket key the one kept in the database signs tickets.
+    ServerApp(Options options, Settings settings, std::unique_ptr<TicketKey> ticketKey = nullptr);
     ~ServerApp();
     ServerApp(const ServerApp&) = delete;
     ServerApp& operator=(const ServerApp&) = delete;
@@ -35,6 +37,7 @@ private:
     ConnectionPool pool_;
     Clock clock_;
     std::unique_ptr<DevMailbox> mailbox_;
+    std::unique_ptr<TicketKey> ticketKey_;
     ServerContext context_;
     std::unique_ptr<HttpServer> server_;
     int listenSocket_ = -1;

@@ -6,6 +6,7 @@
 #include "Settings.h"
 
 class DevMailbox;
+class TicketKey;
 
 // What every group of operations needs; owned by ServerApp and outliving every request.
 struct ServerContext
@@ -15,4 +16,5 @@ struct ServerContext
     ConnectionPool& pool;
     Clock& clock;
     DevMailbox* mailbox; // only with --dev
+    const TicketKey& ticketKey;
 };

@@ -116,6 +116,7 @@ json schedule(Database& db, std::int64_t route, std::int64_t day, std::int64_t n
                         {"price", st.integer(2)},
                         {"name", time.substr(0, 5) + " " + st.text(5)},
                         {"availableSeats", free},
+                        {"seatsLeft", free},
                         {"status", bookable}});
     }
     return {{"manifests", list}};

@@ -1,6 +1,7 @@
 #include "Options.h"
 #include "ServerApp.h"
 #include "Settings.h"
+#include "TicketKey.h"
 
 #include <csignal>
 #include <filesystem>
@@ -35,6 +36,15 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    std::unique_ptr<TicketKey> ticketKey;
+    if (!options->ticketKeyPath.empty()) {
+        ticketKey = TicketKey::fromPemFile(options->ticketKeyPath, error);
+        if (!ticketKey) {
+            std::cerr << "vantora-server: " << error << std::endl;
+            return 2;
+        }
+    }
+
     // SIGINT and SIGTERM are taken by one thread that stops the server cleanly.
     sigset_t signals;
     sigemptyset(&signals);
@@ -43,7 +53,7 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     try {
-        ServerApp app(std::move(*options), std::move(*settings));
+        ServerApp app(std::move(*options), std::move(*settings), std::move(ticketKey));
         std::thread waiter([&app, signals] {
             int received = 0;
             sigwait(&signals, &received);

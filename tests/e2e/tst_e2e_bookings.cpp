@@ -222,9 +222,10 @@ private slots:
         const QString newBookingId =
             Reply(moved.reply.field(QStringLiteral("booking"))).text(QStringLiteral("bookingId"));
         QVERIFY(!newBookingId.isEmpty());
-        // The booking moved away is listed nowhere, the new one waits for payment.
+        // The booking being moved stands, paid, until the new one that waits is paid.
         const BookingRows rows = myBookings();
-        for (const QString& look : {BookingRows::PENDING, BookingRows::PAID, BookingRows::CANCEL})
+        QVERIFY(rowOf(rows, BookingRows::PAID, bookingId));
+        for (const QString& look : {BookingRows::PENDING, BookingRows::CANCEL})
             QVERIFY(!rowOf(rows, look, bookingId));
         QVERIFY(rowOf(rows, BookingRows::PENDING, newBookingId));
 

@@ -330,6 +330,22 @@ long long ServerProcess::departure(const std::string& token, int route, int days
                : 0;
 }
 
+void ServerProcess::execSql(const char* sql, const std::vector<long long>& values) const
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(dbPath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(db, 10000);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    for (size_t i = 0; i < values.size(); ++i)
+        sqlite3_bind_int64(st, static_cast<int>(i + 1), values[i]);
+    const int rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    if (rc != SQLITE_DONE)
+        qFatal("fixture statement failed: %s", sql);
+}
+
 namespace {
 
 // One text column of the first row of a read-only query with one integer parameter.

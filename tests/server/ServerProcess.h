@@ -103,6 +103,9 @@ public:
     // The first column of the first row of a read-only query with one integer parameter.
     std::string dbText(const char* sql, long long value) const;
     long long departAt(long long manifest) const;
+    // Runs one writing statement with integer parameters on the server's database: a
+    // fixture the demo data does not reach (an odd fare, a departure moved closer).
+    void execSql(const char* sql, const std::vector<long long>& values) const;
     Reply book(const std::string& token, const std::string& phone, long long manifest,
                const std::string& seats, const std::string& method = "0",
                const std::string& promo = "");

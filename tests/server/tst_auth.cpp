@@ -25,6 +25,10 @@ const char* const kBearerPaths[] = {
     "/mobile/manifest/refund/bank",
     "/mobile/manifest/refund/reason",
     "/mobile/manifest/refund",
+    "/mobile/payment/booking",
+    "/mobile/refund/quote",
+    "/mobile/reschedule/quote",
+    "/mobile/manifest/board",
 };
 
 } // namespace
@@ -80,8 +84,9 @@ private slots:
         const long long manifest = server.departure(ownerToken, 3, 3);
         const auto pending = server.book(ownerToken, owner, manifest, "1", "1");
         const auto paid = server.book(ownerToken, owner, manifest, "2", "1");
-        QCOMPARE(server.post("/receipt/payment/" + paid.json["token"].get<std::string>() + "/pay",
-                             {}, "", "", "application/x-www-form-urlencoded")
+        QCOMPARE(server
+                     .post("/receipt/payment/" + paid.json["token"].get<std::string>() + "/pay", {},
+                           "", "", "application/x-www-form-urlencoded")
                      .status,
                  303);
         const std::string pendingId = std::to_string(pending.json["bookingId"].get<long long>());
@@ -98,22 +103,32 @@ private slots:
         const std::vector<Attempt> attempts = {
             {"/mobile/customer/booking", {{"phone", owner}}, "errorMessage"},
             {"/mobile/manifest/book",
-             {{"phone", owner}, {"manifestId", std::to_string(manifest)},
-              {"shelterDepartureId", "BL"}, {"seat", "5"}, {"payNow", "0"},
-              {"paymentMethod", "0"}, {"promoCode", ""}},
+             {{"phone", owner},
+              {"manifestId", std::to_string(manifest)},
+              {"shelterDepartureId", "BL"},
+              {"seat", "5"},
+              {"payNow", "0"},
+              {"paymentMethod", "0"},
+              {"promoCode", ""}},
              "errorMessage"},
             {"/mobile/manifest/cancel", {{"bookingId", pendingId}}, "errorMessage"},
             {"/mobile/manifest/reschedule",
-             {{"bookingId", paidId}, {"manifestId", std::to_string(other)},
-              {"shelterDepartureId", "BL"}, {"seat", "3"}},
+             {{"bookingId", paidId},
+              {"manifestId", std::to_string(other)},
+              {"shelterDepartureId", "BL"},
+              {"seat", "3"}},
              "errorCode"},
             {"/mobile/reschedule/payment/method", {{"bookingId", paidId}}, "errorMessage"},
             {"/mobile/manifest/reschedule/payment",
              {{"bookingId", pendingId}, {"paymentMethod", "2"}},
              "errorCode"},
             {"/mobile/manifest/refund",
-             {{"bookingId", paidId}, {"refundMethodId", "2"}, {"bankId", ""}, {"reasonId", "1"},
-              {"accountName", "Thief"}, {"accountNumber", "081233334444"}},
+             {{"bookingId", paidId},
+              {"refundMethodId", "2"},
+              {"bankId", ""},
+              {"reasonId", "1"},
+              {"accountName", "Thief"},
+              {"accountNumber", "081233334444"}},
              "errorCode"},
         };
         for (const auto& attempt : attempts) {

@@ -106,7 +106,8 @@ private slots:
         QCOMPARE(text(paying["payment"]["companyCode"]), QString("10081"));
         QCOMPARE(paying["payment"]["amount"].get<long long>(), fare - paid + kFeePerSeat);
 
-        QCOMPARE(server.statusOf(token, phone, soon), 4); // moved: the app lists it nowhere
+        // Until the move is paid the old booking stands, listed as paid beside the new one.
+        QCOMPARE(server.statusOf(token, phone, soon), 2);
         QCOMPARE(server.statusOf(token, phone, newBooking), 1);
         bool account = false;
         const json records = server.bookings(token, phone)["payment"];

@@ -145,6 +145,28 @@ private slots:
         row("pay for an unknown booking", "POST",
             "/mobile/manifest/reschedule/payment" +
                 query({{"bookingId", "987654321"}, {"paymentMethod", "2"}}));
+        row("pay an unknown booking now", "POST",
+            "/mobile/payment/booking" +
+                query({{"bookingId", "987654321"}, {"paymentMethod", "2"}}));
+        row("pay a booking now with no method", "POST",
+            "/mobile/payment/booking" + query({{"bookingId", "1"}, {"paymentMethod", "x"}}));
+        row("refund quote for an unknown booking", "POST",
+            "/mobile/refund/quote" + query({{"bookingId", "987654321"}}));
+        row("reschedule quote without departure", "POST",
+            "/mobile/reschedule/quote" + query({{"bookingId", "1"}}));
+        row("reschedule quote with SQL", "POST",
+            "/mobile/reschedule/quote" + query({{"bookingId", sql}, {"manifestId", sql}}));
+        row("board without a ticket", "POST", "/mobile/manifest/board");
+        row("board a ticket without a signature", "POST", "/mobile/manifest/board",
+            "{\"ticket\":\"MXwxfDF8MQ\"}");
+        row("board a ticket of bytes that are not UTF-8", "POST", "/mobile/manifest/board",
+            "{\"ticket\":\"\xff\xfe.\xff\"}");
+        row("board a ticket with a line break", "POST", "/mobile/manifest/board",
+            "{\"ticket\":\"MXwx\\nfDF8MQ.AAAA\"}");
+        row("board a ticket of 5000 characters", "POST", "/mobile/manifest/board",
+            "{\"ticket\":\"" + longText + "." + longText + "\"}");
+        row("board a ticket with padding", "POST", "/mobile/manifest/board",
+            "{\"ticket\":\"MXwxfDF8MQ==.AAAA==\"}");
         row("unknown payment page", "GET", "/receipt/payment/0123456789abcdef", "", "", false);
         row("payment page with quotes", "GET", "/receipt/payment/abc'%22", "", "", false);
         row("pay an unknown payment", "POST", "/receipt/payment/0123456789abcdef/pay", "",

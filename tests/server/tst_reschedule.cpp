@@ -125,7 +125,9 @@ private slots:
         QVERIFY2(text(replaced["errorCode"]) == "0", replaced.dump().c_str());
         const long long firstMove = pending["booking"]["bookingId"].get<long long>();
         QVERIFY(replaced["booking"]["bookingId"].get<long long>() != firstMove);
-        QCOMPARE(server.statusOf(token, phone, firstMove), 3);
+        // The replaced move is not listed, as if cancelled by the customer; the booking stands.
+        QCOMPARE(server.statusOf(token, phone, firstMove), 0);
+        QCOMPARE(server.statusOf(token, phone, booking), 2);
         QVERIFY(rivalGets(first, "9"));
         QVERIFY(!rivalGets(from, "3"));
     }

@@ -222,13 +222,15 @@ private slots:
         const json reply = reschedule(server, demoToken, booking, to["id"].get<long long>(), "8");
         QCOMPARE(text(reply["errorCode"]), QString("0"));
         const long long newId = reply["booking"]["bookingId"].get<long long>();
-        QCOMPARE(server.statusOf(demoToken, demo, booking), 4);
         const long long shortfall = std::max(0LL, newPrice - oldPrice);
         if (shortfall + expectedFee == 0) {
             QVERIFY(reply["payment"].is_null());
+            QCOMPARE(server.statusOf(demoToken, demo, booking), 4);
             QCOMPARE(server.statusOf(demoToken, demo, newId), 2);
             return;
         }
+        // The old booking stands until the difference is paid.
+        QCOMPARE(server.statusOf(demoToken, demo, booking), 2);
         QCOMPARE(reply["payment"]["insufficientPayment"].get<long long>(), shortfall + expectedFee);
         QCOMPARE(reply["payment"].contains("rescheduleFee"), expectedFee > 0);
         if (expectedFee > 0)
@@ -265,8 +267,10 @@ private slots:
         // Both seats stay held while the payment is open.
         QVERIFY(bookFrom(late, lateOtherToken, other, fromId, "3").json.contains("errorMessage"));
         QVERIFY(bookFrom(late, lateOtherToken, other, toId, "9").json.contains("errorMessage"));
+        QCOMPARE(late.statusOf(lateDemoToken, demo, booking), 2);
         late.advanceClock(kPaymentTtl + 10);
-        QCOMPARE(late.statusOf(lateDemoToken, demo, newId), 3);
+        // The lapsed move is no cancelled booking of the customer's: it is not listed.
+        QCOMPARE(late.statusOf(lateDemoToken, demo, newId), 0);
         QCOMPARE(late.statusOf(lateDemoToken, demo, booking), 2);
         // The new seat is free again; the old one is still the customer's.
         QVERIFY(bookFrom(late, lateOtherToken, other, toId, "9").json.contains("bookingId"));

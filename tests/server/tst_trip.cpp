@@ -372,7 +372,9 @@ private slots:
         QVERIFY(n >= 1);
         for (const char* key :
              {"bookingStatus", "bookingTime", "shelterDepartureName", "shelterDestinationName",
-              "bookingQuantity", "canReschedule", "canRefund"})
+              "bookingQuantity", "canReschedule", "canRefund", "bookingNumber", "amountDue",
+              "payBefore", "virtualAccount", "replacesBookingId", "ticket", "refundState",
+              "refundAmount", "refundTo", "refundRequestedAt"})
             QCOMPARE(list[key].size(), n);
         const QRegularExpression when("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$");
         for (size_t i = 0; i < n; ++i) {
@@ -390,6 +392,27 @@ private slots:
         QCOMPARE(text(list["shelterDepartureName"][at]), QString("Dipati Ukur"));
         QCOMPARE(text(list["shelterDestinationName"][at]), QString("Kelapa Gading"));
         QCOMPARE(list["canReschedule"][at].get<int>(), 0); // not paid yet
+    }
+
+    // The seats left on a departure follow what is booked and what is given back.
+    void seatsLeftFollowBookings()
+    {
+        const auto left = [this](long long manifest) {
+            for (const auto& m : server.departures(token, 6, 7))
+                if (m["id"].get<long long>() == manifest)
+                    return m["seatsLeft"].get<long long>();
+            return -1LL;
+        };
+        const long long manifest = server.departure(token, 6, 7);
+        const long long before = left(manifest);
+        QVERIFY(before >= 2 && before <= 8);
+        const auto booked = server.book(token, phone, manifest, "7,8", "0");
+        QVERIFY2(booked.json.contains("bookingId"), booked.body.c_str());
+        QCOMPARE(left(manifest), before - 2);
+        server.post("/mobile/manifest/cancel",
+                    {{"bookingId", std::to_string(booked.json["bookingId"].get<long long>())}},
+                    "{}", token);
+        QCOMPARE(left(manifest), before);
     }
 
     void cancel_data()
