@@ -1,6 +1,7 @@
 #include "App.h"
 
 #include "net/Connect.h"
+#include "utils/LoadImage.h"
 
 #include <QQuickWindow>
 
@@ -14,12 +15,20 @@ App::App(const net::Setup& setup, const QString& storageDir, QSize displaySize,
                                         m_storage},
       m_root(m_platform)
 {
+    for (platform::QtHttpClient* http : {&m_http, &m_tokenHttp}) {
+        http->setMaxBodyBytes(setup.maxReplyBytes);
+        http->setDeadline(setup.requestDeadlineMs);
+    }
+    utils::LoadImage::setLimits({setup.maxPictureBytes, utils::LoadImage::DEFAULT_MAX_PIXELS});
+    utils::LoadImage::setDecodeOffThread(true);
     net::Connect::attach(setup, m_http, m_tokenHttp);
 }
 
 App::~App()
 {
     net::Connect::detach();
+    utils::LoadImage::attach(nullptr, nullptr);
+    utils::LoadImage::setDecodeOffThread(false);
 }
 
 bool App::load()
@@ -33,8 +42,14 @@ bool App::load()
     if (m_engine.rootObjects().isEmpty())
         return false;
     m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
+    if (!m_window)
+        return false;
     m_clock.followFrames(m_window);
-    return m_window != nullptr;
+    // Queued: a threaded render loop signals the swap on its own thread.
+    QObject::connect(
+        m_window, &QQuickWindow::frameSwapped, &m_root, [this] { m_root.setFirstFrameDrawn(); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    return true;
 }
 
 void App::start()

@@ -18,17 +18,32 @@
 #include <QCryptographicHash>
 #include <QFileInfo>
 
-const QStringList Main::LABELS{QStringLiteral("splashScreen"),
-                               QStringLiteral("licenseAgreement"),
-                               QStringLiteral("registration"),
-                               QStringLiteral("tutorial"),
-                               QStringLiteral("mainMenu"),
-                               QStringLiteral("main")};
-
 Main::Main(platform::Platform& platform, QObject* parent)
     : QObject(parent), m_platform(platform), m_mainPopup(platform.clock),
-      m_stage(new platform::Stage(this))
+      m_stage(new platform::Stage(this)),
+      m_screens(
+          {
+              {QStringLiteral("splashScreen"),
+               [this](QObject* owner) { return new movieclips::MainSplashScreen(*this, owner); }},
+              {QStringLiteral("licenseAgreement"),
+               [this](QObject* owner) {
+                   return new movieclips::MainLicenseAgreement(*this, owner);
+               }},
+              {QStringLiteral("registration"),
+               [this](QObject* owner) { return new movieclips::MainRegistration(*this, owner); }},
+              {QStringLiteral("tutorial"),
+               [this](QObject* owner) { return new movieclips::MainTutorial(*this, owner); }},
+              {QStringLiteral("mainMenu"),
+               [this](QObject* owner) { return new movieclips::MainMenu(*this, owner); }},
+              {QStringLiteral("main"),
+               [this](QObject* owner) { return new movieclips::MainApplication(*this, owner); }},
+          },
+          QString(), this)
 {
+    connect(&m_screens, &movieclips::ScreenSwitcher::screenChanged, this, &Main::screenChanged);
+    connect(&m_screens, &movieclips::ScreenSwitcher::screenChanged, this, &Main::screenPathChanged);
+    connect(&m_screens, &movieclips::ScreenSwitcher::screenPathChanged, this,
+            &Main::screenPathChanged);
     utils::LoadImage::attach(&platform.clock, &platform.http);
     m_mainPopup.setRefreshToken([this] { refreshToken(); });
     net::Connect::setOutcomeView(&m_outcome);
@@ -37,7 +52,6 @@ Main::Main(platform::Platform& platform, QObject* parent)
 
 Main::~Main()
 {
-    delete m_screen;
     if (net::Connect::outcomeView() == &m_outcome)
         net::Connect::setOutcomeView(nullptr);
 }
@@ -81,40 +95,47 @@ void Main::setUserName(const QString& name)
 
 void Main::show(const QString& label)
 {
-    if (m_screen) {
-        m_screen->destroy();
-        m_screen->disconnect(this);
-        m_screen->deleteLater();
+    m_screens.show(label);
+    // The view built ahead now shows this menu, or is not wanted.
+    if (m_menuAhead && label != QLatin1String("splashScreen")) {
+        m_menuAhead->deleteLater();
+        m_menuAhead = nullptr;
     }
-    m_label = label;
-    m_screen = createScreen(label);
-    if (m_screen)
-        connect(m_screen, &movieclips::Screen::pathChanged, this, &Main::screenPathChanged);
-    emit screenChanged();
-    emit screenPathChanged();
+    emit menuChanged();
+}
+
+movieclips::MainSplashScreen* Main::splash() const
+{
+    return qobject_cast<movieclips::MainSplashScreen*>(m_screens.screen());
+}
+
+void Main::setFirstFrameDrawn()
+{
+    if (m_firstFrameDrawn)
+        return;
+    m_firstFrameDrawn = true;
+    emit firstFrameDrawnChanged();
+    // A login is coming: its end finds the menu's view built. The menu ahead
+    // only lends its view; it never listens, and the shown menu is a new one.
+    if (label() == QLatin1String("splashScreen") && !m_mobile.isEmpty() && !m_menuAhead) {
+        m_menuAhead = new movieclips::MainMenu(*this, this);
+        m_menuAhead->destroy();
+        emit menuChanged();
+    }
+}
+
+movieclips::MainMenu* Main::menu() const
+{
+    if (auto* shown = qobject_cast<movieclips::MainMenu*>(m_screens.screen()))
+        return shown;
+    return label() == QLatin1String("splashScreen") ? m_menuAhead.data() : nullptr;
 }
 
 QString Main::screenPath() const
 {
-    const QString inner = m_screen ? m_screen->path() : QString();
-    return inner.isEmpty() ? m_label : m_label + QLatin1Char('/') + inner;
-}
-
-movieclips::Screen* Main::createScreen(const QString& label)
-{
-    if (label == QLatin1String("splashScreen"))
-        return new movieclips::MainSplashScreen(*this, this);
-    if (label == QLatin1String("licenseAgreement"))
-        return new movieclips::MainLicenseAgreement(*this, this);
-    if (label == QLatin1String("registration"))
-        return new movieclips::MainRegistration(*this, this);
-    if (label == QLatin1String("tutorial"))
-        return new movieclips::MainTutorial(*this, this);
-    if (label == QLatin1String("mainMenu"))
-        return new movieclips::MainMenu(*this, this);
-    if (label == QLatin1String("main"))
-        return new movieclips::MainApplication(*this, this);
-    return nullptr;
+    const movieclips::Screen* shown = m_screens.screen();
+    const QString inner = shown ? shown->path() : QString();
+    return inner.isEmpty() ? label() : label() + QLatin1Char('/') + inner;
 }
 
 void Main::storeToken(const net::Reply& reply)
@@ -194,14 +215,19 @@ void Main::nextBanner()
     const QString url = m_bannerQueue.first();
     const QString file = bannerCacheFile(url);
     const bool cached = QFileInfo::exists(file);
-    utils::LoadImage::load(cached ? file : url, [this, file, cached](std::optional<QImage> image) {
+    auto loaded = [this, file, cached](std::optional<QImage> image) {
         if (image)
             bannerLoaded(file, cached, *image);
         else {
             m_bannerQueue.removeFirst();
             nextBanner();
         }
-    });
+    };
+    // The address is the server's: a web picture only, never a file here.
+    if (cached)
+        utils::LoadImage::load(file, std::move(loaded));
+    else
+        utils::LoadImage::loadRemote(url, std::move(loaded));
 }
 
 void Main::bannerLoaded(const QString& file, bool cached, const QImage& image)

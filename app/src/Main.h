@@ -2,7 +2,10 @@
 
 #include "mobile/popup/MainPopup.h"
 #include "mobile/popup/Outcome.h"
+#include "movieclips/MainMenu.h"
+#include "movieclips/MainSplashScreen.h"
 #include "movieclips/Screen.h"
+#include "movieclips/ScreenSwitcher.h"
 #include "platform/Platform.h"
 #include "platform/Stage.h"
 
@@ -30,6 +33,15 @@ class Main : public QObject
     Q_PROPERTY(double screenScale READ screenScale NOTIFY displayChanged)
     Q_PROPERTY(QString label READ label NOTIFY screenChanged)
     Q_PROPERTY(QObject* screen READ screen NOTIFY screenChanged)
+    // The shown screen when it is the splash, else null.
+    Q_PROPERTY(movieclips::MainSplashScreen* splash READ splash NOTIFY screenChanged)
+    // Whether the window has drawn its first frame: what the splash does not
+    // need is built after it.
+    Q_PROPERTY(bool firstFrameDrawn READ firstFrameDrawn NOTIFY firstFrameDrawnChanged)
+    // The main menu whose view is built: the shown one, or while the splash
+    // waits for a login, one built ahead and hidden, whose view the shown one
+    // takes over; else null.
+    Q_PROPERTY(movieclips::MainMenu* menu READ menu NOTIFY menuChanged)
     Q_PROPERTY(mobile::popup::MainPopup* mainPopup READ mainPopup CONSTANT)
     Q_PROPERTY(platform::Stage* stage READ stage CONSTANT)
     Q_PROPERTY(QString mobile READ mobile NOTIFY sessionChanged)
@@ -37,9 +49,6 @@ class Main : public QObject
 public:
     static inline const QString DEVICE = QStringLiteral("IOS");
     static inline const QString SESSION_FILE_NAME = QStringLiteral("mobile20");
-    // Top-level screens, by label.
-    static const QStringList LABELS;
-
     explicit Main(platform::Platform& platform, QObject* parent = nullptr);
     ~Main() override;
 
@@ -59,10 +68,14 @@ public:
     // The display's height in design units: what a screen scaled to the
     // display's width has to fill.
     double visibleHeight() const { return m_screenHeight / m_screenScale; }
-    const QString& label() const { return m_label; }
+    const QString& label() const { return m_screens.label(); }
     // The label, then the shown screen's own path below it, joined by "/".
     QString screenPath() const;
-    QObject* screen() const { return m_screen; }
+    QObject* screen() const { return m_screens.screen(); }
+    movieclips::MainSplashScreen* splash() const;
+    bool firstFrameDrawn() const { return m_firstFrameDrawn; }
+    movieclips::MainMenu* menu() const;
+    void setFirstFrameDrawn();
     mobile::popup::MainPopup* mainPopup() { return &m_mainPopup; }
     platform::Stage* stage() const { return m_stage; }
     platform::Platform& platform() const { return m_platform; }
@@ -88,9 +101,10 @@ signals:
     void screenPathChanged();
     void sessionChanged();
     void imageViewChanged();
+    void firstFrameDrawnChanged();
+    void menuChanged();
 
 private:
-    movieclips::Screen* createScreen(const QString& label);
     void readSessionFile();
     void storeToken(const net::Reply& reply);
     void nextBanner();
@@ -104,10 +118,12 @@ private:
     double m_screenHeight = 800;
     double m_screenScale = 1;
     double m_pressY = 0;
-    QString m_label;
-    QPointer<movieclips::Screen> m_screen;
     QString m_mobile;
     QString m_userName;
     QStringList m_bannerQueue;
     int m_bannerPosition = -1;
+    bool m_firstFrameDrawn = false;
+    QPointer<movieclips::MainMenu> m_menuAhead;
+    // Last, so that the shown screen goes before the state it works on.
+    movieclips::ScreenSwitcher m_screens;
 };

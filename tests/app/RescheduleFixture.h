@@ -30,23 +30,23 @@ public:
     void start(const QString& bookingId, const QString& qty)
     {
         reschedule->bookingId = bookingId;
-        reschedule->tempQty = qty;
+        reschedule->trip().tempQty = qty;
         reschedule->show();
     }
     // The new trip as the choice screens leave it.
     void chooseTrip(const QString& qty)
     {
         auto& r = *reschedule;
-        r.tempQty = qty;
-        r.tempCityLabel = QStringLiteral("Jakarta");
-        r.tempRouteLabel = QStringLiteral("Blok M - Pasteur");
-        r.tempDateLabel = QStringLiteral("28 December 2026");
-        r.tempTimeLabel = QStringLiteral("13:00");
-        r.manifestsId = QStringLiteral("77");
-        r.fromId = QStringLiteral("BL");
-        r.price = QStringLiteral("150000");
-        r.p1SeatId = QStringLiteral("3");
-        r.p2SeatId = qty == QLatin1String("2") ? QStringLiteral("4") : QString();
+        r.trip().tempQty = qty;
+        r.trip().tempCityLabel = QStringLiteral("Jakarta");
+        r.trip().tempRouteLabel = QStringLiteral("Blok M - Pasteur");
+        r.trip().tempDateLabel = QStringLiteral("28 December 2026");
+        r.trip().tempTimeLabel = QStringLiteral("13:00");
+        r.trip().manifestsId = QStringLiteral("77");
+        r.trip().fromId = QStringLiteral("BL");
+        r.trip().price = QStringLiteral("150000");
+        r.trip().p1SeatId = QStringLiteral("3");
+        r.trip().p2SeatId = qty == QLatin1String("2") ? QStringLiteral("4") : QString();
     }
 
     QString label() const { return reschedule->screens()->label(); }

@@ -55,17 +55,17 @@ class TestBookingCheckout : public QObject
 
     void fillTrip(const QString& qty)
     {
-        f->order->tempQty = qty;
-        f->order->tempRouteQty = qty;
-        f->order->tempRouteLabel = QStringLiteral("Blok M - Dipati Ukur");
-        f->order->tempCityLabel = QStringLiteral("Jakarta");
-        f->order->tempDateLabel = QStringLiteral("24 December 2026");
-        f->order->tempTimeLabel = QStringLiteral("08:00");
-        f->order->manifestsId = QStringLiteral("55");
-        f->order->fromId = QStringLiteral("BM");
-        f->order->price = QStringLiteral("150000");
-        f->order->p1SeatId = QStringLiteral("3");
-        f->order->p2SeatId = qty == QLatin1String("2") ? QStringLiteral("4") : QString();
+        f->order->trip().tempQty = qty;
+        f->order->trip().routeMemory.tempRouteQty = qty;
+        f->order->trip().tempRouteLabel = QStringLiteral("Blok M - Dipati Ukur");
+        f->order->trip().tempCityLabel = QStringLiteral("Jakarta");
+        f->order->trip().tempDateLabel = QStringLiteral("24 December 2026");
+        f->order->trip().tempTimeLabel = QStringLiteral("08:00");
+        f->order->trip().manifestsId = QStringLiteral("55");
+        f->order->trip().fromId = QStringLiteral("BM");
+        f->order->trip().price = QStringLiteral("150000");
+        f->order->trip().p1SeatId = QStringLiteral("3");
+        f->order->trip().p2SeatId = qty == QLatin1String("2") ? QStringLiteral("4") : QString();
     }
     EnterPassengerData* showPassenger(const QString& qty = "2")
     {
@@ -175,8 +175,8 @@ private slots:
         p->tap(QStringLiteral("nextBtn"));
         QCOMPARE(f->t.http.count(), sent);
         QCOMPARE(label(), QStringLiteral("termsAndConditions"));
-        QCOMPARE(f->order->paymentMethod, QString());
-        QVERIFY(f->order->isTempPassengerDataReady);
+        QCOMPARE(f->order->trip().paymentMethod, QString());
+        QVERIFY(f->order->passengerMemory.isTempPassengerDataReady);
 
         // Back from the terms: the accepted code is shown again, still free.
         f->shown<TermsAndConditions>()->tap(QStringLiteral("backBtn"));
@@ -215,6 +215,25 @@ private slots:
         QCOMPARE(f->shown<PaymentMethod>()->payNowItems().size(), items);
     }
 
+    // The payment screen offers what this visit's list holds, also when it
+    // holds nothing, never what an earlier visit was given.
+    void anEmptyPayNowListReplacesTheEarlierOne()
+    {
+        showPassenger()->tap(QStringLiteral("nextBtn"));
+        QVERIFY(f->t.http.respond(200, R"({"showPayNow":1})"));
+        QVERIFY(f->t.http.respond(200, QJsonDocument(methods(3)).toJson()));
+        QCOMPARE(f->shown<PaymentMethod>()->payNowItems().size(), 3);
+        f->shown<PaymentMethod>()->tap(QStringLiteral("backBtn"));
+
+        f->shown<EnterPassengerData>()->tap(QStringLiteral("nextBtn"));
+        QVERIFY(f->t.http.respond(200, R"({"showPayNow":1})"));
+        QVERIFY(f->t.http.respond(200, "[]"));
+        QCOMPARE(label(), QStringLiteral("paymentMethod"));
+        QCOMPARE(f->main->mainPopup()->state(), QStringLiteral("blank"));
+        QVERIFY(f->shown<PaymentMethod>()->payNowItems().isEmpty());
+        QVERIFY(f->shown<PaymentMethod>()->canGoOn());
+    }
+
     void backToTheSeatsDropsTheCode()
     {
         EnterPassengerData* p = showPassenger();
@@ -223,7 +242,7 @@ private slots:
         p->tap(QStringLiteral("backBtn"));
         QCOMPARE(label(), QStringLiteral("seat"));
         QCOMPARE(f->order->promoCode, QString());
-        QVERIFY(!f->order->isTempPassengerDataReady);
+        QVERIFY(!f->order->passengerMemory.isTempPassengerDataReady);
         f->order->switchTo(QStringLiteral("enterPassengerData"));
         QVERIFY(f->shown<EnterPassengerData>()->isAddPromoCodeShown());
         QVERIFY(!f->shown<EnterPassengerData>()->isPromoResultShown());
@@ -232,8 +251,8 @@ private slots:
     void methodsAreChosenOneAtATime()
     {
         fillTrip(QStringLiteral("1"));
-        f->order->showPayNow = 1;
-        f->order->payNowList = methods(3);
+        f->order->trip().showPayNow = 1;
+        f->order->trip().payNowList = methods(3);
         f->order->switchTo(QStringLiteral("paymentMethod"));
         PaymentMethod* m = f->shown<PaymentMethod>();
         QVERIFY(m->isPayLaterShown());
@@ -248,7 +267,7 @@ private slots:
         QCOMPARE(m->payLaterState(), 2);
         m->tap(QStringLiteral("payNowBtn1"));
         m->tap(QStringLiteral("nextBtn"));
-        QCOMPARE(f->order->paymentMethod, QStringLiteral("3"));
+        QCOMPARE(f->order->trip().paymentMethod, QStringLiteral("3"));
         QCOMPARE(label(), QStringLiteral("termsAndConditions"));
 
         // Back from the terms shows the choice; Next passes it on at once.
@@ -256,25 +275,25 @@ private slots:
         m = f->shown<PaymentMethod>();
         QCOMPARE(m->item(1)->state(), 2);
         m->tap(QStringLiteral("nextBtn"));
-        QCOMPARE(f->order->paymentMethod, QStringLiteral("3"));
+        QCOMPARE(f->order->trip().paymentMethod, QStringLiteral("3"));
     }
 
     void payLaterIsTheChoiceUntilAnotherIsMade()
     {
         fillTrip(QStringLiteral("1"));
-        f->order->showPayNow = 0;
+        f->order->trip().showPayNow = 0;
         f->order->switchTo(QStringLiteral("paymentMethod"));
         QCOMPARE(f->shown<PaymentMethod>()->payNowItems().size(), 0);
         f->shown<PaymentMethod>()->tap(QStringLiteral("nextBtn"));
-        QCOMPARE(f->order->paymentMethod, QStringLiteral("0"));
+        QCOMPARE(f->order->trip().paymentMethod, QStringLiteral("0"));
     }
 
     void theAirportRouteWaitsForAPayNowChoice()
     {
         fillTrip(QStringLiteral("1"));
-        f->order->tempRouteLabel = QStringLiteral("Bandara Soetta - Dipati Ukur");
-        f->order->showPayNow = QStringLiteral("1");
-        f->order->payNowList = methods(2);
+        f->order->trip().tempRouteLabel = QStringLiteral("Bandara Soetta - Dipati Ukur");
+        f->order->trip().showPayNow = QStringLiteral("1");
+        f->order->trip().payNowList = methods(2);
         f->order->switchTo(QStringLiteral("paymentMethod"));
         PaymentMethod* m = f->shown<PaymentMethod>();
         QVERIFY(!m->isPayLaterShown());
@@ -283,7 +302,7 @@ private slots:
         QCOMPARE(label(), QStringLiteral("paymentMethod"));
         m->tap(QStringLiteral("payNowBtn0"));
         m->tap(QStringLiteral("nextBtn"));
-        QCOMPARE(f->order->paymentMethod, QStringLiteral("2"));
+        QCOMPARE(f->order->trip().paymentMethod, QStringLiteral("2"));
     }
 
     void logosAreDrawnSeventyHighAtMostThreeHundredSixtyWide_data()
@@ -304,7 +323,7 @@ private slots:
     void termsNeedTheTick()
     {
         fillTrip(QStringLiteral("2"));
-        f->order->paymentMethod = QStringLiteral("0");
+        f->order->trip().paymentMethod = QStringLiteral("0");
         f->order->switchTo(QStringLiteral("termsAndConditions"));
         TermsAndConditions* terms = f->shown<TermsAndConditions>();
         QCOMPARE(terms->contentState(), 1);
@@ -343,6 +362,9 @@ private slots:
             << "";
         QTest::newRow("pay now without a token opens nothing") << "5" << QByteArray("{}") << ""
                                                                << "";
+        QTest::newRow("pay now with an empty token opens nothing")
+            << "5" << QByteArray(R"({"token":""})") << ""
+            << "";
     }
     void bookingEndings()
     {
@@ -351,7 +373,7 @@ private slots:
         QFETCH(QString, browser);
         QFETCH(QString, atmToken);
         fillTrip(QStringLiteral("1"));
-        f->order->paymentMethod = method;
+        f->order->trip().paymentMethod = method;
         f->order->switchTo(QStringLiteral("termsAndConditions"));
         QCOMPARE(f->shown<TermsAndConditions>()->contentState(), method == "0" ? 1 : 2);
         f->shown<TermsAndConditions>()->tap(QStringLiteral("checkBoxBtn"));
@@ -363,15 +385,15 @@ private slots:
                      ? QString()
                      : f->t.device.openedUrls.last().toString(QUrl::FullyEncoded),
                  browser);
-        QCOMPARE(f->order->ATMToken, atmToken);
-        QCOMPARE(f->order->ATMCompanyCode,
+        QCOMPARE(f->order->trip().ATMToken, atmToken);
+        QCOMPARE(f->order->trip().ATMCompanyCode,
                  atmToken.isEmpty() ? QString() : QStringLiteral("10081"));
     }
 
     void aRefusedBookingStaysOnTheTerms()
     {
         fillTrip(QStringLiteral("1"));
-        f->order->paymentMethod = QStringLiteral("0");
+        f->order->trip().paymentMethod = QStringLiteral("0");
         f->order->switchTo(QStringLiteral("termsAndConditions"));
         f->shown<TermsAndConditions>()->tap(QStringLiteral("checkBoxBtn"));
         f->shown<TermsAndConditions>()->tap(QStringLiteral("nextBtn"));
@@ -396,7 +418,7 @@ private slots:
         QFETCH(QString, method);
         QFETCH(QString, to);
         fillTrip(QStringLiteral("1"));
-        f->order->paymentMethod = method;
+        f->order->trip().paymentMethod = method;
         f->order->switchTo(QStringLiteral("termsAndConditions"));
         f->shown<TermsAndConditions>()->tap(QStringLiteral("backBtn"));
         QCOMPARE(label(), to);
@@ -405,7 +427,7 @@ private slots:
     void successSummary()
     {
         fillTrip(QStringLiteral("2"));
-        f->order->paymentMethod = QStringLiteral("0");
+        f->order->trip().paymentMethod = QStringLiteral("0");
         f->order->promoCode = QStringLiteral("HEMAT");
         f->order->switchTo(QStringLiteral("orderSuccess"));
         OrderSuccess* s = f->shown<OrderSuccess>();
@@ -420,9 +442,9 @@ private slots:
     void atmTransferHasTwoPages()
     {
         fillTrip(QStringLiteral("1"));
-        f->order->paymentMethod = QStringLiteral("2");
-        f->order->ATMToken = QStringLiteral("8800123");
-        f->order->ATMCompanyCode = QStringLiteral("10081");
+        f->order->trip().paymentMethod = QStringLiteral("2");
+        f->order->trip().ATMToken = QStringLiteral("8800123");
+        f->order->trip().ATMCompanyCode = QStringLiteral("10081");
         f->order->switchTo(QStringLiteral("orderSuccess"));
         OrderSuccess* s = f->shown<OrderSuccess>();
         QCOMPARE(s->textNoVa(), QStringLiteral("100818800123"));

@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(lastQuery().queryItemValue(QStringLiteral("shelterDepartureId")),
                  QStringLiteral("DU"));
         f->t.http.respond(200, R"({"manifests":[]})");
-        QCOMPARE(f->order->fromId, QStringLiteral("DU"));
+        QCOMPARE(f->order->trip().fromId, QStringLiteral("DU"));
     }
 
     void nextMarksWhatIsMissing()
@@ -205,11 +205,11 @@ private slots:
                                 "&date=2026-12-24"));
         f->t.http.respond(200, R"({"manifests":[{"id":5,"departureTime":"08:00:00"}]})");
         QCOMPARE(f->order->screens()->label(), QStringLiteral("schedule"));
-        QCOMPARE(f->order->classId, QStringLiteral("3"));
-        QCOMPARE(f->order->tempQty, QStringLiteral("2"));
-        QCOMPARE(f->order->tempSchedule.size(), 1);
-        QCOMPARE(f->order->tempRouteLabel, QStringLiteral("Blok M - Dipati Ukur"));
-        QVERIFY(f->order->isTempRouteDataReady);
+        QCOMPARE(f->order->trip().classId, QStringLiteral("3"));
+        QCOMPARE(f->order->trip().tempQty, QStringLiteral("2"));
+        QCOMPARE(f->order->trip().tempSchedule.size(), 1);
+        QCOMPARE(f->order->trip().tempRouteLabel, QStringLiteral("Blok M - Dipati Ukur"));
+        QVERIFY(f->order->trip().routeMemory.isTempRouteDataReady);
 
         // Back on the route screen every choice and list is there again,
         // and the departures asked for again are the same route's.
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(popup()->state(), QStringLiteral("confirmationDialog"));
         QCOMPARE(popup()->confirmationDialog()->header(), QString());
         QCOMPARE(dialogText(), text);
-        QVERIFY(!f->order->isTempRouteDataReady);
+        QVERIFY(!f->order->trip().routeMemory.isTempRouteDataReady);
     }
 
     void lostDeparturesAreTitledConnectionLost()

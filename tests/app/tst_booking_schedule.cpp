@@ -38,14 +38,14 @@ class TestBookingSchedule : public QObject
 
     Schedule* showSchedule(const QJsonArray& departures, const QString& date = "2026-12-23")
     {
-        f->order->tempSchedule = departures;
-        f->order->date = date;
-        f->order->originalId = QStringLiteral("1");
-        f->order->fromId = QStringLiteral("DU");
-        f->order->routeId = QStringLiteral("7");
-        f->order->classId = QStringLiteral("2");
-        f->order->tempRouteLabel = QStringLiteral("Dipati Ukur - Blok M");
-        f->order->tempDateLabel = QStringLiteral("23 December 2026");
+        f->order->trip().tempSchedule = departures;
+        f->order->trip().date = date;
+        f->order->trip().originalId = QStringLiteral("1");
+        f->order->trip().fromId = QStringLiteral("DU");
+        f->order->trip().routeId = QStringLiteral("7");
+        f->order->trip().classId = QStringLiteral("2");
+        f->order->trip().tempRouteLabel = QStringLiteral("Dipati Ukur - Blok M");
+        f->order->trip().tempDateLabel = QStringLiteral("23 December 2026");
         f->order->switchTo(QStringLiteral("schedule"));
         return qobject_cast<Schedule*>(f->order->screens()->screen());
     }
@@ -130,12 +130,12 @@ private slots:
         f->t.http.respond(200, R"({"bookingSeats":[{"seatNumber":3}]})");
         QCOMPARE(f->main->mainPopup()->state(), QStringLiteral("blank"));
         QCOMPARE(label(), QStringLiteral("seat"));
-        QCOMPARE(f->order->manifestsId, QStringLiteral("12"));
-        QCOMPARE(f->order->tempTimeLabel, QStringLiteral("14:00"));
-        QCOMPARE(f->order->price, QStringLiteral("85000"));
-        QCOMPARE(f->order->tempSeat.size(), 1);
-        QVERIFY(f->order->isTempScheduleDataReady);
-        QCOMPARE(f->order->tempScheduleManifestsId, QStringLiteral("12"));
+        QCOMPARE(f->order->trip().manifestsId, QStringLiteral("12"));
+        QCOMPARE(f->order->trip().tempTimeLabel, QStringLiteral("14:00"));
+        QCOMPARE(f->order->trip().price, QStringLiteral("85000"));
+        QCOMPARE(f->order->trip().tempSeat.size(), 1);
+        QVERIFY(f->order->trip().scheduleMemory.isTempScheduleDataReady);
+        QCOMPARE(f->order->trip().scheduleMemory.tempScheduleManifestsId, QStringLiteral("12"));
     }
 
     void aFailedSeatsRequestKeepsTheChoice()
@@ -146,18 +146,18 @@ private slots:
         f->t.http.respond(500, R"({"message":"down"})");
         QCOMPARE(label(), QStringLiteral("schedule"));
         QCOMPARE(s->selectedTimeSchedule(), 0);
-        QCOMPARE(f->order->manifestsId, QString());
+        QCOMPARE(f->order->trip().manifestsId, QString());
     }
 
     void aReplyWithoutSeatsMeansNoneTaken()
     {
         Schedule* s = showSchedule({departure("11", "12:00")});
-        f->order->tempSeat = QJsonArray{QJsonObject{{QStringLiteral("seatNumber"), 9}}};
+        f->order->trip().tempSeat = QJsonArray{QJsonObject{{QStringLiteral("seatNumber"), 9}}};
         s->tap(QStringLiteral("timeSchedule0"));
         s->tap(QStringLiteral("nextBtn"));
         f->t.http.respond(200, R"({"errorMessage":"ignored here"})");
         QCOMPARE(label(), QStringLiteral("seat"));
-        QVERIFY(f->order->tempSeat.isEmpty());
+        QVERIFY(f->order->trip().tempSeat.isEmpty());
     }
 
     void theWayBackShowsTheChoiceAndBackForgetsIt()
@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(s->timeSchedules()->value(1, QStringLiteral("slotState")).toInt(), 2);
         s->tap(QStringLiteral("backBtn"));
         QCOMPARE(label(), QStringLiteral("route"));
-        QVERIFY(!f->order->isTempScheduleDataReady);
+        QVERIFY(!f->order->trip().scheduleMemory.isTempScheduleDataReady);
 
         s = showSchedule(list);
         QCOMPARE(s->selectedTimeSchedule(), -1);

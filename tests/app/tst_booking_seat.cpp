@@ -34,11 +34,11 @@ class TestBookingSeat : public QObject
     Seat* showSeat(const QString& qty, const QString& classId = QStringLiteral("2"),
                    const QJsonArray& taken = {})
     {
-        f->order->tempQty = qty;
-        f->order->tempRouteQty = qty;
-        f->order->classId = classId;
-        f->order->tempSeat = taken;
-        f->order->tempRouteLabel = QStringLiteral("Jakarta - Bandung");
+        f->order->trip().tempQty = qty;
+        f->order->trip().routeMemory.tempRouteQty = qty;
+        f->order->trip().classId = classId;
+        f->order->trip().tempSeat = taken;
+        f->order->trip().tempRouteLabel = QStringLiteral("Jakarta - Bandung");
         f->order->switchTo(QStringLiteral("seat"));
         return current();
     }
@@ -111,10 +111,10 @@ private slots:
         seat->tap(QStringLiteral("seat4"));
         seat->tap(QStringLiteral("nextBtn"));
         QCOMPARE(label(), QStringLiteral("enterPassengerData"));
-        QCOMPARE(f->order->p1SeatId, QStringLiteral("4"));
-        QVERIFY(f->order->isTempSeatDataReady);
-        QCOMPARE(f->order->tempSeatP1, QStringLiteral("4"));
-        QCOMPARE(f->order->tempSeatP2, QString());
+        QCOMPARE(f->order->trip().p1SeatId, QStringLiteral("4"));
+        QVERIFY(f->order->trip().seatMemory.isTempSeatDataReady);
+        QCOMPARE(f->order->trip().seatMemory.tempSeatP1, QStringLiteral("4"));
+        QCOMPARE(f->order->trip().seatMemory.tempSeatP2, QString());
 
         // Back from the passenger screen: the seat is chosen again and Next
         // leads on at once.
@@ -137,7 +137,7 @@ private slots:
         seat->tap(QStringLiteral("nextBtn"));
         QCOMPARE(label(), QStringLiteral("seat"));
         QCOMPARE(seat->textSequencePassenger(), Seat::SECOND_PASSENGER);
-        QCOMPARE(f->order->p1SeatId, QStringLiteral("3"));
+        QCOMPARE(f->order->trip().p1SeatId, QStringLiteral("3"));
         QCOMPARE(seat->seatState(3), int(Seat::Taken));
         QCOMPARE(seat->chosenSeat(), QString());
         seat->tap(QStringLiteral("seat3")); // the first passenger's seat
@@ -154,9 +154,9 @@ private slots:
         seat->tap(QStringLiteral("seat4"));
         seat->tap(QStringLiteral("nextBtn"));
         QCOMPARE(label(), QStringLiteral("enterPassengerData"));
-        QCOMPARE(f->order->p1SeatId, QStringLiteral("3"));
-        QCOMPARE(f->order->p2SeatId, QStringLiteral("4"));
-        QCOMPARE(f->order->tempTextSequencePassenger, Seat::SECOND_PASSENGER);
+        QCOMPARE(f->order->trip().p1SeatId, QStringLiteral("3"));
+        QCOMPARE(f->order->trip().p2SeatId, QStringLiteral("4"));
+        QCOMPARE(f->order->trip().seatMemory.tempTextSequencePassenger, Seat::SECOND_PASSENGER);
 
         // The way back re-enters the second step.
         f->order->switchTo(QStringLiteral("seat"));
@@ -174,34 +174,37 @@ private slots:
         f->order->switchTo(QStringLiteral("seat"));
         current()->tap(QStringLiteral("backBtn"));
         QCOMPARE(label(), QStringLiteral("schedule"));
-        QVERIFY(!f->order->isTempSeatDataReady);
-        QCOMPARE(f->order->tempSeatP1, QString());
+        QVERIFY(!f->order->trip().seatMemory.isTempSeatDataReady);
+        QCOMPARE(f->order->trip().seatMemory.tempSeatP1, QString());
     }
 
     void theCoachPagesWithoutLosingTheChoice()
     {
         Seat* seat = showSeat(QStringLiteral("1"), QStringLiteral("3"));
         QVERIFY(seat->isFirstPageShown());
+        QVERIFY(!seat->isSecondPageSeen());
         seat->tap(QStringLiteral("seat21to40Btn"));
         QVERIFY(!seat->isFirstPageShown());
+        QVERIFY(seat->isSecondPageSeen());
         seat->tap(QStringLiteral("seat25"));
         seat->tap(QStringLiteral("seat1to20Btn"));
         QVERIFY(seat->isFirstPageShown());
+        QVERIFY(seat->isSecondPageSeen()); // once built, the page stays
         QCOMPARE(seat->seatState(25), int(Seat::Chosen));
     }
 
     void aMemoryOfAnotherSeatCountIsDropped()
     {
         // An earlier run chose two seats; this one books one.
-        f->order->isTempSeatDataReady = true;
-        f->order->tempTextSequencePassenger = Seat::SECOND_PASSENGER;
-        f->order->tempSeatP1 = QStringLiteral("3");
-        f->order->tempSeatP2 = QStringLiteral("4");
+        f->order->trip().seatMemory.isTempSeatDataReady = true;
+        f->order->trip().seatMemory.tempTextSequencePassenger = Seat::SECOND_PASSENGER;
+        f->order->trip().seatMemory.tempSeatP1 = QStringLiteral("3");
+        f->order->trip().seatMemory.tempSeatP2 = QStringLiteral("4");
         Seat* seat = showSeat(QStringLiteral("1"));
         QCOMPARE(seat->textSequencePassenger(), QString());
         QCOMPARE(seat->seatState(3), int(Seat::Free));
         QCOMPARE(seat->seatState(4), int(Seat::Free));
-        QVERIFY(!f->order->isTempSeatDataReady);
+        QVERIFY(!f->order->trip().seatMemory.isTempSeatDataReady);
     }
 };
 

@@ -125,8 +125,8 @@ private slots:
         shot(QStringLiteral("6-seat-second"));
         tap(QStringLiteral("nextBtn"));
         QCOMPARE(label(), QStringLiteral("enterPassengerData"));
-        QCOMPARE(order()->p1SeatId, QStringLiteral("3"));
-        QCOMPARE(order()->p2SeatId, QStringLiteral("4"));
+        QCOMPARE(order()->trip().p1SeatId, QStringLiteral("3"));
+        QCOMPARE(order()->trip().p2SeatId, QStringLiteral("4"));
         shot(QStringLiteral("7-passenger"));
 
         scrollToTheEnd();
@@ -179,14 +179,16 @@ private slots:
         QVERIFY(view->loadModuleFile(QStringLiteral("src/Shell.qml")));
         main->show(QStringLiteral("main"));
         settle();
-        order()->classId = QStringLiteral("3");
-        order()->tempQty = QStringLiteral("1");
-        order()->tempRouteLabel = QStringLiteral("Bandung - Jakarta");
-        order()->tempSeat = QJsonArray{QJsonObject{{QStringLiteral("seatNumber"), 22}}};
+        order()->trip().classId = QStringLiteral("3");
+        order()->trip().tempQty = QStringLiteral("1");
+        order()->trip().tempRouteLabel = QStringLiteral("Bandung - Jakarta");
+        order()->trip().tempSeat = QJsonArray{QJsonObject{{QStringLiteral("seatNumber"), 22}}};
         order()->switchTo(QStringLiteral("seat"));
         settle();
         QCOMPARE(passengerStep(), QString());
         view->saveScreenshot(QStringLiteral("booking-coach-first-page"));
+        // The second page is built when it is first shown.
+        QVERIFY(!view->root()->findChild<QQuickItem*>(QStringLiteral("seat25")));
         tap(QStringLiteral("seat21to40Btn"));
         tap(QStringLiteral("seat25"));
         view->saveScreenshot(QStringLiteral("booking-coach-second-page"));

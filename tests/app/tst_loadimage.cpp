@@ -87,6 +87,8 @@ private slots:
 
     void cleanup()
     {
+        LoadImage::setDecodeOffThread(false);
+        LoadImage::setLimits({});
         qInstallMessageHandler(previousHandler);
         capturedLines = nullptr;
         LoadImage::attach(nullptr, nullptr);
@@ -271,12 +273,12 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         Result result;
-        LoadImage::load("http://cdn.test/logo.png", result.callback());
+        LoadImage::load("https://cdn.test/logo.png", result.callback());
         QVERIFY(test->http.respond(status, body));
 
         QVERIFY(result.called);
         QVERIFY(!result.image);
-        QCOMPARE(lines, QStringList{"!Error Load Image http://cdn.test/logo.png"});
+        QCOMPARE(lines, QStringList{"!Error Load Image https://cdn.test/logo.png"});
     }
 
     void webAddressWithoutAConnectionFailsLater()
@@ -288,6 +290,143 @@ private slots:
         test->clock.advance(0);
         QVERIFY(result.called);
         QVERIFY(!result.image);
+    }
+
+    // What a server names is fetched from the web or not at all: a file it
+    // names is never opened, even one that holds a good picture.
+    void serverAddressesAreWebPicturesOnly_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("fetched");
+        QTest::newRow("https") << "https://cdn.test/b.png" << true;
+        QTest::newRow("loopback http") << "http://127.0.0.1:9/b.png" << true;
+        QTest::newRow("localhost http") << "http://localhost:9/b.png" << true;
+        QTest::newRow("remote http") << "http://cdn.test/b.png" << false;
+        QTest::newRow("device") << "file:///dev/zero" << false;
+        QTest::newRow("device path") << "/dev/zero" << false;
+        QTest::newRow("a picture on the phone") << "{picture}" << false;
+        QTest::newRow("a picture on the phone as a file url") << "file://{picture}" << false;
+        QTest::newRow("relative path") << "b.png" << false;
+        QTest::newRow("bundled resource") << "qrc:/qt/qml/Vantora/assets/b.png" << false;
+        QTest::newRow("other scheme") << "ftp://cdn.test/b.png" << false;
+        QTest::newRow("data") << "data:image/png;base64," +
+                                     QString::fromLatin1(encoded(sample(), "PNG").toBase64())
+                              << false;
+        QTest::newRow("web address inside a path") << "/data/b.png?https://cdn.test/b.png" << false;
+        QTest::newRow("no host") << "https:///b.png" << false;
+    }
+
+    void serverAddressesAreWebPicturesOnly()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, fetched);
+        address.replace("{picture}", writeFile("b.png", encoded(sample(), "PNG")));
+        Result result;
+        LoadImage::loadRemote(address, result.callback());
+        QCOMPARE(test->http.count(), fetched ? 1 : 0);
+        if (fetched)
+            QVERIFY(test->http.respond(200, encoded(sample(), "PNG")));
+        test->clock.advance(0);
+        QVERIFY(result.called);
+        QCOMPARE(result.image.has_value(), fetched);
+        QCOMPARE(lines.size(), fetched ? 0 : 1);
+    }
+
+    // The app's own web addresses keep to https too, not only redirects.
+    void plainHttpToARemoteHostIsNeverFetched()
+    {
+        Result result;
+        LoadImage::load("http://cdn.test/static/image/banner/b.jpg", result.callback());
+        test->clock.advance(0);
+        QCOMPARE(test->http.count(), 0);
+        QVERIFY(result.called);
+        QVERIFY(!result.image);
+    }
+
+    void onlyAPlainFileIsRead_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("endless device") << "/dev/zero";
+        QTest::newRow("endless device as a file url") << "file:///dev/zero";
+        QTest::newRow("directory") << "{storage}";
+    }
+
+    void onlyAPlainFileIsRead()
+    {
+        QFETCH(QString, path);
+        path.replace("{storage}", test->dir.path());
+        Result result;
+        LoadImage::load(path, result.callback());
+        test->clock.advance(0);
+        QVERIFY(result.called);
+        QVERIFY(!result.image);
+    }
+
+    void picturePastTheByteLimitGivesNothing()
+    {
+        const QByteArray png = encoded(large(), "PNG");
+        LoadImage::setLimits({png.size() - 1, LoadImage::DEFAULT_MAX_PIXELS});
+        Result fromFile;
+        LoadImage::load(writeFile("b.png", png), fromFile.callback());
+        test->clock.advance(0);
+        QVERIFY(fromFile.called);
+        QVERIFY(!fromFile.image);
+
+        Result fromWeb;
+        LoadImage::loadRemote("https://cdn.test/b.png", fromWeb.callback());
+        QCOMPARE(test->http.last().maxBodyBytes, png.size() - 1);
+        QVERIFY(test->http.respond(200, png));
+        QVERIFY(fromWeb.called);
+        QVERIFY(!fromWeb.image);
+
+        LoadImage::setLimits({png.size(), LoadImage::DEFAULT_MAX_PIXELS});
+        Result atTheLimit;
+        LoadImage::load(writeFile("c.png", png), atTheLimit.callback());
+        test->clock.advance(0);
+        QVERIFY(atTheLimit.image);
+    }
+
+    // Refused from the header, before a pixel is decoded.
+    void picturePastThePixelLimitGivesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("pixels");
+        QTest::addColumn<bool>("loaded");
+        QImage square(100, 100, QImage::Format_RGB32);
+        square.fill(Qt::green);
+        QTest::newRow("png at the limit") << encoded(square, "PNG") << qint64(10000) << true;
+        QTest::newRow("png one row over")
+            << encoded(square.copy(0, 0, 100, 101), "PNG") << qint64(10000) << false;
+        QTest::newRow("jpeg over") << encoded(square, "JPEG") << qint64(9999) << false;
+        QTest::newRow("gif within") << redGif << qint64(1) << true;
+        // 25 million pixels in a few kilobytes; Qt's own limit lets it through.
+        QImage huge(5000, 5000, QImage::Format_Grayscale8);
+        huge.fill(0);
+        QTest::newRow("5000 by 5000 at the default limit")
+            << encoded(huge, "PNG") << LoadImage::DEFAULT_MAX_PIXELS << false;
+    }
+
+    void picturePastThePixelLimitGivesNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, pixels);
+        QFETCH(bool, loaded);
+        const auto image = LoadImage::decode(bytes, {LoadImage::DEFAULT_MAX_BYTES, pixels});
+        QCOMPARE(image.has_value(), loaded);
+    }
+
+    void offTheThreadAPictureComesBackAsAnEvent()
+    {
+        LoadImage::setDecodeOffThread(true);
+        Result fromFile;
+        LoadImage::load(writeFile("b.png", encoded(sample(), "PNG")), fromFile.callback());
+        Result fromWeb;
+        LoadImage::loadRemote("https://cdn.test/b.png", fromWeb.callback());
+        QVERIFY(test->http.respond(200, encoded(sample(), "PNG")));
+        QVERIFY(!fromWeb.called);
+        QTRY_VERIFY_WITH_TIMEOUT(fromFile.called && fromWeb.called, 5000);
+        QCOMPARE(fromFile.image->size(), QSize(16, 12));
+        QCOMPARE(fromWeb.image->pixelColor(0, 0), QColor(Qt::red));
     }
 
 private:

@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(myOrder.rescheduleMc()->isVisible(), reschedule);
         if (reschedule) {
             QCOMPARE(myOrder.rescheduleMc()->bookingId, bookingId);
-            QCOMPARE(myOrder.rescheduleMc()->tempQty, QStringLiteral("2"));
+            QCOMPARE(myOrder.rescheduleMc()->trip().tempQty, QStringLiteral("2"));
             QCOMPARE(f->main->screenPath(),
                      QStringLiteral("main/myOrder/reschedule/termsAndConditions"));
             // Back on the reschedule terms leaves the flow for the details.

@@ -12,6 +12,7 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+using movieclips::application::RouteMemory;
 using movieclips::application::order::Route;
 using namespace movieclips::application::reschedule;
 
@@ -102,7 +103,7 @@ private slots:
     {
         QFETCH(QString, method);
         QFETCH(int, state);
-        f->reschedule->paymentMethod = method;
+        f->reschedule->trip().paymentMethod = method;
         f->start(QStringLiteral("901"), QStringLiteral("1"));
         QCOMPARE(f->shown<ReTermsAndConditions>()->contentState(), state);
     }
@@ -120,12 +121,12 @@ private slots:
     {
         QFETCH(QString, qty);
         QFETCH(bool, remembered);
-        auto& r = *f->reschedule;
-        r.isTempRouteDataReady = remembered;
-        r.tempRouteDateLabel = QStringLiteral("28 December 2026");
-        r.tempRouteCityLabel = QStringLiteral("Jakarta");
-        r.tempRouteLocationLabel = QStringLiteral("Blok M");
-        r.tempRouteRouteLabel = QStringLiteral("Blok M - Pasteur");
+        RouteMemory& memory = f->reschedule->trip().routeMemory;
+        memory.isTempRouteDataReady = remembered;
+        memory.tempRouteDateLabel = QStringLiteral("28 December 2026");
+        memory.tempRouteCityLabel = QStringLiteral("Jakarta");
+        memory.tempRouteLocationLabel = QStringLiteral("Blok M");
+        memory.tempRouteRouteLabel = QStringLiteral("Blok M - Pasteur");
         f->start(QStringLiteral("901"), qty);
         auto* route = f->open<ReRoute>(QStringLiteral("route"));
         QCOMPARE(route->textQuantity(), qty);
@@ -138,33 +139,33 @@ private slots:
 
     void routeBackForgetsTheRoute()
     {
-        auto& r = *f->reschedule;
-        r.isTempRouteDataReady = true;
-        r.tempRouteDate = QStringLiteral("2026-12-28");
-        r.tempRouteDateLabel = QStringLiteral("28 December 2026");
-        r.tempRouteCity = QStringLiteral("1");
-        r.tempRouteCityLabel = QStringLiteral("Jakarta");
-        r.tempRouteDataCity = {{QStringLiteral("Jakarta"), QStringLiteral("1")}};
-        r.tempRouteLocation = QStringLiteral("BL");
-        r.tempRouteLocationLabel = QStringLiteral("Blok M");
-        r.tempRouteDataLocation = {{QStringLiteral("Blok M"), QStringLiteral("BL")}};
-        r.tempRouteRoute = QStringLiteral("3");
-        r.tempRouteRouteLabel = QStringLiteral("Blok M - Pasteur");
-        r.tempRouteDataRoute = {{QStringLiteral("Blok M - Pasteur"), QStringLiteral("3")}};
-        r.tempRouteClassId = QStringLiteral("2");
-        r.tempRouteDataClass = {QStringLiteral("2")};
+        RouteMemory& memory = f->reschedule->trip().routeMemory;
+        memory.isTempRouteDataReady = true;
+        memory.tempRouteDate = QStringLiteral("2026-12-28");
+        memory.tempRouteDateLabel = QStringLiteral("28 December 2026");
+        memory.tempRouteCity = QStringLiteral("1");
+        memory.tempRouteCityLabel = QStringLiteral("Jakarta");
+        memory.tempRouteDataCity = {{QStringLiteral("Jakarta"), QStringLiteral("1")}};
+        memory.tempRouteLocation = QStringLiteral("BL");
+        memory.tempRouteLocationLabel = QStringLiteral("Blok M");
+        memory.tempRouteDataLocation = {{QStringLiteral("Blok M"), QStringLiteral("BL")}};
+        memory.tempRouteRoute = QStringLiteral("3");
+        memory.tempRouteRouteLabel = QStringLiteral("Blok M - Pasteur");
+        memory.tempRouteDataRoute = {{QStringLiteral("Blok M - Pasteur"), QStringLiteral("3")}};
+        memory.tempRouteClassId = QStringLiteral("2");
+        memory.tempRouteDataClass = {QStringLiteral("2")};
         f->start(QStringLiteral("901"), QStringLiteral("2"));
         f->open<ReRoute>(QStringLiteral("route"))->tap(QStringLiteral("backBtn"));
 
         QCOMPARE(f->label(), QStringLiteral("termsAndConditions"));
-        QVERIFY(!r.isTempRouteDataReady);
+        QVERIFY(!memory.isTempRouteDataReady);
         for (const QString* text :
-             {&r.tempRouteDate, &r.tempRouteDateLabel, &r.tempRouteCity, &r.tempRouteCityLabel,
-              &r.tempRouteLocation, &r.tempRouteLocationLabel, &r.tempRouteRoute,
-              &r.tempRouteRouteLabel, &r.tempRouteClassId})
+             {&memory.tempRouteDate, &memory.tempRouteDateLabel, &memory.tempRouteCity,
+              &memory.tempRouteCityLabel, &memory.tempRouteLocation, &memory.tempRouteLocationLabel,
+              &memory.tempRouteRoute, &memory.tempRouteRouteLabel, &memory.tempRouteClassId})
             QVERIFY(text->isEmpty());
-        QVERIFY(r.tempRouteDataCity.isEmpty() && r.tempRouteDataLocation.isEmpty() &&
-                r.tempRouteDataRoute.isEmpty() && r.tempRouteDataClass.isEmpty());
+        QVERIFY(memory.tempRouteDataCity.isEmpty() && memory.tempRouteDataLocation.isEmpty() &&
+                memory.tempRouteDataRoute.isEmpty() && memory.tempRouteDataClass.isEmpty());
         auto* again = f->open<ReRoute>(QStringLiteral("route"));
         QCOMPARE(again->textDate(), Route::SELECT_DATE);
         QCOMPARE(again->textQuantity(), QStringLiteral("2"));
@@ -189,8 +190,8 @@ private slots:
         route->tap(QStringLiteral("nextBtn"));
         QVERIFY(f->t.http.respond(200, R"({"manifests":[]})"));
         QCOMPARE(f->label(), QStringLiteral("schedule"));
-        QCOMPARE(f->reschedule->tempQty, QStringLiteral("2"));
-        QCOMPARE(f->reschedule->classId, QStringLiteral("2"));
+        QCOMPARE(f->reschedule->trip().tempQty, QStringLiteral("2"));
+        QCOMPARE(f->reschedule->trip().classId, QStringLiteral("2"));
 
         f->reschedule->hide();
         f->start(QStringLiteral("905"), QStringLiteral("1"));
@@ -240,20 +241,20 @@ private slots:
         QFETCH(int, seat3);
         QFETCH(bool, kept);
         auto& r = *f->reschedule;
-        r.isTempSeatDataReady = true;
-        r.tempTextSequencePassenger = memoryStep;
-        r.tempSeatP1 = QStringLiteral("3");
-        r.tempSeatP2 = memoryStep.isEmpty() ? QString() : QStringLiteral("4");
+        r.trip().seatMemory.isTempSeatDataReady = true;
+        r.trip().seatMemory.tempTextSequencePassenger = memoryStep;
+        r.trip().seatMemory.tempSeatP1 = QStringLiteral("3");
+        r.trip().seatMemory.tempSeatP2 = memoryStep.isEmpty() ? QString() : QStringLiteral("4");
         f->start(QStringLiteral("901"), qty);
-        r.classId = QStringLiteral("1");
-        r.tempSeat = {QJsonObject{{QStringLiteral("seatNumber"), 8}}};
+        r.trip().classId = QStringLiteral("1");
+        r.trip().tempSeat = {QJsonObject{{QStringLiteral("seatNumber"), 8}}};
         if (takenSince > 0)
-            r.tempSeat.append(QJsonObject{{QStringLiteral("seatNumber"), takenSince}});
+            r.trip().tempSeat.append(QJsonObject{{QStringLiteral("seatNumber"), takenSince}});
         auto* seat = f->open<ReSeat>(QStringLiteral("seat"));
         QCOMPARE(seat->textSequencePassenger(), step);
         QCOMPARE(seat->chosenSeat(), chosen);
         QCOMPARE(seat->seatState(3), seat3);
-        QCOMPARE(r.isTempSeatDataReady, kept);
+        QCOMPARE(r.trip().seatMemory.isTempSeatDataReady, kept);
     }
 
     void theRescheduleSendsTheNewTrip_data()
@@ -421,7 +422,7 @@ private slots:
         QVERIFY(f->t.http.respond(200, twoMethods));
         QCOMPARE(f->label(), QStringLiteral("paymentMethod"));
         QCOMPARE(f->requestsTo(RESCHEDULE_PATH), 1);
-        QCOMPARE(f->reschedule->payNowList.size(), 2);
+        QCOMPARE(f->reschedule->trip().payNowList.size(), 2);
     }
 
     void paymentOffersNoPayLaterAndNoWayBack()
@@ -451,7 +452,7 @@ private slots:
         QVERIFY(f->t.http.respond(
             200, R"({"errorCode":0,"payment":{"token":"58812","companyCode":"70012"}})"));
         QVERIFY(f->t.device.openedUrls.isEmpty());
-        QCOMPARE(f->reschedule->tempPaymentMethod, QStringLiteral("2"));
+        QCOMPARE(f->reschedule->trip().paymentMemory.tempPaymentMethod, QStringLiteral("2"));
 
         auto* result = f->shown<ReOrderSuccess>();
         QVERIFY(result);
@@ -520,7 +521,7 @@ private slots:
     void aTwoSeatResultShowsBothSeats()
     {
         f->chooseTrip(QStringLiteral("2"));
-        f->reschedule->paymentMethod = QStringLiteral("3");
+        f->reschedule->trip().paymentMethod = QStringLiteral("3");
         f->reschedule->insufficientPayment = 25000;
         auto* result = f->open<ReOrderSuccess>(QStringLiteral("orderSuccess"));
         QCOMPARE(result->textSeat(), QStringLiteral(": 3&4"));

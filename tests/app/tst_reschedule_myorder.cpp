@@ -27,10 +27,10 @@ private slots:
                  QStringLiteral("main/myOrder/reschedule/termsAndConditions"));
 
         // The new trip as the choice screens leave it.
-        flow.manifestsId = QStringLiteral("77");
-        flow.fromId = QStringLiteral("BL");
-        flow.p1SeatId = QStringLiteral("5");
-        flow.p2SeatId = QStringLiteral("6");
+        flow.trip().manifestsId = QStringLiteral("77");
+        flow.trip().fromId = QStringLiteral("BL");
+        flow.trip().p1SeatId = QStringLiteral("5");
+        flow.trip().p2SeatId = QStringLiteral("6");
         flow.switchTo(QStringLiteral("enterPassengerData"));
         QCOMPARE(f.main->screenPath(),
                  QStringLiteral("main/myOrder/reschedule/enterPassengerData"));

@@ -91,7 +91,7 @@ private slots:
              {QStringLiteral("reschedule"), QVariant::fromValue(reschedule.get())}});
         QVERIFY(view->loadSource(shell));
         reschedule->bookingId = QStringLiteral("901");
-        reschedule->tempQty = QStringLiteral("2");
+        reschedule->trip().tempQty = QStringLiteral("2");
         reschedule->show();
         settle();
 
@@ -154,7 +154,7 @@ private slots:
         tap(QStringLiteral("nextBtn"));
         shot(QStringLiteral("10-atm"));
         QVERIFY(!view->item(QStringLiteral("backBtn"))->isVisible());
-        QCOMPARE(reschedule->tempTimeLabel, QStringLiteral("13:00"));
+        QCOMPARE(reschedule->trip().tempTimeLabel, QStringLiteral("13:00"));
     }
 };
 

@@ -21,9 +21,9 @@ class TestResultScroll : public QObject
         f->chooseTrip(QStringLiteral("1"));
         auto& r = *f->reschedule;
         r.insufficientPayment = 85000;
-        r.paymentMethod = QStringLiteral("2");
-        r.ATMToken = QStringLiteral("929620196261");
-        r.ATMCompanyCode = QStringLiteral("10081");
+        r.trip().paymentMethod = QStringLiteral("2");
+        r.trip().ATMToken = QStringLiteral("929620196261");
+        r.trip().ATMCompanyCode = QStringLiteral("10081");
         return f->open<ReOrderSuccess>(QStringLiteral("orderSuccess"));
     }
 

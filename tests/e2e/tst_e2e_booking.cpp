@@ -172,8 +172,8 @@ private slots:
                  auto* frame = qobject_cast<movieclips::MainApplication*>(root.screen());
                  QVERIFY(frame);
                  const auto* order = frame->orderMc();
-                 QVERIFY(!order->ATMToken.isEmpty());
-                 QCOMPARE(order->ATMCompanyCode, QStringLiteral("10081"));
+                 QVERIFY(!order->trip().ATMToken.isEmpty());
+                 QCOMPARE(order->trip().ATMCompanyCode, QStringLiteral("10081"));
                  account = order->screens()->screen()->property("textNoVa").toString();
              });
         QVERIFY(account.startsWith(QStringLiteral("10081")));

@@ -134,7 +134,7 @@ class TestE2eReschedule : public QObject
     void chooseTheNewTrip(const QString& bookingId, int row, int firstSeat)
     {
         reschedule->bookingId = bookingId;
-        reschedule->tempQty = QStringLiteral("2");
+        reschedule->trip().tempQty = QStringLiteral("2");
         reschedule->show();
         shown<ReTermsAndConditions>()->tap(QStringLiteral("checkBoxBtn"));
         shown<ReTermsAndConditions>()->tap(QStringLiteral("nextBtn"));
@@ -161,7 +161,7 @@ class TestE2eReschedule : public QObject
             seat->tap(QStringLiteral("nextBtn"));
         }
         QVERIFY(shown<ReEnterPassengerData>());
-        QCOMPARE(reschedule->seatsJoinedBy(QLatin1Char(',')),
+        QCOMPARE(reschedule->trip().seatsJoinedBy(QLatin1Char(',')),
                  QStringLiteral("%1,%2").arg(firstSeat).arg(firstSeat + 1));
     }
 
@@ -274,13 +274,15 @@ private slots:
         idle();
         auto* result = shown<ReOrderSuccess>();
         QVERIFY2(result, qPrintable(dialogText()));
-        QVERIFY(!reschedule->ATMToken.isEmpty() && !reschedule->ATMCompanyCode.isEmpty());
-        QCOMPARE(result->textNoVa(), reschedule->ATMCompanyCode + reschedule->ATMToken);
+        QVERIFY(!reschedule->trip().ATMToken.isEmpty() &&
+                !reschedule->trip().ATMCompanyCode.isEmpty());
+        QCOMPARE(result->textNoVa(),
+                 reschedule->trip().ATMCompanyCode + reschedule->trip().ATMToken);
         QVERIFY(phone->device.openedUrls.isEmpty());
 
         // The old seats stay held until the new trip is paid.
         QVERIFY(takenSeats(manifestAt(from)).contains(QStringLiteral("3")));
-        payAtTheReceipt(reschedule->ATMToken);
+        payAtTheReceipt(reschedule->trip().ATMToken);
         const QStringList oldSeats = takenSeats(manifestAt(from));
         QVERIFY(!oldSeats.contains(QStringLiteral("3")) && !oldSeats.contains(QStringLiteral("4")));
         const QStringList newSeats = takenSeats(manifestAt(to));

@@ -1,6 +1,7 @@
 #include "LocalHttpServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace testing {
 
@@ -54,9 +55,28 @@ void LocalHttpServer::readFrom(QTcpSocket* socket)
     m_buffers.remove(socket);
     m_received.append(request);
     const Answer reply = m_handler(request);
+    if (reply.trickleMs > 0) {
+        trickle(socket, reply);
+        return;
+    }
     socket->write(reply.bytes);
     if (reply.close)
         socket->disconnectFromHost();
+}
+
+void LocalHttpServer::trickle(QTcpSocket* socket, const Answer& answer)
+{
+    auto* timer = new QTimer(socket);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, answer, at = qsizetype(0)]() mutable {
+        if (at < answer.bytes.size()) {
+            socket->write(answer.bytes.mid(at++, 1));
+            return;
+        }
+        timer->stop();
+        if (answer.close)
+            socket->disconnectFromHost();
+    });
+    timer->start(answer.trickleMs);
 }
 
 } // namespace testing

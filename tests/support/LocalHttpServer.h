@@ -30,6 +30,8 @@ public:
         QByteArray bytes;
         // False leaves the connection open after the bytes: a stalled server.
         bool close = true;
+        // When set, the bytes go one at a time, this many milliseconds apart.
+        int trickleMs = 0;
     };
     using Handler = std::function<Answer(const Request&)>;
 
@@ -47,6 +49,7 @@ public:
 private:
     void serve(QTcpSocket* socket);
     void readFrom(QTcpSocket* socket);
+    void trickle(QTcpSocket* socket, const Answer& answer);
 
     Handler m_handler;
     QTcpServer m_server;

@@ -18,8 +18,8 @@ Item {
         AppText {
             anchors.centerIn: parent
             text: marker.controller.state === "valid" ? "\u2713" : "\u2715"
-            color: "white"
-            font.pixelSize: 17
+            color: Theme.inkOnPrimary
+            font.pixelSize: Theme.fontMark
             font.bold: true
         }
     }

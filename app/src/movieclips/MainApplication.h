@@ -23,7 +23,7 @@ class Section;
 // The application frame ("main"): the five sections, one shown at a time
 // under the section bar, and the home control back to the main menu. Each
 // entry creates it, with its sections, anew.
-class MainApplication : public Screen
+class MainApplication : public movieclips::Screen
 {
     Q_OBJECT
     Q_MOC_INCLUDE("movieclips/application/Location.h")

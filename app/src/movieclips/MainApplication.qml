@@ -75,36 +75,36 @@ Item {
                 Rectangle {
                     anchors.fill: parent
                     radius: Theme.roundRadius(height)
-                    color: vantoraBtn.pressed ? "#33FFFFFF" : "#1FFFFFFF"
+                    color: vantoraBtn.pressed ? Theme.veilPressed : Theme.veil
                 }
                 Row {
                     id: home
                     height: parent.height
                     leftPadding: 10; rightPadding: 16
-                    spacing: 8
+                    spacing: Theme.spacingSmall
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "‹"
-                        color: "white"
-                        font.pixelSize: 30
+                        color: Theme.inkOnPrimary
+                        font.pixelSize: Theme.fontArrow
                     }
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 30; height: 30; radius: 9
-                        color: "white"
+                        width: 30; height: 30; radius: Theme.radiusLogoSmall
+                        color: Theme.inkOnPrimary
                         Image {
                             anchors.centerIn: parent
                             width: 24; height: 24
                             source: Theme.assets + "logo-mark.png"
-                            sourceSize: Qt.size(96, 96)
+                            sourceSize { width: 96; height: 96 }
                             smooth: true
                         }
                     }
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "VANTORA"
-                        color: "white"
-                        font.pixelSize: 17
+                        color: Theme.inkOnPrimary
+                        font.pixelSize: Theme.fontMark
                         font.bold: true
                         font.letterSpacing: 2
                     }
@@ -125,7 +125,7 @@ Item {
                 x: 24; y: 64
                 width: 432
                 text: frame.controller.textWelcome
-                color: "white"
+                color: Theme.inkOnPrimary
                 elide: Text.ElideRight
                 font.pixelSize: Theme.fontBody
                 font.bold: true

@@ -11,7 +11,7 @@ namespace movieclips {
 
 // The end-user agreement, read before registration: accepting leads to the
 // registration screens, declining ends the app. Nothing is stored either way.
-class MainLicenseAgreement : public Screen
+class MainLicenseAgreement : public movieclips::Screen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(MainLicenseAgreementController)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -49,23 +50,23 @@ Item {
         Row {
             objectName: "logoMc"
             x: 24; y: 22
-            spacing: 10
+            spacing: Theme.spacing
             Rectangle {
-                width: 40; height: 40; radius: 12
-                color: "white"
+                width: 40; height: 40; radius: Theme.radiusIcon
+                color: Theme.inkOnPrimary
                 Image {
                     anchors.centerIn: parent
                     width: 32; height: 32
                     source: Theme.assets + "logo-mark.png"
-                    sourceSize: Qt.size(64, 64)
+                    sourceSize { width: 64; height: 64 }
                     smooth: true
                 }
             }
             AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "VANTORA"
-                color: "white"
-                font.pixelSize: 20
+                color: Theme.inkOnPrimary
+                font.pixelSize: Theme.fontBrand
                 font.bold: true
                 font.letterSpacing: 3
             }
@@ -75,7 +76,7 @@ Item {
             x: 24; y: 88
             width: 432
             text: "End-user agreement"
-            color: "white"
+            color: Theme.inkOnPrimary
             font.pixelSize: Theme.fontHeadline
             font.bold: true
         }
@@ -83,7 +84,7 @@ Item {
             x: 24; y: 132
             width: 432
             text: "Please read it before you register."
-            color: "#DCE7FF"
+            color: Theme.primaryRing
             font.pixelSize: Theme.fontBody
         }
 
@@ -109,26 +110,27 @@ Item {
                 width: 480
                 topPadding: 12
                 bottomPadding: 16
-                spacing: 12
+                spacing: Theme.spacingMedium
 
                 Repeater {
                     model: agreement.sections
                     Column {
+                        id: part
                         required property var modelData
                         x: 36
                         width: 408
-                        spacing: 6
+                        spacing: Theme.spacingSnug
                         AppText {
                             width: parent.width
                             visible: text !== ""
-                            text: modelData.heading
+                            text: part.modelData.heading
                             wrapMode: Text.Wrap
                             font.pixelSize: Theme.fontBody
                             font.bold: true
                         }
                         AppText {
                             width: parent.width
-                            text: modelData.body
+                            text: part.modelData.body
                             wrapMode: Text.Wrap
                             color: Theme.inkSoft
                             font.pixelSize: Theme.fontSmall
@@ -147,7 +149,7 @@ Item {
             height: 28
             visible: agreement.controller.licenseAgreementMc.clipped
             gradient: Gradient {
-                GradientStop { position: 0.0; color: "#00FFFFFF" }
+                GradientStop { position: 0.0; color: Theme.surfaceClear }
                 GradientStop { position: 1.0; color: Theme.surface }
             }
         }
@@ -176,7 +178,7 @@ Item {
                 AppText {
                     anchors.centerIn: parent
                     text: "Accept"
-                    color: "white"
+                    color: Theme.inkOnPrimary
                     font.pixelSize: Theme.fontTitle
                     font.bold: true
                 }

@@ -16,7 +16,7 @@ namespace movieclips {
 
 // The home screen: a greeting, a two-page banner carousel and the buttons
 // that open the sections.
-class MainMenu : public Screen
+class MainMenu : public movieclips::Screen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(MainMenuController)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -35,15 +36,15 @@ Item {
         Row {
             objectName: "logoMc"
             x: 24; y: 22
-            spacing: 10
+            spacing: Theme.spacing
             Rectangle {
-                width: 40; height: 40; radius: 12
-                color: "white"
+                width: 40; height: 40; radius: Theme.radiusIcon
+                color: Theme.inkOnPrimary
                 Image {
                     anchors.centerIn: parent
                     width: 32; height: 32
                     source: Theme.assets + "logo-mark.png"
-                    sourceSize: Qt.size(64, 64)
+                    sourceSize { width: 64; height: 64 }
                     asynchronous: true
                     smooth: true
                 }
@@ -51,8 +52,8 @@ Item {
             AppText {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "VANTORA"
-                color: "white"
-                font.pixelSize: 20
+                color: Theme.inkOnPrimary
+                font.pixelSize: Theme.fontBrand
                 font.bold: true
                 font.letterSpacing: 3
             }
@@ -63,7 +64,7 @@ Item {
             x: 24; y: 84
             width: 432
             text: menu.controller.textWelcome
-            color: "white"
+            color: Theme.inkOnPrimary
             elide: Text.ElideRight
             font.pixelSize: Theme.fontHeadline
             font.bold: true
@@ -93,14 +94,16 @@ Item {
                     objectName: "image1"
                     x: 0
                     width: 480; height: parent.height
-                    image: menu.controller.image1
+                    // Qt 6.4 has no QML type for QImage.
+                    image: menu.controller.image1  // qmllint disable type
                     placeholder: Theme.assets + "banner-placeholder-1.jpg"
                 }
                 BannerPage {
                     objectName: "image2"
                     x: menu.controller.image2X
                     width: 480; height: parent.height
-                    image: menu.controller.image2
+                    // Qt 6.4 has no QML type for QImage.
+                    image: menu.controller.image2  // qmllint disable type
                     placeholder: Theme.assets + "banner-placeholder-2.jpg"
                 }
             }
@@ -110,7 +113,7 @@ Item {
             objectName: "indexImageViewMc"
             anchors.horizontalCenter: parent.horizontalCenter
             y: carousel.y + carousel.height + 14
-            spacing: 8
+            spacing: Theme.spacingSmall
             Repeater {
                 model: 2
                 Rectangle {
@@ -118,8 +121,8 @@ Item {
                     readonly property bool current: menu.controller.indicatorState === index + 1
                     width: current ? 26 : 8
                     height: 8
-                    radius: 4
-                    color: current ? Theme.primary : "#C3CBDA"
+                    radius: height / 2
+                    color: current ? Theme.primary : Theme.outlineSoft
                     Behavior on width { NumberAnimation { duration: 180 } }
                 }
             }
@@ -153,14 +156,14 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 36; height: 36
                     source: Theme.assets + "icon-bus.png"
-                    sourceSize: Qt.size(72, 72)
+                    sourceSize { width: 72; height: 72 }
                     asynchronous: true
                 }
                 AppText {
                     x: 68
                     anchors.verticalCenter: parent.verticalCenter
                     text: "Book a trip"
-                    color: "white"
+                    color: Theme.inkOnPrimary
                     font.pixelSize: Theme.fontTitle
                     font.bold: true
                 }
@@ -168,8 +171,8 @@ Item {
                     anchors.right: parent.right; anchors.rightMargin: 22
                     anchors.verticalCenter: parent.verticalCenter
                     text: "›"
-                    color: "white"
-                    font.pixelSize: 34
+                    color: Theme.inkOnPrimary
+                    font.pixelSize: Theme.fontGlyph
                 }
                 Tappable {
                     id: orderBtn
@@ -177,6 +180,7 @@ Item {
                     anchors.fill: parent
                     name: "orderBtn"
                     controller: menu.controller
+                    Accessible.name: "Book a trip"
                 }
             }
 
@@ -211,7 +215,8 @@ Item {
         }
     }
 
-    component BannerPage: Item {
+    // Qt 6.4 has no QML type for QImage, so the image properties go unchecked.
+    component BannerPage: Item {  // qmllint disable alias
         property alias image: picture.image
         property alias placeholder: picture.placeholder
 
@@ -226,7 +231,7 @@ Item {
 
     component SectionButton: Item {
         id: button
-        required property QtObject controller
+        required property MainMenuController controller
         property string label
         property url icon
         width: 108
@@ -234,14 +239,14 @@ Item {
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 56; height: 56; radius: 18
-            color: tap.pressed ? "#D6E4FF" : "#EAF1FF"
+            width: 56; height: 56; radius: Theme.radiusTile
+            color: tap.pressed ? Theme.primaryTintPressed : Theme.primaryTint
             scale: tap.pressed ? 0.92 : 1
             Image {
                 anchors.centerIn: parent
                 width: 30; height: 30
                 source: button.icon
-                sourceSize: Qt.size(60, 60)
+                sourceSize { width: 60; height: 60 }
                 asynchronous: true
             }
         }
@@ -257,6 +262,7 @@ Item {
             anchors.fill: parent
             name: button.objectName
             controller: button.controller
+            Accessible.name: button.label
         }
     }
 }

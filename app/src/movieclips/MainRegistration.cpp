@@ -8,9 +8,23 @@
 
 namespace movieclips {
 
-MainRegistration::MainRegistration(Main& main, QObject* parent) : Screen(parent), m_main(main)
+MainRegistration::MainRegistration(Main& main, QObject* parent)
+    : Screen(parent), m_main(main),
+      m_screens(new ScreenSwitcher(
+          {
+              {FIRST_STATE,
+               [this](QObject* owner) { return new registration::SendSMS(*this, owner); }},
+              {QStringLiteral("verifyCode"),
+               [this](QObject* owner) { return new registration::VerifyCode(*this, owner); }},
+              {QStringLiteral("userProfile"),
+               [this](QObject* owner) { return new registration::UserProfile(*this, owner); }},
+              {QStringLiteral("complete"),
+               [this](QObject* owner) { return new registration::Complete(*this, owner); }},
+          },
+          FIRST_STATE, this))
 {
-    m_screen = createScreen(FIRST_STATE);
+    connect(m_screens, &ScreenSwitcher::screenChanged, this, &MainRegistration::screenChanged);
+    connect(m_screens, &ScreenSwitcher::screenChanged, this, &Screen::pathChanged);
 }
 
 double MainRegistration::screenScale() const
@@ -25,41 +39,13 @@ double MainRegistration::visibleHeight() const
 
 void MainRegistration::show(const QString& label)
 {
-    dropScreen();
-    m_label = label;
-    m_screen = createScreen(label);
-    emit screenChanged();
-    emit pathChanged();
-}
-
-Screen* MainRegistration::createScreen(const QString& label)
-{
-    using namespace registration;
-    if (label == FIRST_STATE)
-        return new SendSMS(*this, this);
-    if (label == QLatin1String("verifyCode"))
-        return new VerifyCode(*this, this);
-    if (label == QLatin1String("userProfile"))
-        return new UserProfile(*this, this);
-    if (label == QLatin1String("complete"))
-        return new Complete(*this, this);
-    return nullptr;
-}
-
-void MainRegistration::dropScreen()
-{
-    if (!m_screen)
-        return;
-    m_screen->destroy();
-    // Later: the screen's own handler may be what is switching.
-    m_screen->deleteLater();
-    m_screen = nullptr;
+    m_screens->show(label);
 }
 
 void MainRegistration::destroy()
 {
-    if (m_screen)
-        m_screen->destroy();
+    if (Screen* shown = m_screens->screen())
+        shown->destroy();
 }
 
 } // namespace movieclips

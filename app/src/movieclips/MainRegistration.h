@@ -1,8 +1,8 @@
 #pragma once
 
 #include "movieclips/Screen.h"
+#include "movieclips/ScreenSwitcher.h"
 
-#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -13,7 +13,7 @@ namespace movieclips {
 // Holds the registration screens while the root shows "registration": the
 // phone-number screen first, then "verifyCode", "userProfile", "complete".
 // Each label shown creates its screen anew.
-class MainRegistration : public Screen
+class MainRegistration : public movieclips::Screen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(MainRegistrationController)
@@ -33,9 +33,9 @@ public:
 
     double screenScale() const;
     double visibleHeight() const;
-    const QString& label() const { return m_label; }
-    QObject* screen() const { return m_screen; }
-    QString path() const override { return m_label; }
+    const QString& label() const { return m_screens->label(); }
+    QObject* screen() const { return m_screens->screen(); }
+    QString path() const override { return label(); }
 
     Q_INVOKABLE void tap(const QString&) {}
     void destroy() override;
@@ -44,12 +44,8 @@ signals:
     void screenChanged();
 
 private:
-    Screen* createScreen(const QString& label);
-    void dropScreen();
-
     Main& m_main;
-    QString m_label;
-    QPointer<Screen> m_screen;
+    ScreenSwitcher* m_screens;
 };
 
 } // namespace movieclips

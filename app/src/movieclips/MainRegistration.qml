@@ -5,6 +5,13 @@ import Vantora
 Item {
     id: registration
     required property MainRegistrationController controller
+    // The view of each label; the phone-number screen has none of its own.
+    readonly property var views: ({
+        "": sendSMSView,
+        "verifyCode": verifyCodeView,
+        "userProfile": userProfileView,
+        "complete": completeView
+    })
 
     Item {
         id: page
@@ -14,32 +21,39 @@ Item {
         transformOrigin: Item.TopLeft
 
         Loader {
-            active: registration.controller.label === ""
-            sourceComponent: SendSMS {
-                controller: registration.controller.screen
-                visibleHeight: page.height
-            }
-        }
-        Loader {
-            active: registration.controller.label === "verifyCode"
-            sourceComponent: VerifyCode {
-                controller: registration.controller.screen
-                visibleHeight: page.height
-            }
-        }
-        Loader {
-            active: registration.controller.label === "userProfile"
-            sourceComponent: UserProfile {
-                controller: registration.controller.screen
-                visibleHeight: page.height
-            }
-        }
-        Loader {
-            active: registration.controller.label === "complete"
-            sourceComponent: Complete {
-                controller: registration.controller.screen
-                visibleHeight: page.height
-            }
+            sourceComponent: registration.views[registration.controller.label] ?? null
         }
     }
+
+    // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
+    // qmllint disable unqualified
+    Component {
+        id: sendSMSView
+        SendSMS {
+            controller: registration.controller.screen as SendSMSController
+            visibleHeight: page.height
+        }
+    }
+    Component {
+        id: verifyCodeView
+        VerifyCode {
+            controller: registration.controller.screen as VerifyCodeController
+            visibleHeight: page.height
+        }
+    }
+    Component {
+        id: userProfileView
+        UserProfile {
+            controller: registration.controller.screen as UserProfileController
+            visibleHeight: page.height
+        }
+    }
+    Component {
+        id: completeView
+        Complete {
+            controller: registration.controller.screen as CompleteController
+            visibleHeight: page.height
+        }
+    }
+    // qmllint enable unqualified
 }

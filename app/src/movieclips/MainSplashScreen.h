@@ -9,7 +9,7 @@ class Main;
 namespace movieclips {
 
 // The logo on a full-display background while start-up runs.
-class MainSplashScreen : public Screen
+class MainSplashScreen : public movieclips::Screen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(MainSplashScreenController)

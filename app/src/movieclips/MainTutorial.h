@@ -16,7 +16,7 @@ namespace movieclips {
 
 // Five picture pages shown once after registration, swiped through with a
 // finger; skipping or finishing loads the banners and opens the main menu.
-class MainTutorial : public Screen
+class MainTutorial : public movieclips::Screen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(MainTutorialController)

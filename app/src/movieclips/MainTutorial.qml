@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -18,7 +19,7 @@ Item {
             objectName: "bgMc"
             anchors.fill: parent
             gradient: Gradient {
-                GradientStop { position: 0.0; color: "#EAF1FF" }
+                GradientStop { position: 0.0; color: Theme.primaryTint }
                 GradientStop { position: 1.0; color: Theme.background }
             }
         }
@@ -44,7 +45,7 @@ Item {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 100
-            spacing: 10
+            spacing: Theme.spacing
             Repeater {
                 model: 5
                 Rectangle {
@@ -53,7 +54,7 @@ Item {
                     objectName: "bulletView" + index
                     width: dot === 1 ? 26 : 10
                     height: 10
-                    radius: 5
+                    radius: height / 2
                     color: Theme.primary
                     opacity: dot
                 }
@@ -70,6 +71,7 @@ Item {
             Repeater {
                 model: tutorial.controller.pictures
                 Image {
+                    id: picture
                     required property int index
                     required property string modelData
                     readonly property real centre: index * width + 240
@@ -80,8 +82,8 @@ Item {
                     width: tutorial.controller.pictureWidth
                     height: tutorial.controller.pictureHeight
                     source: Theme.assets + modelData
-                    sourceSize: Qt.size(Math.round(width * tutorial.controller.screenScale),
-                                        Math.round(height * tutorial.controller.screenScale))
+                    sourceSize.width: Math.round(picture.width * tutorial.controller.screenScale)
+                    sourceSize.height: Math.round(picture.height * tutorial.controller.screenScale)
                     fillMode: Image.PreserveAspectFit
                     smooth: true
                     // Decoded off the interface thread: five tall pictures at once.
@@ -102,7 +104,7 @@ Item {
                 x: 16
                 anchors.verticalCenter: parent.verticalCenter
                 width: 96; height: 44
-                radius: 22
+                radius: height / 2
                 color: skip.pressed ? Theme.line : "transparent"
                 AppText {
                     anchors.centerIn: parent
@@ -144,12 +146,12 @@ Item {
                 anchors.right: parent.right; anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 width: 180; height: 46
-                radius: 23
+                radius: height / 2
                 color: finish.pressed ? Theme.primaryDark : Theme.primary
                 AppText {
                     anchors.centerIn: parent
                     text: "Get started  ›"
-                    color: "white"
+                    color: Theme.inkOnPrimary
                     font.pixelSize: Theme.fontBody
                     font.bold: true
                 }

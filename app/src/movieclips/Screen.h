@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace movieclips {
 
@@ -11,6 +12,7 @@ namespace movieclips {
 class Screen : public QObject
 {
     Q_OBJECT
+    QML_ANONYMOUS
 public:
     using QObject::QObject;
     virtual void destroy() {}

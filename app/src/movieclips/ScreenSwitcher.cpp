@@ -2,10 +2,10 @@
 
 namespace movieclips {
 
-ScreenSwitcher::ScreenSwitcher(Factory factory, QString firstState, QObject* parent)
-    : QObject(parent), m_factory(std::move(factory)), m_firstState(std::move(firstState)),
-      m_label(m_firstState)
+ScreenSwitcher::ScreenSwitcher(Table table, QString firstState, QObject* parent)
+    : QObject(parent), m_table(std::move(table)), m_firstState(std::move(firstState))
 {
+    make(m_firstState);
 }
 
 ScreenSwitcher::~ScreenSwitcher()
@@ -14,11 +14,18 @@ ScreenSwitcher::~ScreenSwitcher()
         m_screen->destroy();
 }
 
+QStringList ScreenSwitcher::labels() const
+{
+    QStringList labels;
+    for (const Entry& entry : m_table)
+        labels.append(entry.label);
+    return labels;
+}
+
 void ScreenSwitcher::show(const QString& label)
 {
     dropScreen();
-    m_label = label;
-    m_screen = m_factory(label, this);
+    make(label);
     emit screenChanged();
 }
 
@@ -26,9 +33,20 @@ void ScreenSwitcher::clear()
 {
     if (isOnFirstState())
         return;
-    dropScreen();
-    m_label = m_firstState;
-    emit screenChanged();
+    show(m_firstState);
+}
+
+void ScreenSwitcher::make(const QString& label)
+{
+    m_label = label;
+    for (const Entry& entry : m_table) {
+        if (entry.label != label)
+            continue;
+        m_screen = entry.make(this);
+        if (m_screen)
+            connect(m_screen, &Screen::pathChanged, this, &ScreenSwitcher::screenPathChanged);
+        return;
+    }
 }
 
 void ScreenSwitcher::dropScreen()

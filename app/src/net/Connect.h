@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
+#include <QUrl>
 
 #include <memory>
 
@@ -36,6 +37,8 @@ public:
     static void attach(const Setup& setup, platform::HttpClient& channel,
                        platform::HttpClient& tokenConnection);
     static void detach();
+    // Opens both connections to the server ahead of the login; sends nothing.
+    static void openConnections();
     static const Setup& setup();
     // Where the outcomes that are not success are shown; none shows nothing.
     static void setOutcomeView(OutcomeView* view);
@@ -114,6 +117,10 @@ public:
     // testable and shared by every operation.
     static platform::HttpRequest channelRequest(const QString& path, const Query& query,
                                                 const QJsonObject& body, bool bearer);
+
+    // The server's payment page of a payment token, which the customer pays
+    // on in the browser; the token stays one path segment.
+    static QUrl receiptPage(const QString& token);
 
 private:
     static void send(const char* operation, const QString& path, const Query& query,

@@ -24,6 +24,27 @@ void fail(QString* error, const QString& why)
         *error = why;
 }
 
+// An optional number of `key` within [least, most], times `unit`; absent
+// keeps `value`. False when the key holds anything else.
+template <typename T>
+bool readLimit(const QJsonObject& settings, const char* key, double least, double most, double unit,
+               T& value, QString* error)
+{
+    const QJsonValue field = settings.value(QLatin1String(key));
+    if (field.isUndefined())
+        return true;
+    const double number = field.toDouble(-1);
+    if (!field.isDouble() || !(number >= least && number <= most)) {
+        fail(error, QStringLiteral("%1 must be a number from %2 to %3")
+                        .arg(QLatin1String(key))
+                        .arg(least)
+                        .arg(most));
+        return false;
+    }
+    value = T(number * unit);
+    return true;
+}
+
 } // namespace
 
 QString Setup::checkHostName(const QString& hostName)
@@ -32,13 +53,15 @@ QString Setup::checkHostName(const QString& hostName)
     if (!url.isValid() || url.host().isEmpty())
         return QStringLiteral("HOST_NAME is not a server address");
     if (!url.path().isEmpty() || url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty())
-        return QStringLiteral("HOST_NAME must be a scheme and host only, without a path or a trailing slash");
+        return QStringLiteral(
+            "HOST_NAME must be a scheme and host only, without a path or a trailing slash");
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https"))
         return {};
     if (scheme == QLatin1String("http") && isLoopback(url.host()))
         return {};
-    return QStringLiteral("HOST_NAME must use https:// (plain http is allowed only for a loopback host)");
+    return QStringLiteral(
+        "HOST_NAME must use https:// (plain http is allowed only for a loopback host)");
 }
 
 bool Setup::skipsSmsRequest(const QString& mobile) const
@@ -65,12 +88,19 @@ std::optional<Setup> Setup::load(const QString& file, QString* error)
         return std::nullopt;
     }
     const QJsonObject settings = document.object();
-    const auto text = [&](const char* key) { return settings.value(QLatin1String(key)).toString(); };
+    const auto text = [&](const char* key) {
+        return settings.value(QLatin1String(key)).toString();
+    };
 
-    Setup setup{text("HOST_NAME"),          text("clientId"),
-                text("clientSecret"),       text("servicePhoneNumber"),
-                text("customerServicePhone"), text("customerServiceEmail"),
-                text("smsBypassNumber"),    text("codeBypassNumber")};
+    Setup setup{text("HOST_NAME"),
+                text("clientId"),
+                text("clientSecret"),
+                text("servicePhoneNumber"),
+                text("customerServicePhone"),
+                text("customerServiceEmail"),
+                text("smsBypassNumber"),
+                text("codeBypassNumber")};
+    setup.ticketPublicKey = text("ticketPublicKey");
     for (const char* key : {"HOST_NAME", "clientId", "clientSecret", "servicePhoneNumber"}) {
         if (text(key).isEmpty()) {
             fail(error, QStringLiteral("the settings file has no ") + QLatin1String(key));
@@ -81,6 +111,12 @@ std::optional<Setup> Setup::load(const QString& file, QString* error)
         fail(error, why);
         return std::nullopt;
     }
+    constexpr double GiB = 1024.0 * 1024.0 * 1024.0;
+    if (!readLimit(settings, "maxReplyBytes", 1024, GiB, 1, setup.maxReplyBytes, error) ||
+        !readLimit(settings, "maxPictureBytes", 1024, GiB, 1, setup.maxPictureBytes, error) ||
+        !readLimit(settings, "requestDeadlineSeconds", 0.1, 3600, 1000, setup.requestDeadlineMs,
+                   error))
+        return std::nullopt;
     return setup;
 }
 

@@ -17,6 +17,9 @@ struct HttpRequest
     // Sent in this order.
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
+    // The most body bytes taken before the request is given up as no
+    // answer; 0 keeps the client's own limit.
+    qint64 maxBodyBytes = 0;
 };
 
 struct HttpResponse
@@ -28,7 +31,8 @@ struct HttpResponse
     }
 
     // 0 when no whole answer arrived (refused, unresolved, dropped, cut off,
-    // timed out), whatever headers came first; the body is then empty.
+    // timed out, too long), whatever headers came first; the body is then
+    // empty.
     int status = 0;
     QByteArray body;
     // As received; names in the server's spelling.
@@ -55,6 +59,9 @@ public:
 
     virtual RequestId send(const HttpRequest& request, Callback done) = 0;
     virtual void abandon(RequestId id) = 0;
+    // Opens a connection to `origin` (scheme, host and port) ahead of the
+    // first request, which then finds it open. Sends nothing.
+    virtual void preconnect(const QUrl& origin) { Q_UNUSED(origin); }
 
 protected:
     using QObject::QObject;

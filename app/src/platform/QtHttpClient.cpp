@@ -3,6 +3,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 namespace platform {
 
@@ -22,7 +23,7 @@ bool brokeOff(QNetworkReply::NetworkError error)
     return connection || proxy || error == QNetworkReply::ProtocolFailure;
 }
 
-HttpResponse responseOf(QNetworkReply& reply)
+HttpResponse responseOf(QNetworkReply& reply, QByteArray body)
 {
     // Headers followed by a cut-off body are no answer: a partial body
     // must never pass for a reply.
@@ -31,7 +32,7 @@ HttpResponse responseOf(QNetworkReply& reply)
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
         return {};
-    return {status.toInt(), reply.readAll(), reply.rawHeaderPairs()};
+    return {status.toInt(), std::move(body), reply.rawHeaderPairs()};
 }
 
 } // namespace
@@ -45,12 +46,31 @@ QtHttpClient::QtHttpClient(int transferTimeoutMs, QObject* parent)
 
 QtHttpClient::~QtHttpClient()
 {
-    for (const auto& reply : std::as_const(m_pending)) {
-        if (reply) {
-            reply->disconnect(this);
-            reply->abort();
+    for (const Pending& pending : std::as_const(m_pending)) {
+        if (pending.reply) {
+            pending.reply->disconnect(this);
+            pending.reply->abort();
         }
     }
+}
+
+void QtHttpClient::preconnect(const QUrl& origin)
+{
+    const QString scheme = origin.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        m_manager->connectToHostEncrypted(origin.host(), quint16(origin.port(443)));
+    else if (scheme == QLatin1String("http"))
+        m_manager->connectToHost(origin.host(), quint16(origin.port(80)));
+}
+
+void QtHttpClient::setMaxBodyBytes(qint64 bytes)
+{
+    m_maxBodyBytes = qMax<qint64>(1, bytes);
+}
+
+void QtHttpClient::setDeadline(int milliseconds)
+{
+    m_deadlineMs = qMax(1, milliseconds);
 }
 
 HttpClient::RequestId QtHttpClient::send(const HttpRequest& request, Callback done)
@@ -66,20 +86,72 @@ HttpClient::RequestId QtHttpClient::send(const HttpRequest& request, Callback do
             ? m_manager->get(netRequest)
             : m_manager->sendCustomRequest(netRequest, request.method, request.body);
     const RequestId id = m_nextId++;
-    m_pending.insert(id, reply);
+    m_pending.insert(id,
+                     {reply, {}, request.maxBodyBytes > 0 ? request.maxBodyBytes : m_maxBodyBytes});
+
+    // The body is taken as it comes, so that Qt never holds more of it than
+    // one read and this client never more than the limit.
+    connect(reply, &QNetworkReply::readyRead, this, [this, id] { take(id); });
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, id] { checkDeclaredLength(id); });
+    // The idle time-out restarts with every byte; this one does not.
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, this, [this, id] { cut(id); });
+    deadline->start(m_deadlineMs);
+
     connect(reply, &QNetworkReply::finished, this, [this, id, reply, done = std::move(done)] {
-        const bool wanted = m_pending.remove(id) > 0;
         reply->deleteLater();
-        if (!wanted)
+        const auto it = m_pending.find(id);
+        if (it == m_pending.end())
             return;
-        done(responseOf(*reply));
+        if (!it->cut) {
+            it->body += reply->read(it->limit + 1 - it->body.size());
+            it->cut = it->body.size() > it->limit;
+        }
+        const Pending pending = std::move(*it);
+        m_pending.erase(it);
+        done(pending.cut ? HttpResponse{} : responseOf(*reply, pending.body));
     });
     return id;
 }
 
+void QtHttpClient::take(RequestId id)
+{
+    const auto it = m_pending.find(id);
+    if (it == m_pending.end() || it->cut || !it->reply)
+        return;
+    it->body += it->reply->read(it->limit + 1 - it->body.size());
+    if (it->body.size() > it->limit)
+        cut(id);
+}
+
+void QtHttpClient::checkDeclaredLength(RequestId id)
+{
+    const auto it = m_pending.find(id);
+    if (it == m_pending.end() || it->cut || !it->reply)
+        return;
+    bool known = false;
+    const qint64 length =
+        it->reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (known && length > it->limit)
+        cut(id);
+}
+
+void QtHttpClient::cut(RequestId id)
+{
+    const auto it = m_pending.find(id);
+    if (it == m_pending.end() || it->cut)
+        return;
+    it->cut = true;
+    it->body.clear();
+    // Ends the reply at once; its `finished` delivers the missing answer.
+    if (const QPointer<QNetworkReply> reply = it->reply)
+        reply->abort();
+}
+
 void QtHttpClient::abandon(RequestId id)
 {
-    const QPointer<QNetworkReply> reply = m_pending.take(id);
+    const QPointer<QNetworkReply> reply = m_pending.take(id).reply;
     if (reply)
         reply->abort();
 }

@@ -2,13 +2,13 @@ import QtQuick
 import Vantora
 
 // Three choices, each with the number of bookings it lists.
-Rectangle {
+DialogBody {
     id: box
     required property BookingStatusController status
-    width: 400
-    height: column.height
-    radius: Theme.radiusLarge
-    color: Theme.surface
+    header: "Show bookings"
+    listHeader: true
+    messageShown: false
+    buttonsShown: false
 
     component Choice: Item {
         id: choice
@@ -17,7 +17,7 @@ Rectangle {
         required property string count
         required property string countName
         required property color tint
-        required property QtObject controller
+        required property BookingStatusController controller
         property bool divider: true
         width: 400
         height: 72
@@ -30,7 +30,7 @@ Rectangle {
         Rectangle {
             x: 28
             anchors.verticalCenter: parent.verticalCenter
-            width: 12; height: 12; radius: 6
+            width: 12; height: 12; radius: height / 2
             color: choice.tint
         }
         AppText {
@@ -44,7 +44,7 @@ Rectangle {
             anchors.right: parent.right; anchors.rightMargin: 28
             anchors.verticalCenter: parent.verticalCenter
             width: Math.max(44, countText.implicitWidth + 24); height: 34
-            radius: 17
+            radius: height / 2
             color: Theme.background
             border.color: Theme.line
             AppText {
@@ -75,42 +75,21 @@ Rectangle {
         }
     }
 
-    Column {
-        id: column
-        width: parent.width
-
-        Item {
-            objectName: "headerMc"
-            width: parent.width
-            height: 72
-            AppText {
-                x: 28
-                anchors.verticalCenter: parent.verticalCenter
-                text: "Show bookings"
-                font.pixelSize: Theme.fontTitle
-                font.bold: true
-            }
-        }
-        Rectangle {
-            width: parent.width; height: 1
-            color: Theme.line
-        }
-        Choice {
-            name: "pendingBtn"; countName: "textPendingCount"; label: "Pending"; tint: Theme.accent
-            count: box.status.textPendingCount
-            controller: box.status
-        }
-        Choice {
-            name: "paidBtn"; countName: "textPaidCount"; label: "Paid"; tint: Theme.success
-            count: box.status.textPaidCount
-            controller: box.status
-        }
-        Choice {
-            name: "cancelBtn"; countName: "textCancelCount"; label: "Cancelled"; tint: Theme.danger
-            count: box.status.textCancelCount
-            divider: false
-            controller: box.status
-        }
-        Item { width: 1; height: 12 }
+    Choice {
+        name: "pendingBtn"; countName: "textPendingCount"; label: "Pending"; tint: Theme.accent
+        count: box.status.textPendingCount
+        controller: box.status
     }
+    Choice {
+        name: "paidBtn"; countName: "textPaidCount"; label: "Paid"; tint: Theme.success
+        count: box.status.textPaidCount
+        controller: box.status
+    }
+    Choice {
+        name: "cancelBtn"; countName: "textCancelCount"; label: "Cancelled"; tint: Theme.danger
+        count: box.status.textCancelCount
+        divider: false
+        controller: box.status
+    }
+    Item { width: 1; height: 12 }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -27,7 +28,7 @@ Item {
             objectName: "headerText"
             anchors.centerIn: parent
             text: "Travel date"
-            color: "white"
+            color: Theme.inkOnPrimary
             font.pixelSize: Theme.fontTitle
             font.bold: true
         }
@@ -57,12 +58,12 @@ Item {
         required property string name
         required property string glyph
         required property string what
-        required property QtObject controller
+        required property CalenderController controller
         y: 118
         width: 48; height: 48
         Rectangle {
             anchors.fill: parent
-            radius: 24
+            radius: height / 2
             color: pagerBtn.pressed ? Theme.line : Theme.background
             border.color: Theme.line
         }
@@ -70,7 +71,7 @@ Item {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -2
             text: pager.glyph
-            font.pixelSize: 32
+            font.pixelSize: Theme.fontChevron
             color: Theme.primary
         }
         Tappable {
@@ -139,6 +140,7 @@ Item {
                 required property real alpha
                 required property string label
                 required property string cellName
+                required property bool choosable
                 objectName: "dateCell_" + cell.index
                 width: root.cellSize; height: root.cellSize
                 opacity: cell.alpha
@@ -156,8 +158,12 @@ Item {
                     controller: root.calender
                     anchors.fill: parent
                     visible: cell.alpha > 0
+                    enabled: cell.choosable
                     Accessible.role: Accessible.Button
                     Accessible.name: cell.label
+                    Accessible.selectable: true
+                    Accessible.selected: root.calender.selectedDateVisible
+                                         && root.calender.selectedDateCell === cell.index
                 }
             }
         }
@@ -175,7 +181,7 @@ Item {
             objectName: "textDate"
             anchors.centerIn: parent
             text: root.calender.selectedTextDate
-            color: "white"
+            color: Theme.inkOnPrimary
             font.pixelSize: Theme.fontBody
             font.bold: true
         }
@@ -186,7 +192,7 @@ Item {
         x: 28
         y: root.gridY + 6 * root.cellSize + 36
         width: root.width - 56
-        spacing: 4
+        spacing: Theme.spacingTight
         AppText {
             text: "Chosen date"
             font.pixelSize: Theme.fontSmall

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -58,64 +59,18 @@ Item {
 
                 Repeater {
                     model: root.list.rows
-                    delegate: Item {
-                        id: row
+                    delegate: ListRow {
                         required property int index
                         required property string label
                         required property int selectedMc
-                        readonly property bool marked: row.selectedMc === 2
+                        flat: true
                         width: rows.width
-                        height: 60
-
-                        Rectangle {
-                            anchors.fill: parent
-                            color: rowBtn.pressed ? Theme.background
-                                                  : row.marked ? "#EAF1FF" : Theme.surface
-                        }
-                        AppText {
-                            objectName: "textLabel"
-                            x: 28
-                            width: parent.width - 100
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: row.label
-                            font.pixelSize: Theme.fontBody
-                            font.bold: row.marked
-                            color: row.marked ? Theme.primaryDark : Theme.ink
-                            elide: Text.ElideRight
-                        }
-                        // The mark: a ring, filled with a dot on the current entry.
-                        Rectangle {
-                            objectName: "selectedMc"
-                            anchors.right: parent.right; anchors.rightMargin: 28
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 24; height: 24; radius: 12
-                            color: Theme.surface
-                            border.width: 2
-                            border.color: row.marked ? Theme.primary : Theme.line
-                            Rectangle {
-                                anchors.centerIn: parent
-                                visible: row.marked
-                                width: 12; height: 12; radius: 6
-                                color: Theme.primary
-                            }
-                        }
-                        Rectangle {
-                            anchors.bottom: parent.bottom
-                            x: 28
-                            width: parent.width - 56; height: 1
-                            color: Theme.line
-                        }
-                        Tappable {
-                            id: rowBtn
-                            objectName: "itemRow" + row.index
-                            name: "itemRow" + row.index
-                            controller: root.list
-                            anchors.fill: parent
-                            Accessible.role: Accessible.RadioButton
-                            Accessible.name: row.label
-                            Accessible.checkable: true
-                            Accessible.checked: row.marked
-                        }
+                        controller: root.list
+                        control: "itemRow" + index
+                        title: label
+                        chosen: selectedMc === 2
+                        titleName: "textLabel"
+                        markName: "selectedMc"
                     }
                 }
             }

@@ -7,6 +7,9 @@ Item {
     id: host
     required property MainPopupController popup
     visible: host.popup.visible
+    // The keyboard is the popup's while it shows; Escape is its way out.
+    focus: host.popup.visible
+    Keys.onEscapePressed: host.popup.cancel()
 
     Rectangle {
         objectName: "bgMc"
@@ -16,6 +19,8 @@ Item {
             anchors.fill: parent
             name: "bgMc"
             controller: host.popup
+            activeFocusOnTab: false
+            Accessible.ignored: true
         }
     }
 
@@ -26,6 +31,8 @@ Item {
         scale: host.popup.screenScale
         transformOrigin: Item.TopLeft
 
+        // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
+        // qmllint disable unqualified
         Loader {
             anchors.centerIn: parent
             active: host.popup.state === "loader"
@@ -38,7 +45,7 @@ Item {
                     anchors.centerIn: parent
                     width: 58; height: 58
                     source: Theme.assets + "spinner.png"
-                    sourceSize: Qt.size(116, 116)
+                    sourceSize { width: 116; height: 116 }
                     asynchronous: true
                     smooth: true
                     RotationAnimation on rotation { from: 0; to: 360; duration: 900; loops: Animation.Infinite }
@@ -61,21 +68,21 @@ Item {
                     width: parent.width - 56; height: 56
                     Row {
                         anchors.bottom: parent.bottom
-                        spacing: 8
+                        spacing: Theme.spacingSmall
                         Repeater {
                             model: 10
-                            Rectangle { width: 10; height: 4; radius: 2; color: Theme.line }
+                            Rectangle { width: 10; height: 4; radius: height / 2; color: Theme.line }
                         }
                     }
                     Rectangle {
                         id: shuttle
-                        width: 48; height: 48; radius: 16
+                        width: 48; height: 48; radius: Theme.radiusShuttle
                         color: Theme.primary
                         Image {
                             anchors.centerIn: parent
                             width: 30; height: 30
                             source: Theme.assets + "icon-bus.png"
-                            sourceSize: Qt.size(60, 60)
+                            sourceSize { width: 60; height: 60 }
                             asynchronous: true
                         }
                         SequentialAnimation on x {
@@ -124,5 +131,6 @@ Item {
             active: host.popup.state === "bookingStatus"
             sourceComponent: BookingStatus { status: host.popup.bookingStatus }
         }
+        // qmllint enable unqualified
     }
 }

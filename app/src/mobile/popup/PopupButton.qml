@@ -12,10 +12,13 @@ Item {
     // Looks unavailable; still reports its taps, the controller decides.
     property bool ready: true
     property string description: ""
+    // The name its caption goes by, for a caption that changes.
+    property string textName: ""
     width: 180
     height: 52
 
     Rectangle {
+        objectName: button.name + "Face"
         anchors.fill: parent
         radius: Theme.roundRadius(height)
         opacity: button.ready ? 1 : 0.45
@@ -24,9 +27,10 @@ Item {
         border.color: button.primary ? "transparent" : Theme.line
     }
     AppText {
+        objectName: button.textName
         anchors.centerIn: parent
         text: button.text
-        color: button.primary ? "white" : Theme.ink
+        color: button.primary ? Theme.inkOnPrimary : Theme.ink
         opacity: button.ready ? 1 : 0.8
         font.pixelSize: Theme.fontBody
         font.bold: true

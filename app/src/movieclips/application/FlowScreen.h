@@ -14,7 +14,7 @@ class TripFlow;
 
 // A screen of the booking or reschedule flow: it knows its root and its
 // container, scrolls its content, and stops listening once navigated away.
-class FlowScreen : public Screen
+class FlowScreen : public movieclips::Screen
 {
     Q_OBJECT
     QML_ANONYMOUS

@@ -16,7 +16,7 @@ Rectangle {
         id: text
         x: 18; y: 16
         width: parent.width - 36
-        spacing: 6
+        spacing: Theme.spacingSnug
         AppText {
             id: headingText
             width: parent.width
@@ -31,7 +31,7 @@ Rectangle {
             width: parent.width
             wrapMode: Text.Wrap
             lineHeight: 1.15
-            font.pixelSize: Theme.fontSmall + 1
+            font.pixelSize: Theme.fontSmallPlus
         }
     }
 }

@@ -14,7 +14,7 @@ namespace movieclips::application {
 
 // The locations section: the list of departure places, each opening a page
 // of its own. A finger that dragged the list opens no place.
-class Location : public Section
+class Location : public movieclips::application::Section
 {
     Q_OBJECT
     Q_MOC_INCLUDE("utils/ScrollContent.h")

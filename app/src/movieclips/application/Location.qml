@@ -24,7 +24,7 @@ Item {
             width: 480
             topPadding: 24
             bottomPadding: 24
-            spacing: 14
+            spacing: Theme.spacingRoomy
 
             SectionHeading {
                 title: "Departure places"
@@ -68,7 +68,7 @@ Item {
             width: 480
             topPadding: 24
             bottomPadding: 24
-            spacing: 14
+            spacing: Theme.spacingRoomy
 
             SectionHeading {
                 title: "Jakarta"
@@ -106,7 +106,7 @@ Item {
         visible: section.controller.state === "bandung"
         width: 480
         topPadding: 20
-        spacing: 10
+        spacing: Theme.spacing
 
         SectionHeading {
             title: "Bandung"
@@ -135,7 +135,7 @@ Item {
         visible: section.controller.state === "soekarnoHatta"
         width: 480
         topPadding: 20
-        spacing: 10
+        spacing: Theme.spacing
 
         SectionHeading {
             title: "Soekarno-Hatta Airport"
@@ -155,10 +155,11 @@ Item {
         }
     }
 
-    BackBar {
+    BottomBar {
+        nextShown: false
         y: parent.height - height
         visible: section.controller.state !== ""
         controller: section.controller
-        label: "All places"
+        textBack: "All places"
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -16,7 +17,7 @@ Item {
         width: 480
         height: bar.controller.subBarHeight
         visible: bar.controller.menuProfileBarVisible
-        color: "#EAF1FF"
+        color: Theme.primaryTint
 
         Row {
             SubButton {
@@ -33,7 +34,7 @@ Item {
             objectName: "menuProfileSelectedBar"
             x: bar.controller.menuProfileSelectedBar.x - width / 2
             y: parent.height - height
-            width: 96; height: 3; radius: 1.5
+            width: 96; height: 3; radius: height / 2
             color: Theme.primary
         }
         Rectangle {
@@ -80,7 +81,7 @@ Item {
         objectName: "selectedBar"
         x: bar.controller.selectedBar.x - width / 2
         y: bar.height - height
-        width: 64; height: 4; radius: 2
+        width: 64; height: 4; radius: height / 2
         color: Theme.primary
     }
 
@@ -96,14 +97,14 @@ Item {
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 10
-            width: 48; height: 36; radius: 12
-            color: button.current ? "#E3ECFF" : "transparent"
+            width: 48; height: 36; radius: Theme.radiusIcon
+            color: button.current ? Theme.primaryTintCurrent : "transparent"
             scale: tap.pressed ? 0.92 : 1
             Image {
                 anchors.centerIn: parent
                 width: 28; height: 28
                 source: button.icon
-                sourceSize: Qt.size(56, 56)
+                sourceSize { width: 56; height: 56 }
                 opacity: button.current ? 1 : 0.5
             }
         }
@@ -141,7 +142,7 @@ Item {
             anchors.centerIn: parent
             text: sub.label
             color: sub.current ? Theme.primary : Theme.inkSoft
-            font.pixelSize: Theme.fontSmall + 1
+            font.pixelSize: Theme.fontSmallPlus
             font.bold: sub.current
             opacity: subTap.pressed ? 0.6 : 1
         }

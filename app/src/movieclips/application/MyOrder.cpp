@@ -157,7 +157,7 @@ void MyOrder::tapOnDetail(const QString& name)
         setDetailBookingVisible(false);
     } else if (name == QLatin1String("rescheduleBtn") && m_detail.rescheduleEnabled) {
         m_rescheduleMc->bookingId = m_detail.bookingId;
-        m_rescheduleMc->tempQty = m_detail.seatQty;
+        m_rescheduleMc->trip().tempQty = m_detail.seatQty;
         m_rescheduleMc->show();
     } else if (name == QLatin1String("refundBtn") && m_detail.refundEnabled) {
         m_refundMc->bookingId = m_detail.bookingId;

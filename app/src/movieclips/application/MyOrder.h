@@ -21,7 +21,7 @@ class Reschedule;
 // The My bookings section: the customer's bookings in three lists by status,
 // the details of one with its virtual account, its cancellation, and the
 // reschedule and refund flows started from a paid one.
-class MyOrder : public Section
+class MyOrder : public movieclips::application::Section
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(MyOrderController)

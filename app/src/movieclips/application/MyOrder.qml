@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -34,7 +35,7 @@ Item {
             AppText {
                 x: 24; y: 20
                 text: "My bookings"
-                font.pixelSize: Theme.fontTitle + 2
+                font.pixelSize: Theme.fontTitleLarge
                 font.bold: true
             }
             Rectangle {
@@ -42,7 +43,7 @@ Item {
                 x: 24; y: 64
                 width: 432; height: 56
                 radius: Theme.radius
-                color: statusBtn.pressed ? "#EEF3FC" : Theme.surface
+                color: statusBtn.pressed ? Theme.surfacePressed : Theme.surface
                 border.color: Theme.line
 
                 AppText {
@@ -149,7 +150,7 @@ Item {
         id: list
         required property RowModel rows
         width: 480
-        spacing: 12
+        spacing: Theme.spacingMedium
 
         Repeater {
             model: list.rows
@@ -172,7 +173,7 @@ Item {
         width: 432
         height: 112
         radius: Theme.radius
-        color: rowBtn.pressed ? "#EEF3FC" : Theme.surface
+        color: rowBtn.pressed ? Theme.surfacePressed : Theme.surface
         border.color: Theme.line
 
         AppText {
@@ -209,7 +210,7 @@ Item {
             y: 62
             text: "›"
             color: Theme.inkSoft
-            font.pixelSize: 30
+            font.pixelSize: Theme.fontArrow
         }
         Tappable {
             id: rowBtn

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -23,7 +24,7 @@ Rectangle {
             width: 480
             topPadding: 20
             bottomPadding: 24
-            spacing: 14
+            spacing: Theme.spacingRoomy
 
             Rectangle {
                 x: 24
@@ -37,7 +38,7 @@ Rectangle {
                     id: trip
                     x: 20; y: 18
                     width: parent.width - 40
-                    spacing: 8
+                    spacing: Theme.spacingSmall
 
                     Item {
                         width: parent.width
@@ -99,8 +100,8 @@ Rectangle {
                 width: 432
                 height: 118
                 radius: Theme.radius
-                color: "#EAF1FF"
-                border.color: "#C9DAFF"
+                color: Theme.primaryTint
+                border.color: Theme.primaryOutline
 
                 AppText {
                     x: 20; y: 16
@@ -117,7 +118,7 @@ Rectangle {
                     width: parent.width - 40
                     text: detail.controller.textNoVa
                     elide: Text.ElideRight
-                    font.pixelSize: Theme.fontTitle + 2
+                    font.pixelSize: Theme.fontTitleLarge
                     font.bold: true
                     font.letterSpacing: 1
                 }
@@ -140,7 +141,7 @@ Rectangle {
                 visible: detail.controller.reButtonMenuVisible
                 x: 24
                 width: 432
-                spacing: 12
+                spacing: Theme.spacingMedium
 
                 ActionButton {
                     control: "rescheduleBtn"
@@ -162,7 +163,7 @@ Rectangle {
                 width: 432
                 height: 56
                 radius: Theme.radius
-                color: cancelBtn.pressed ? "#FDE3E4" : Theme.surface
+                color: cancelBtn.pressed ? Theme.dangerTintPressedSoft : Theme.surface
                 border.color: Theme.danger
                 AppText {
                     anchors.centerIn: parent
@@ -184,10 +185,11 @@ Rectangle {
         }
     }
 
-    BackBar {
+    BottomBar {
+        nextShown: false
         y: parent.height - height
         controller: detail.controller
-        label: "My bookings"
+        textBack: "My bookings"
     }
 
     // Reschedule or refund: dimmed and said to be unavailable when the
@@ -207,7 +209,7 @@ Rectangle {
         AppText {
             x: 20; y: 12
             text: action.label
-            color: "white"
+            color: Theme.inkOnPrimary
             font.pixelSize: Theme.fontBody
             font.bold: true
         }
@@ -217,14 +219,14 @@ Rectangle {
             width: parent.width - 60
             text: action.available ? action.detailText : "Not available for this booking"
             elide: Text.ElideRight
-            color: "white"
+            color: Theme.inkOnPrimary
             font.pixelSize: Theme.fontSmall
         }
         AppText {
             anchors.right: parent.right; anchors.rightMargin: 20
             anchors.verticalCenter: parent.verticalCenter
             text: action.available ? "›" : "\u2715"
-            color: "white"
+            color: Theme.inkOnPrimary
             font.pixelSize: action.available ? 30 : Theme.fontBody
         }
         Tappable {

@@ -14,7 +14,7 @@ namespace movieclips::application {
 
 // The profile section: the signed-in customer's name, number and e-mail, and
 // re-registration, which forgets the number and starts again from the splash.
-class MyProfile : public Section
+class MyProfile : public movieclips::application::Section
 {
     Q_OBJECT
     Q_MOC_INCLUDE("utils/ScrollContent.h")

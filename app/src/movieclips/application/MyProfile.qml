@@ -24,7 +24,7 @@ Item {
             width: 480
             topPadding: 24
             bottomPadding: 24
-            spacing: 16
+            spacing: Theme.spacingLarge
 
             Rectangle {
                 x: 24
@@ -36,13 +36,13 @@ Item {
 
                 Rectangle {
                     x: 20; y: 20
-                    width: 64; height: 64; radius: 22
-                    color: "#EAF1FF"
+                    width: 64; height: 64; radius: Theme.radiusLarge
+                    color: Theme.primaryTint
                     Image {
                         anchors.centerIn: parent
                         width: 34; height: 34
                         source: Theme.assets + "icon-profile.png"
-                        sourceSize: Qt.size(68, 68)
+                        sourceSize { width: 68; height: 68 }
                     }
                 }
                 AppText {
@@ -102,7 +102,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 432; height: 54
             radius: Theme.radius
-            color: reRegistrasiBtn.pressed ? "#FDE7E8" : Theme.surface
+            color: reRegistrasiBtn.pressed ? Theme.dangerTintPressed : Theme.surface
             border.color: Theme.danger
             border.width: 2
             AppText {
@@ -146,7 +146,7 @@ Item {
             horizontalAlignment: Text.AlignRight
             text: field.value
             elide: Text.ElideMiddle
-            font.pixelSize: Theme.fontSmall + 1
+            font.pixelSize: Theme.fontSmallPlus
             font.bold: true
         }
     }

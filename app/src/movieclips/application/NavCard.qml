@@ -14,26 +14,26 @@ Rectangle {
     width: 432
     height: 96
     radius: Theme.radius
-    color: tap.pressed ? "#EEF3FC" : Theme.surface
+    color: tap.pressed ? Theme.surfacePressed : Theme.surface
     border.color: Theme.line
 
     Rectangle {
         x: 16
         anchors.verticalCenter: parent.verticalCenter
-        width: 56; height: 56; radius: 18
-        color: "#EAF1FF"
+        width: 56; height: 56; radius: Theme.radiusTile
+        color: Theme.primaryTint
         Image {
             anchors.centerIn: parent
             width: 30; height: 30
             source: card.icon
-            sourceSize: Qt.size(60, 60)
+            sourceSize { width: 60; height: 60 }
         }
     }
     Column {
         x: 88
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width - x - 40
-        spacing: 3
+        spacing: Theme.spacingHair
         AppText {
             id: titleText
             width: parent.width
@@ -62,7 +62,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: "›"
         color: Theme.inkSoft
-        font.pixelSize: 32
+        font.pixelSize: Theme.fontChevron
     }
     Tappable {
         id: tap

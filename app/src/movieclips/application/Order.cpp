@@ -1,5 +1,6 @@
 #include "movieclips/application/Order.h"
 
+#include "Main.h"
 #include "movieclips/ScreenSwitcher.h"
 #include "movieclips/application/order/EnterPassengerData.h"
 #include "movieclips/application/order/OrderSuccess.h"
@@ -8,35 +9,34 @@
 #include "movieclips/application/order/Schedule.h"
 #include "movieclips/application/order/Seat.h"
 #include "movieclips/application/order/TermsAndConditions.h"
+#include "net/Connect.h"
 
 namespace movieclips::application {
-
-const QStringList Order::LABELS{
-    QStringLiteral("route"),         QStringLiteral("schedule"),
-    QStringLiteral("seat"),          QStringLiteral("enterPassengerData"),
-    QStringLiteral("paymentMethod"), QStringLiteral("termsAndConditions"),
-    QStringLiteral("orderSuccess"),
-};
 
 Order::Order(Main& main, double areaHeight, QObject* parent)
     : Section(main, QStringLiteral("order"), areaHeight, parent),
       m_screens(new ScreenSwitcher(
-          [this](const QString& label, QObject* owner) -> Screen* {
-              if (label == QLatin1String("route"))
-                  return new order::Route(m_main, *this, owner);
-              if (label == QLatin1String("schedule"))
-                  return new order::Schedule(m_main, *this, owner);
-              if (label == QLatin1String("seat"))
-                  return new order::Seat(m_main, *this, tempRouteQty, owner);
-              if (label == QLatin1String("enterPassengerData"))
-                  return new order::EnterPassengerData(m_main, *this, owner);
-              if (label == QLatin1String("paymentMethod"))
-                  return new order::PaymentMethod(m_main, *this, owner);
-              if (label == QLatin1String("termsAndConditions"))
-                  return new order::TermsAndConditions(m_main, *this, owner);
-              if (label == QLatin1String("orderSuccess"))
-                  return new order::OrderSuccess(m_main, *this, owner);
-              return nullptr;
+          {
+              {QStringLiteral("route"),
+               [this](QObject* owner) { return new order::Route(m_main, *this, owner); }},
+              {QStringLiteral("schedule"),
+               [this](QObject* owner) { return new order::Schedule(m_main, *this, owner); }},
+              {QStringLiteral("seat"),
+               [this](QObject* owner) {
+                   return new order::Seat(m_main, *this, m_trip.routeMemory.tempRouteQty, owner);
+               }},
+              {QStringLiteral("enterPassengerData"),
+               [this](QObject* owner) {
+                   return new order::EnterPassengerData(m_main, *this, owner);
+               }},
+              {QStringLiteral("paymentMethod"),
+               [this](QObject* owner) { return new order::PaymentMethod(m_main, *this, owner); }},
+              {QStringLiteral("termsAndConditions"),
+               [this](QObject* owner) {
+                   return new order::TermsAndConditions(m_main, *this, owner);
+               }},
+              {QStringLiteral("orderSuccess"),
+               [this](QObject* owner) { return new order::OrderSuccess(m_main, *this, owner); }},
           },
           QStringLiteral("blank"), this))
 {
@@ -66,6 +66,12 @@ void Order::destroy()
 void Order::switchTo(const QString& label)
 {
     m_screens->show(label);
+}
+
+void Order::requestPayNowMethods(QObject* context, net::Handling handling)
+{
+    net::Connect::getPaymentNowMethod(context, m_main.mobile(), m_trip.manifestsId,
+                                      std::move(handling));
 }
 
 } // namespace movieclips::application

@@ -5,6 +5,16 @@ import Vantora
 Item {
     id: section
     required property OrderController controller
+    // The view of each label.
+    readonly property var views: ({
+        "route": routeView,
+        "schedule": scheduleView,
+        "seat": seatView,
+        "enterPassengerData": enterPassengerDataView,
+        "paymentMethod": paymentMethodView,
+        "termsAndConditions": termsAndConditionsView,
+        "orderSuccess": orderSuccessView
+    })
     // Bound straight to the switcher, so that a loader is never handed a
     // screen of another label.
     visible: controller.visible
@@ -16,31 +26,38 @@ Item {
     }
 
     Loader {
-        active: section.controller.screens.label === "route"
-        sourceComponent: Route { controller: section.controller.screens.screen }
+        sourceComponent: section.views[section.controller.screens.label] ?? null
     }
-    Loader {
-        active: section.controller.screens.label === "schedule"
-        sourceComponent: Schedule { controller: section.controller.screens.screen }
+
+    // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
+    // qmllint disable unqualified
+    Component {
+        id: routeView
+        Route { controller: section.controller.screens.screen as RouteController }
     }
-    Loader {
-        active: section.controller.screens.label === "seat"
-        sourceComponent: Seat { controller: section.controller.screens.screen }
+    Component {
+        id: scheduleView
+        Schedule { controller: section.controller.screens.screen as ScheduleController }
     }
-    Loader {
-        active: section.controller.screens.label === "enterPassengerData"
-        sourceComponent: EnterPassengerData { controller: section.controller.screens.screen }
+    Component {
+        id: seatView
+        Seat { controller: section.controller.screens.screen as SeatController }
     }
-    Loader {
-        active: section.controller.screens.label === "paymentMethod"
-        sourceComponent: PaymentMethod { controller: section.controller.screens.screen }
+    Component {
+        id: enterPassengerDataView
+        EnterPassengerData { controller: section.controller.screens.screen as PassengerSummaryController }
     }
-    Loader {
-        active: section.controller.screens.label === "termsAndConditions"
-        sourceComponent: TermsAndConditions { controller: section.controller.screens.screen }
+    Component {
+        id: paymentMethodView
+        PaymentMethod { controller: section.controller.screens.screen as PaymentMethodController }
     }
-    Loader {
-        active: section.controller.screens.label === "orderSuccess"
-        sourceComponent: OrderSuccess { controller: section.controller.screens.screen }
+    Component {
+        id: termsAndConditionsView
+        TermsAndConditions { controller: section.controller.screens.screen as TermsAndConditionsController }
     }
+    Component {
+        id: orderSuccessView
+        OrderSuccess { controller: section.controller.screens.screen as OrderSuccessController }
+    }
+    // qmllint enable unqualified
 }

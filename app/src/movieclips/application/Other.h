@@ -14,7 +14,7 @@ namespace movieclips::application {
 
 // The information section: a menu leading to the about page and the contact
 // page, which calls customer service or opens an e-mail to it.
-class Other : public Section
+class Other : public movieclips::application::Section
 {
     Q_OBJECT
     Q_MOC_INCLUDE("utils/ScrollContent.h")

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -18,7 +19,7 @@ Item {
         visible: section.controller.state === ""
         width: 480
         topPadding: 24
-        spacing: 14
+        spacing: Theme.spacingRoomy
 
         SectionHeading {
             title: "Information"
@@ -53,7 +54,7 @@ Item {
             width: 480
             topPadding: 24
             bottomPadding: 24
-            spacing: 14
+            spacing: Theme.spacingRoomy
 
             SectionHeading {
                 title: "About Vantora"
@@ -84,7 +85,7 @@ Item {
             width: 480
             topPadding: 24
             bottomPadding: 24
-            spacing: 14
+            spacing: Theme.spacingRoomy
 
             SectionHeading {
                 title: "Contact us"
@@ -105,7 +106,8 @@ Item {
         }
     }
 
-    BackBar {
+    BottomBar {
+        nextShown: false
         y: parent.height - height
         visible: section.controller.state !== ""
         controller: section.controller
@@ -138,7 +140,7 @@ Item {
             width: parent.width - 36
             text: card.value
             elide: Text.ElideRight
-            font.pixelSize: Theme.fontBody + 1
+            font.pixelSize: Theme.fontBodyPlus
             font.bold: true
         }
         Rectangle {
@@ -149,7 +151,7 @@ Item {
             AppText {
                 anchors.centerIn: parent
                 text: card.action
-                color: "white"
+                color: Theme.inkOnPrimary
                 font.pixelSize: Theme.fontBody
                 font.bold: true
             }

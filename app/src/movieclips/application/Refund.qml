@@ -8,7 +8,7 @@ Item {
     id: container
     required property RefundController controller
     // Takes the presses that no screen of the flow takes.
-    required property QtObject blocker
+    required property MyOrderController blocker
     visible: container.controller.visible
 
     Rectangle {
@@ -22,6 +22,8 @@ Item {
         }
     }
 
+    // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
+    // qmllint disable unqualified
     Loader {
         anchors.fill: parent
         active: container.controller.state === 2
@@ -52,4 +54,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -8,6 +8,7 @@
 #include "movieclips/application/reschedule/ReSchedule.h"
 #include "movieclips/application/reschedule/ReSeat.h"
 #include "movieclips/application/reschedule/ReTermsAndConditions.h"
+#include "net/Connect.h"
 #include "net/Reply.h"
 #include "utils/FormatText.h"
 
@@ -15,33 +16,32 @@
 
 namespace movieclips::application {
 
-const QStringList Reschedule::LABELS{
-    QStringLiteral("termsAndConditions"), QStringLiteral("route"),
-    QStringLiteral("schedule"),           QStringLiteral("seat"),
-    QStringLiteral("enterPassengerData"), QStringLiteral("paymentMethod"),
-    QStringLiteral("orderSuccess"),
-};
-
 Reschedule::Reschedule(Main& main, double areaHeight, QObject* parent)
     : QObject(parent), m_main(main), m_areaHeight(areaHeight),
       m_screens(new ScreenSwitcher(
-          [this](const QString& label, QObject* owner) -> Screen* {
-              using namespace reschedule;
-              if (label == QLatin1String("termsAndConditions"))
-                  return new ReTermsAndConditions(m_main, *this, owner);
-              if (label == QLatin1String("route"))
-                  return new ReRoute(m_main, *this, owner);
-              if (label == QLatin1String("schedule"))
-                  return new ReSchedule(m_main, *this, owner);
-              if (label == QLatin1String("seat"))
-                  return new ReSeat(m_main, *this, owner);
-              if (label == QLatin1String("enterPassengerData"))
-                  return new ReEnterPassengerData(m_main, *this, owner);
-              if (label == QLatin1String("paymentMethod"))
-                  return new RePaymentMethod(m_main, *this, owner);
-              if (label == QLatin1String("orderSuccess"))
-                  return new ReOrderSuccess(m_main, *this, owner);
-              return nullptr;
+          {
+              {QStringLiteral("termsAndConditions"),
+               [this](QObject* owner) {
+                   return new reschedule::ReTermsAndConditions(m_main, *this, owner);
+               }},
+              {QStringLiteral("route"),
+               [this](QObject* owner) { return new reschedule::ReRoute(m_main, *this, owner); }},
+              {QStringLiteral("schedule"),
+               [this](QObject* owner) { return new reschedule::ReSchedule(m_main, *this, owner); }},
+              {QStringLiteral("seat"),
+               [this](QObject* owner) { return new reschedule::ReSeat(m_main, *this, owner); }},
+              {QStringLiteral("enterPassengerData"),
+               [this](QObject* owner) {
+                   return new reschedule::ReEnterPassengerData(m_main, *this, owner);
+               }},
+              {QStringLiteral("paymentMethod"),
+               [this](QObject* owner) {
+                   return new reschedule::RePaymentMethod(m_main, *this, owner);
+               }},
+              {QStringLiteral("orderSuccess"),
+               [this](QObject* owner) {
+                   return new reschedule::ReOrderSuccess(m_main, *this, owner);
+               }},
           },
           QStringLiteral("blank"), this))
 {
@@ -99,6 +99,11 @@ QString Reschedule::path() const
 void Reschedule::switchTo(const QString& label)
 {
     m_screens->show(label);
+}
+
+void Reschedule::requestPayNowMethods(QObject* context, net::Handling handling)
+{
+    net::Connect::getRePaymentMethod(context, bookingIdOld, std::move(handling));
 }
 
 void Reschedule::setVisible(bool visible)

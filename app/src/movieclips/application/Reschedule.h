@@ -19,7 +19,7 @@ namespace movieclips::application {
 // something is left to pay, its payment. The state outlives a run, so a
 // later run in the same life of the booking list starts from the choices
 // the last one left.
-class Reschedule : public QObject, public TripFlow, public TripState
+class Reschedule : public QObject, public TripFlow
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(RescheduleController)
@@ -28,8 +28,6 @@ class Reschedule : public QObject, public TripFlow, public TripState
     Q_PROPERTY(bool visible READ isVisible NOTIFY visibleChanged)
     Q_PROPERTY(double areaHeight READ screenHeight CONSTANT)
 public:
-    static const QStringList LABELS;
-
     Reschedule(Main& main, double areaHeight, QObject* parent = nullptr);
     ~Reschedule() override;
 
@@ -53,9 +51,12 @@ public:
     QString rescheduleFeeText() const;
 
     Main& main() const override { return m_main; }
-    TripState& trip() override { return *this; }
+    TripState& trip() override { return m_trip; }
+    const TripState& trip() const { return m_trip; }
     double screenHeight() const override { return m_areaHeight; }
     void switchTo(const QString& label) override;
+    // Those for the booking that was moved.
+    void requestPayNowMethods(QObject* context, net::Handling handling) override;
 
     // The reschedule's own fields beside the trip.
     QString bookingId;
@@ -76,6 +77,7 @@ private:
     void setVisible(bool visible);
 
     Main& m_main;
+    TripState m_trip;
     double m_areaHeight;
     bool m_visible = false;
     ScreenSwitcher* m_screens;

@@ -6,6 +6,16 @@ import Vantora
 Item {
     id: flow
     required property RescheduleController controller
+    // The view of each label.
+    readonly property var views: ({
+        "termsAndConditions": termsAndConditionsView,
+        "route": routeView,
+        "schedule": scheduleView,
+        "seat": seatView,
+        "enterPassengerData": enterPassengerDataView,
+        "paymentMethod": paymentMethodView,
+        "orderSuccess": orderSuccessView
+    })
     visible: controller.visible
     width: 480
     height: controller.areaHeight
@@ -17,33 +27,39 @@ Item {
     }
 
     Loader {
-        active: flow.controller.screens.label === "termsAndConditions"
-        sourceComponent: RescheduleTermsAndConditions { controller: flow.controller.screens.screen }
+        sourceComponent: flow.views[flow.controller.screens.label] ?? null
     }
-    Loader {
-        active: flow.controller.screens.label === "route"
-        sourceComponent: Route {
-            controller: flow.controller.screens.screen
+
+    // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
+    // qmllint disable unqualified
+    Component {
+        id: termsAndConditionsView
+        RescheduleTermsAndConditions { controller: flow.controller.screens.screen as RescheduleTermsController }
+    }
+    Component {
+        id: routeView
+        Route {
+            controller: flow.controller.screens.screen as RouteController
             step: "NEW TRIP"
             title: "Choose your new trip"
             quantityCaption: "Seats, as booked"
         }
     }
-    Loader {
-        active: flow.controller.screens.label === "schedule"
-        sourceComponent: Schedule { controller: flow.controller.screens.screen }
+    Component {
+        id: scheduleView
+        Schedule { controller: flow.controller.screens.screen as ScheduleController }
     }
-    Loader {
-        active: flow.controller.screens.label === "seat"
-        sourceComponent: Seat { controller: flow.controller.screens.screen }
+    Component {
+        id: seatView
+        Seat { controller: flow.controller.screens.screen as SeatController }
     }
-    Loader {
-        active: flow.controller.screens.label === "enterPassengerData"
-        sourceComponent: EnterPassengerData {
+    Component {
+        id: enterPassengerDataView
+        EnterPassengerData {
             id: summary
             readonly property ReEnterPassengerDataController moved:
                 summary.controller as ReEnterPassengerDataController
-            controller: flow.controller.screens.screen
+            controller: flow.controller.screens.screen as PassengerSummaryController
             step: "RESCHEDULE"
             title: "Check your new trip"
             subtitle: "Your booking moves to this trip, with the same number of seats."
@@ -54,25 +70,26 @@ Item {
             feeText: summary.moved.textRescheduleFee
         }
     }
-    Loader {
-        active: flow.controller.screens.label === "paymentMethod"
-        sourceComponent: PaymentMethod {
-            controller: flow.controller.screens.screen
+    Component {
+        id: paymentMethodView
+        PaymentMethod {
+            controller: flow.controller.screens.screen as PaymentMethodController
             title: "How will you pay the rest?"
             textNext: "Pay now"
         }
     }
-    Loader {
-        active: flow.controller.screens.label === "orderSuccess"
-        sourceComponent: OrderSuccess {
+    Component {
+        id: orderSuccessView
+        OrderSuccess {
             id: result
             readonly property ReOrderSuccessController moved:
                 result.controller as ReOrderSuccessController
-            controller: flow.controller.screens.screen
+            controller: flow.controller.screens.screen as OrderSuccessController
             heading: "Your trip is moved"
             dueText: result.moved.textInsufficientPayment
             feeText: result.moved.textRescheduleFee
             amountToPay: result.moved.textInsufficientPayment
         }
     }
+    // qmllint enable unqualified
 }

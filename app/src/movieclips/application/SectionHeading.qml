@@ -7,13 +7,13 @@ Column {
     property alias subtitle: subtitleText.text
     x: 24
     width: 432
-    spacing: 6
+    spacing: Theme.spacingSnug
 
     AppText {
         id: titleText
         width: parent.width
         wrapMode: Text.Wrap
-        font.pixelSize: Theme.fontTitle + 2
+        font.pixelSize: Theme.fontTitleLarge
         font.bold: true
     }
     AppText {

@@ -12,7 +12,7 @@ Rectangle {
                                   : chip.status === "cancel" ? Theme.danger : Theme.accent
     width: row.implicitWidth + 22
     height: 30
-    radius: 15
+    radius: height / 2
     color: Qt.rgba(chip.tint.r, chip.tint.g, chip.tint.b, 0.14)
     Accessible.role: Accessible.StaticText
     Accessible.name: chip.word
@@ -20,7 +20,7 @@ Rectangle {
     Row {
         id: row
         anchors.centerIn: parent
-        spacing: 6
+        spacing: Theme.spacingSnug
         AppText {
             anchors.verticalCenter: parent.verticalCenter
             text: chip.status === "paid" ? "\u2713" : chip.status === "cancel" ? "\u2715" : "\u25F7"

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "movieclips/application/TripState.h"
+#include "net/Handling.h"
 
 #include <QString>
+
+class QObject;
 
 class Main;
 
@@ -20,6 +23,8 @@ public:
     // have below the frame's bars.
     virtual double screenHeight() const = 0;
     virtual void switchTo(const QString& label) = 0;
+    // Asks, for `context`, which pay-now methods this flow offers.
+    virtual void requestPayNowMethods(QObject* context, net::Handling handling) = 0;
 };
 
 } // namespace movieclips::application

@@ -1,27 +1,24 @@
 #pragma once
 
+#include "movieclips/application/ItemRow.h"
+#include "movieclips/application/PaymentMemory.h"
+#include "movieclips/application/RouteMemory.h"
+#include "movieclips/application/ScheduleMemory.h"
+#include "movieclips/application/SeatMemory.h"
+
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QString>
-#include <QStringList>
 
 namespace movieclips::application {
 
-// One row of an item list: the text shown and the value it stands for.
-struct ItemRow
-{
-    QString label;
-    QString value;
-    bool operator==(const ItemRow&) const = default;
-};
-using ItemRows = QList<ItemRow>;
-
 // What the booking flow and the reschedule flow both choose on their way
 // from route to payment, with the memories that let a screen show its
-// choices again when the customer comes back to it. The booking container
-// and the reschedule container each hold one; the twin screens of the two
-// flows work on it and so share their rules. Identifiers and amounts are
-// text, whatever JSON type the server sent.
+// choices again when the customer comes back to it; each memory is
+// forgotten in one call. The booking container and the reschedule
+// container each hold one; the twin screens of the two flows work on it and
+// so share their rules. Identifiers and amounts are text, whatever JSON
+// type the server sent.
 struct TripState
 {
     // The trip.
@@ -49,37 +46,10 @@ struct TripState
     QString ATMToken;
     QString ATMCompanyCode;
 
-    // Route memory.
-    bool isTempRouteDataReady = false;
-    QString tempRouteDate;
-    QString tempRouteDateLabel;
-    QString tempRouteCity;
-    QString tempRouteCityLabel;
-    ItemRows tempRouteDataCity;
-    QString tempRouteLocation;
-    QString tempRouteLocationLabel;
-    ItemRows tempRouteDataLocation;
-    QString tempRouteRoute;
-    QString tempRouteRouteLabel;
-    ItemRows tempRouteDataRoute;
-    // The vehicle classes of the remembered route and of each remembered
-    // route row, so that a restored route still books on its own seat map.
-    QString tempRouteClassId;
-    QStringList tempRouteDataClass;
-
-    // Schedule memory.
-    bool isTempScheduleDataReady = false;
-    QString tempScheduleManifestsId;
-
-    // Seat memory.
-    bool isTempSeatDataReady = false;
-    QString tempTextSequencePassenger;
-    QString tempSeatP1;
-    QString tempSeatP2;
-
-    // Payment memory.
-    bool isTempPaymentDataReady = false;
-    QString tempPaymentMethod;
+    RouteMemory routeMemory;
+    ScheduleMemory scheduleMemory;
+    SeatMemory seatMemory;
+    PaymentMemory paymentMemory;
 
     // The chosen seats, the first passenger's first: "3" for one seat,
     // "3&4" or "3,4" for two.

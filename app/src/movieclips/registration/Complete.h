@@ -8,7 +8,7 @@ namespace movieclips::registration {
 
 // The end of registration: the number is stored on the device, so that
 // later starts sign in without registering, and the tutorial follows.
-class Complete : public RegistrationScreen
+class Complete : public movieclips::registration::RegistrationScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(CompleteController)

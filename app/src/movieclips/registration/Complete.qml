@@ -24,21 +24,21 @@ Item {
         x: 24
         y: Math.max(40, (screen.height - 60) * 0.5 - 250)
         width: 432
-        spacing: 18
+        spacing: Theme.spacingWide
 
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 112; height: 112; radius: 56
-            color: "white"
+            width: 112; height: 112; radius: height / 2
+            color: Theme.inkOnPrimary
             Rectangle {
                 anchors.centerIn: parent
-                width: 84; height: 84; radius: 42
+                width: 84; height: 84; radius: height / 2
                 color: Theme.success
                 AppText {
                     anchors.centerIn: parent
                     text: "\u2713"
-                    color: "white"
-                    font.pixelSize: 48
+                    color: Theme.inkOnPrimary
+                    font.pixelSize: Theme.fontTickLarge
                     font.bold: true
                 }
             }
@@ -47,7 +47,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: "You are all set"
-            color: "white"
+            color: Theme.inkOnPrimary
             font.pixelSize: Theme.fontHeadline
             font.bold: true
         }
@@ -57,7 +57,7 @@ Item {
             text: screen.controller.userName !== ""
                   ? "Welcome, " + screen.controller.userName + "."
                   : "Welcome to Vantora."
-            color: "#DCE7FF"
+            color: Theme.primaryRing
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
@@ -84,11 +84,11 @@ Item {
         }
     }
 
-    RegistrationBar {
-        objectName: "bottomMenuMc"
+    BottomBar {
+        solid: true
+        backShown: false
         y: screen.height - height
         controller: screen.controller
-        controlName: "nextBtn"
-        caption: "Next"
+        textNext: "Next"
     }
 }

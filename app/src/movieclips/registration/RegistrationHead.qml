@@ -22,23 +22,23 @@ Item {
     Row {
         objectName: "logoMc"
         x: 24; y: 22
-        spacing: 10
+        spacing: Theme.spacing
         Rectangle {
-            width: 40; height: 40; radius: 12
-            color: "white"
+            width: 40; height: 40; radius: Theme.radiusIcon
+            color: Theme.inkOnPrimary
             Image {
                 anchors.centerIn: parent
                 width: 32; height: 32
                 source: Theme.assets + "logo-mark.png"
-                sourceSize: Qt.size(64, 64)
+                sourceSize { width: 64; height: 64 }
                 smooth: true
             }
         }
         AppText {
             anchors.verticalCenter: parent.verticalCenter
             text: "VANTORA"
-            color: "white"
-            font.pixelSize: 20
+            color: Theme.inkOnPrimary
+            font.pixelSize: Theme.fontBrand
             font.bold: true
             font.letterSpacing: 3
         }
@@ -49,7 +49,7 @@ Item {
         y: 32
         visible: head.step > 0
         text: "Step " + head.step + " of 3"
-        color: "#CFE0FF"
+        color: Theme.inkOnPrimarySoft
         font.pixelSize: Theme.fontSmall
     }
 
@@ -57,7 +57,7 @@ Item {
         x: 24; y: 88
         width: 432
         text: head.title
-        color: "white"
+        color: Theme.inkOnPrimary
         wrapMode: Text.Wrap
         font.pixelSize: Theme.fontHeadline
         font.bold: true
@@ -67,7 +67,7 @@ Item {
         x: 24; y: 134
         width: 432
         text: head.subtitle
-        color: "#DCE7FF"
+        color: Theme.primaryRing
         wrapMode: Text.Wrap
         maximumLineCount: 3
         elide: Text.ElideRight

@@ -19,7 +19,7 @@ namespace movieclips::registration {
 
 // What the registration screens share: their container, the root, and the
 // tap listener they drop before they move on.
-class RegistrationScreen : public Screen
+class RegistrationScreen : public movieclips::Screen
 {
     Q_OBJECT
     QML_ANONYMOUS

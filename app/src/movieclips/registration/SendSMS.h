@@ -11,7 +11,7 @@ namespace movieclips::registration {
 
 // The phone-number screen: the number is typed, checked for length and a
 // code is asked for by SMS. The accepted number becomes `mobile` of Main.
-class SendSMS : public RegistrationScreen
+class SendSMS : public movieclips::registration::RegistrationScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SendSMSController)

@@ -44,16 +44,16 @@ Item {
                     id: content
                     x: 24; y: 24
                     width: 384
-                    spacing: 14
+                    spacing: Theme.spacingRoomy
 
-                    RegistrationField {
+                    FormField {
                         width: parent.width
                         fieldName: "textPhoneNumber"
-                        alertName: "alertPhone"
+                        markerName: "alertPhone"
                         label: "Mobile number"
                         part: screen.controller.textPhoneNumber
-                        alert: screen.controller.alertPhone
-                        overlayHint: screen.controller.textPhoneNumberHint
+                        marker: screen.controller.alertPhone
+                        hintText: screen.controller.textPhoneNumberHint
                         inputMethodHints: Qt.ImhDigitsOnly
                     }
                     AppText {
@@ -69,11 +69,12 @@ Item {
         }
     }
 
-    RegistrationBar {
-        objectName: "bottomMenuMc"
+    BottomBar {
+        solid: true
+        backShown: false
         y: screen.height - height
         controller: screen.controller
-        controlName: "sendVerifyCodeBtn"
-        caption: "Send code"
+        nextName: "sendVerifyCodeBtn"
+        textNext: "Send code"
     }
 }

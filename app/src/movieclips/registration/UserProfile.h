@@ -17,7 +17,7 @@ namespace movieclips::registration {
 // and asks for its customer record: a known customer confirms the stored
 // name and address, a new one fills in an empty form; either way the
 // customer is then registered with the server.
-class UserProfile : public RegistrationScreen
+class UserProfile : public movieclips::registration::RegistrationScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(UserProfileController)

@@ -47,24 +47,24 @@ Item {
                     id: content
                     x: 24; y: 24
                     width: 384
-                    spacing: 12
+                    spacing: Theme.spacingMedium
 
-                    RegistrationField {
+                    FormField {
                         width: parent.width
                         fieldName: "textUserName"
-                        alertName: "alertUserName"
+                        markerName: "alertUserName"
                         label: "Full name"
                         part: screen.controller.textUserName
-                        alert: screen.controller.alertUserName
+                        marker: screen.controller.alertUserName
                         readOnly: !screen.controller.formReady
                     }
-                    RegistrationField {
+                    FormField {
                         width: parent.width
                         fieldName: "textEmail"
-                        alertName: "alertEmail"
+                        markerName: "alertEmail"
                         label: "E-mail address"
                         part: screen.controller.textEmail
-                        alert: screen.controller.alertEmail
+                        marker: screen.controller.alertEmail
                         readOnly: !screen.controller.formReady
                         inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                     }
@@ -96,11 +96,12 @@ Item {
         }
     }
 
-    RegistrationBar {
-        objectName: "bottomMenuMc"
+    BottomBar {
+        solid: true
+        backShown: false
         y: screen.height - height
         controller: screen.controller
-        controlName: "continueBtn"
-        caption: "Continue"
+        nextName: "continueBtn"
+        textNext: "Continue"
     }
 }

@@ -11,7 +11,7 @@ namespace movieclips::registration {
 
 // The code screen: the code sent by SMS to `mobile` of Main is typed and
 // checked by the server; a new code can be asked for as often as needed.
-class VerifyCode : public RegistrationScreen
+class VerifyCode : public movieclips::registration::RegistrationScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(VerifyCodeController)

@@ -44,15 +44,15 @@ Item {
                     id: content
                     x: 24; y: 24
                     width: 384
-                    spacing: 10
+                    spacing: Theme.spacing
 
-                    RegistrationField {
+                    FormField {
                         width: parent.width
                         fieldName: "textVerifyCode"
-                        alertName: "alertVerifyCode"
+                        markerName: "alertVerifyCode"
                         label: "Verification code"
                         part: screen.controller.textVerifyCode
-                        alert: screen.controller.alertVerifyCode
+                        marker: screen.controller.alertVerifyCode
                     }
 
                     Item {
@@ -69,8 +69,8 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: resendText.width + 32
                             height: 44
-                            radius: 22
-                            color: resend.pressed ? "#D6E4FF" : "#EAF1FF"
+                            radius: height / 2
+                            color: resend.pressed ? Theme.primaryTintPressed : Theme.primaryTint
                             AppText {
                                 id: resendText
                                 anchors.centerIn: parent
@@ -95,11 +95,12 @@ Item {
         }
     }
 
-    RegistrationBar {
-        objectName: "bottomMenuMc"
+    BottomBar {
+        solid: true
+        backShown: false
         y: screen.height - height
         controller: screen.controller
-        controlName: "verifyCodeBtn"
-        caption: "Verify"
+        nextName: "verifyCodeBtn"
+        textNext: "Verify"
     }
 }

@@ -3,13 +3,16 @@
 #include "Main.h"
 #include "mobile/popup/MainPopup.h"
 #include "movieclips/application/Order.h"
+#include "movieclips/application/PayNowStep.h"
 #include "net/Connect.h"
 #include "platform/TextFieldPart.h"
 
 namespace movieclips::application::order {
 
 EnterPassengerData::EnterPassengerData(Main& main, Order& order, QObject* parent)
-    : PassengerSummary(main, order, parent), m_order(order)
+    : PassengerSummary(main, order, parent), m_order(order),
+      m_payNow(new PayNowStep(
+          main, order, [this] { savePromoResult(); }, this))
 {
     restorePromoResult();
 }
@@ -26,10 +29,11 @@ QString EnterPassengerData::textNext() const
 
 void EnterPassengerData::restorePromoResult()
 {
-    if (!m_order.isTempPassengerDataReady)
+    const PassengerMemory& memory = m_order.passengerMemory;
+    if (!memory.isTempPassengerDataReady)
         return;
-    showPromoResult(m_order.tempPassengerPromoCode, m_order.tempPassengerTotalDiscount,
-                    m_order.tempPassengerTotalPayment, m_order.tempPassengerIsFree);
+    showPromoResult(memory.tempPassengerPromoCode, memory.tempPassengerTotalDiscount,
+                    memory.tempPassengerTotalPayment, memory.tempPassengerIsFree);
 }
 
 void EnterPassengerData::tap(const QString& name)
@@ -52,7 +56,8 @@ void EnterPassengerData::checkPromoCode()
     if (code.isEmpty() || !isPromoPanelOpen())
         return;
     m_main.mainPopup()->showLoader();
-    net::Connect::checkPromoCode(this, m_order.manifestsId, m_order.tempQty.toInt(), code,
+    net::Connect::checkPromoCode(this, m_order.trip().manifestsId, m_order.trip().tempQty.toInt(),
+                                 code,
                                  [this](const net::Reply& accepted) { promoChecked(accepted); });
 }
 
@@ -75,60 +80,24 @@ void EnterPassengerData::savePromoResult()
 {
     if (!m_acceptedThisVisit)
         return;
-    m_order.isTempPassengerDataReady = true;
-    m_order.tempPassengerPromoCode = textValidPromoCode();
-    m_order.tempPassengerTotalDiscount = textTotalDiscount();
-    m_order.tempPassengerTotalPayment = textTotalPayment();
-    m_order.tempPassengerIsFree = isFree();
+    m_order.passengerMemory = {true, textValidPromoCode(), textTotalDiscount(), textTotalPayment(),
+                               isFree()};
 }
 
 void EnterPassengerData::next()
 {
     if (isFree()) {
         savePromoResult();
-        m_order.paymentMethod.clear();
+        m_order.trip().paymentMethod.clear();
         m_order.switchTo(QStringLiteral("termsAndConditions"));
         return;
     }
-    m_main.mainPopup()->showLoader();
-    net::Connect::getPaymentMethod(
-        this, m_main.mobile(), m_order.manifestsId,
-        [this](const net::Reply& accepted) { paymentChecked(accepted); });
-}
-
-void EnterPassengerData::paymentChecked(const net::Reply& reply)
-{
-    m_order.showPayNow = reply.field(QStringLiteral("showPayNow"));
-    if (!reply.equals(QStringLiteral("showPayNow"), QStringLiteral("1"))) {
-        moveOn(QStringLiteral("paymentMethod"));
-        return;
-    }
-    // The loader stays up for the second request.
-    net::Connect::getPaymentNowMethod(
-        this, m_main.mobile(), m_order.manifestsId,
-        [this](const net::Reply& accepted) { payNowListed(accepted); });
-}
-
-void EnterPassengerData::payNowListed(const net::Reply& reply)
-{
-    m_order.payNowList = reply.list();
-    moveOn(QStringLiteral("paymentMethod"));
-}
-
-void EnterPassengerData::moveOn(const QString& label)
-{
-    savePromoResult();
-    m_main.mainPopup()->destroy();
-    m_order.switchTo(label);
+    m_payNow->start();
 }
 
 void EnterPassengerData::back()
 {
-    m_order.isTempPassengerDataReady = false;
-    m_order.tempPassengerPromoCode.clear();
-    m_order.tempPassengerTotalDiscount.clear();
-    m_order.tempPassengerTotalPayment.clear();
-    m_order.tempPassengerIsFree = false;
+    m_order.passengerMemory.reset();
     // What the customer last saw, no discount, is what gets booked.
     m_order.promoCode.clear();
     m_order.switchTo(QStringLiteral("seat"));

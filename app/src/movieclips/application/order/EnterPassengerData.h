@@ -13,13 +13,14 @@ class Reply;
 
 namespace movieclips::application {
 class Order;
-}
+class PayNowStep;
+} // namespace movieclips::application
 
 namespace movieclips::application::order {
 
 // The booking so far, an optional promo code checked by the server, and
 // the question which payment methods this departure offers.
-class EnterPassengerData : public PassengerSummary
+class EnterPassengerData : public movieclips::application::order::PassengerSummary
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(EnterPassengerDataController)
@@ -43,12 +44,10 @@ private:
     void promoChecked(const net::Reply& reply);
     void savePromoResult();
     void next();
-    void paymentChecked(const net::Reply& reply);
-    void payNowListed(const net::Reply& reply);
-    void moveOn(const QString& label);
     void back();
 
     Order& m_order;
+    PayNowStep* m_payNow;
     bool m_acceptedThisVisit = false;
 };
 

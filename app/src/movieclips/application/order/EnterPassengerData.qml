@@ -25,7 +25,7 @@ Item {
             width: 480
             topPadding: 22
             bottomPadding: 24
-            spacing: 16
+            spacing: Theme.spacingLarge
 
             StepHeading {
                 step: screen.step
@@ -40,7 +40,7 @@ Item {
                 width: 432
                 height: noteText.implicitHeight + 28
                 radius: Theme.radius
-                color: "#E8F6EE"
+                color: Theme.successTint
                 border.color: Theme.success
                 AppText {
                     id: noteText
@@ -49,7 +49,7 @@ Item {
                     width: 400
                     text: screen.note
                     wrapMode: Text.Wrap
-                    font.pixelSize: Theme.fontSmall + 1
+                    font.pixelSize: Theme.fontSmallPlus
                 }
             }
 
@@ -85,7 +85,7 @@ Item {
 
             Card {
                 visible: screen.controller.addPromoCodeShown
-                spacing: 12
+                spacing: Theme.spacingMedium
 
                 Item {
                     width: 400
@@ -120,7 +120,7 @@ Item {
                 Row {
                     objectName: "promoCodeMc"
                     visible: screen.controller.promoPanelOpen
-                    spacing: 10
+                    spacing: Theme.spacing
                     Rectangle {
                         width: 270
                         height: 50
@@ -161,7 +161,7 @@ Item {
                         AppText {
                             anchors.centerIn: parent
                             text: "Apply"
-                            color: "white"
+                            color: Theme.inkOnPrimary
                             font.pixelSize: Theme.fontBody
                             font.bold: true
                         }
@@ -180,7 +180,7 @@ Item {
         }
     }
 
-    FlowBar {
+    BottomBar {
         y: screen.height - height
         controller: screen.controller
         backShown: screen.controller.backShown

@@ -1,6 +1,7 @@
 #include "movieclips/application/order/OrderSuccess.h"
 
 #include "Main.h"
+#include "movieclips/application/PaymentEnding.h"
 #include "movieclips/application/TripFlow.h"
 #include "utils/FormatText.h"
 
@@ -13,7 +14,8 @@ const QString LEAD = QStringLiteral(": ");
 } // namespace
 
 OrderSuccess::OrderSuccess(Main& main, TripFlow& flow, QObject* parent)
-    : FlowScreen(main, flow, parent), m_atmTransfer(flow.trip().paymentMethod == QLatin1String("2"))
+    : FlowScreen(main, flow, parent),
+      m_atmTransfer(flow.trip().paymentMethod == PaymentEnding::ATM_TRANSFER)
 {
     const TripState& trip = flow.trip();
     m_textCity = LEAD + trip.tempCityLabel;

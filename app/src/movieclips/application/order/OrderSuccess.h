@@ -15,7 +15,7 @@ namespace movieclips::application::order {
 
 // The end of a booking: what was booked and, for an ATM transfer, the
 // numbers to pay to and a second page with the steps at the ATM.
-class OrderSuccess : public FlowScreen
+class OrderSuccess : public movieclips::application::FlowScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(OrderSuccessController)

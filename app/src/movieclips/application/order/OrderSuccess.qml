@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -24,13 +25,13 @@ Item {
             width: 480
             topPadding: 22
             bottomPadding: 24
-            spacing: 16
+            spacing: Theme.spacingLarge
 
             // Summary page.
             Column {
                 visible: screen.controller.contentState === 1
                 width: 480
-                spacing: 16
+                spacing: Theme.spacingLarge
 
                 Item {
                     width: 480
@@ -39,13 +40,13 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 72
                         height: 72
-                        radius: 36
+                        radius: height / 2
                         color: Theme.success
                         AppText {
                             anchors.centerIn: parent
                             text: "✓"
-                            color: "white"
-                            font.pixelSize: 40
+                            color: Theme.inkOnPrimary
+                            font.pixelSize: Theme.fontTick
                             font.bold: true
                         }
                     }
@@ -53,7 +54,7 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 84
                         text: screen.heading
-                        font.pixelSize: Theme.fontTitle + 2
+                        font.pixelSize: Theme.fontTitleLarge
                         font.bold: true
                     }
                 }
@@ -76,7 +77,7 @@ Item {
                 Card {
                     objectName: "paymentDetailsMc"
                     visible: screen.controller.paymentDetailsShown
-                    spacing: 4
+                    spacing: Theme.spacingTight
                     AppText {
                         text: "Pay by ATM transfer"
                         font.pixelSize: Theme.fontBody
@@ -96,7 +97,7 @@ Item {
                         text: screen.controller.textNoVa
                         wrapMode: Text.WrapAnywhere
                         color: Theme.primary
-                        font.pixelSize: Theme.fontTitle + 2
+                        font.pixelSize: Theme.fontTitleLarge
                         font.bold: true
                         font.letterSpacing: 1
                     }
@@ -107,7 +108,7 @@ Item {
             Column {
                 visible: screen.controller.contentState === 2
                 width: 480
-                spacing: 16
+                spacing: Theme.spacingLarge
 
                 StepHeading {
                     step: "ATM TRANSFER"
@@ -115,7 +116,7 @@ Item {
                     subtitle: "Virtual account " + screen.controller.textNoVa
                 }
                 Card {
-                    spacing: 12
+                    spacing: Theme.spacingMedium
                     Repeater {
                         model: [
                             "Insert your card at any ATM of a bank on the ATM Bersama, Prima or Alto network and enter your PIN.",
@@ -125,17 +126,18 @@ Item {
                             "Keep the receipt. Your booking shows as paid in My bookings within a few minutes."
                         ]
                         delegate: Row {
+                            id: step
                             required property string modelData
                             required property int index
-                            spacing: 12
+                            spacing: Theme.spacingMedium
                             Rectangle {
                                 width: 28
                                 height: 28
-                                radius: 14
-                                color: "#EAF1FF"
+                                radius: height / 2
+                                color: Theme.primaryTint
                                 AppText {
                                     anchors.centerIn: parent
-                                    text: index + 1
+                                    text: step.index + 1
                                     color: Theme.primary
                                     font.bold: true
                                     font.pixelSize: Theme.fontSmall
@@ -143,9 +145,9 @@ Item {
                             }
                             AppText {
                                 width: 360
-                                text: modelData
+                                text: step.modelData
                                 wrapMode: Text.Wrap
-                                font.pixelSize: Theme.fontSmall + 1
+                                font.pixelSize: Theme.fontSmallPlus
                             }
                         }
                     }
@@ -154,7 +156,7 @@ Item {
         }
     }
 
-    FlowBar {
+    BottomBar {
         y: screen.height - height
         controller: screen.controller
         backShown: screen.controller.backShown
@@ -177,7 +179,7 @@ Item {
             width: 150
             text: line.caption
             color: Theme.inkSoft
-            font.pixelSize: Theme.fontSmall + 1
+            font.pixelSize: Theme.fontSmallPlus
         }
         AppText {
             id: lineValue

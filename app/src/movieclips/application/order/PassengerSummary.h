@@ -18,7 +18,7 @@ namespace movieclips::application::order {
 // booking flow and in the reschedule flow: who travels, where, when, on
 // which seats and for how much, with a promo code panel that opens and
 // closes. What a flow does with the code and with Next is its own.
-class PassengerSummary : public FlowScreen
+class PassengerSummary : public movieclips::application::FlowScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(PassengerSummaryController)

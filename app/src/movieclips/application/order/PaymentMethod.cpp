@@ -23,18 +23,19 @@ PaymentMethod::PaymentMethod(Main& main, TripFlow& flow, bool payLaterOffered,
     : FlowScreen(main, flow, parent), m_payLaterShown(payLaterOffered), m_choice(firstChoice)
 {
     const TripState& trip = flow.trip();
-    const bool remembered = trip.isTempPaymentDataReady;
+    const PaymentMemory& memory = trip.paymentMemory;
+    const bool remembered = memory.isTempPaymentDataReady;
     if (m_payLaterShown)
         m_choice = PAY_LATER;
     if (net::Reply::textOf(trip.showPayNow) == QLatin1String("1")) {
         for (const QJsonValue& record : trip.payNowList) {
             auto* item = new paynow::PayNow(record.toObject(), this);
             m_items.append(item);
-            if (remembered && item->idText() == trip.tempPaymentMethod)
+            if (remembered && item->idText() == memory.tempPaymentMethod)
                 choose(item, item->idText());
         }
     }
-    if (m_payLaterShown && remembered && trip.tempPaymentMethod == PAY_LATER)
+    if (m_payLaterShown && remembered && memory.tempPaymentMethod == PAY_LATER)
         choose(nullptr, PAY_LATER);
     // From just above the list to just above the bottom bar.
     const double top = LIST_TOP - 10;
@@ -80,17 +81,14 @@ void PaymentMethod::next()
 
 void PaymentMethod::back()
 {
-    TripState& trip = m_flow.trip();
-    trip.isTempPaymentDataReady = false;
-    trip.tempPaymentMethod.clear();
+    m_flow.trip().paymentMemory.reset();
     m_flow.switchTo(QStringLiteral("enterPassengerData"));
 }
 
 void PaymentMethod::rememberChoice()
 {
     TripState& trip = m_flow.trip();
-    trip.isTempPaymentDataReady = true;
-    trip.tempPaymentMethod = m_choice;
+    trip.paymentMemory = {true, m_choice};
     trip.paymentMethod = m_choice;
 }
 

@@ -20,7 +20,7 @@ namespace movieclips::application::order {
 
 // How the booking will be paid: later, or now by one of the methods the
 // server offered for the departure.
-class PaymentMethod : public FlowScreen
+class PaymentMethod : public movieclips::application::FlowScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(PaymentMethodController)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -23,7 +24,7 @@ Item {
         x: 24
         y: 40
         text: screen.title
-        font.pixelSize: Theme.fontTitle + 2
+        font.pixelSize: Theme.fontTitleLarge
         font.bold: true
     }
 
@@ -38,7 +39,8 @@ Item {
             height: screen.controller.contentHeight + 30
 
                 Repeater {
-                    model: screen.controller.payNowItems
+                    // Qt 6.4 has no QML type for a QList<QObject*> property.
+                    model: screen.controller.payNowItems  // qmllint disable type
                     delegate: MethodItem {
                         required property var modelData
                         required property int index
@@ -61,30 +63,17 @@ Item {
                     Rectangle {
                         anchors.fill: parent
                         radius: Theme.radius
-                        color: screen.controller.payLaterState === 2 ? "#EAF1FF" : Theme.surface
+                        color: screen.controller.payLaterState === 2 ? Theme.primaryTint : Theme.surface
                         border.width: screen.controller.payLaterState === 2 ? 2 : 1
                         border.color: screen.controller.payLaterState === 2 ? Theme.primary : Theme.line
                     }
                     Row {
                         x: 24
                         y: 28
-                        spacing: 12
-                        Rectangle {
+                        spacing: Theme.spacingMedium
+                        RadioMark {
                             objectName: "radioBtn"
-                            width: 24
-                            height: 24
-                            radius: 12
-                            color: Theme.surface
-                            border.width: 2
-                            border.color: screen.controller.payLaterState === 2 ? Theme.primary : "#9AA3B5"
-                            Rectangle {
-                                visible: screen.controller.payLaterState === 2
-                                anchors.centerIn: parent
-                                width: 12
-                                height: 12
-                                radius: 6
-                                color: Theme.primary
-                            }
+                            chosen: screen.controller.payLaterState === 2
                         }
                         AppText {
                             text: "Pay later"
@@ -107,13 +96,15 @@ Item {
                         name: "payLaterBtn"
                         controller: screen.controller
                         Accessible.role: Accessible.RadioButton
-                        Accessible.name: "Pay later" + (screen.controller.payLaterState === 2 ? ", chosen" : "")
+                        Accessible.checkable: true
+                        Accessible.checked: screen.controller.payLaterState === 2
+                        Accessible.name: "Pay later"
                     }
                 }
             }
         }
 
-    FlowBar {
+    BottomBar {
         y: screen.height - height
         controller: screen.controller
         nextEnabled: screen.controller.canGoOn

@@ -36,20 +36,17 @@ ItemList::DataList pickerData(const ItemRows& rows)
 
 } // namespace
 
-Route::Route(Main& main, Order& order, QObject* parent)
-    : Route(main, order, &order.tempRouteQty, parent)
-{
-}
+Route::Route(Main& main, Order& order, QObject* parent) : Route(main, order, true, parent) {}
 
-Route::Route(Main& main, TripFlow& flow, QString* quantityMemory, QObject* parent)
-    : FlowScreen(main, flow, parent), m_quantityMemory(quantityMemory),
+Route::Route(Main& main, TripFlow& flow, bool choosesQuantity, QObject* parent)
+    : FlowScreen(main, flow, parent), m_choosesQuantity(choosesQuantity),
       m_alertDate(new InputFieldAlert(main.platform().clock, this)),
       m_alertCity(new InputFieldAlert(main.platform().clock, this)),
       m_alertLocation(new InputFieldAlert(main.platform().clock, this)),
       m_alertRoute(new InputFieldAlert(main.platform().clock, this)),
       m_alertQuantity(new InputFieldAlert(main.platform().clock, this))
 {
-    if (!quantityMemory)
+    if (!choosesQuantity)
         m_textQuantity = flow.trip().tempQty;
     restoreRouteMemory();
     scrollInStandardWindow();
@@ -57,27 +54,27 @@ Route::Route(Main& main, TripFlow& flow, QString* quantityMemory, QObject* paren
 
 void Route::restoreRouteMemory()
 {
-    const TripState& trip = m_flow.trip();
-    if (!trip.isTempRouteDataReady)
+    const RouteMemory& memory = m_flow.trip().routeMemory;
+    if (!memory.isTempRouteDataReady)
         return;
-    m_textDate = trip.tempRouteDateLabel;
-    m_date = trip.tempRouteDate;
-    m_textCity = trip.tempRouteCityLabel;
-    m_originalId = trip.tempRouteCity;
-    m_dataCity = trip.tempRouteDataCity;
-    m_textLocation = trip.tempRouteLocationLabel;
-    m_fromId = trip.tempRouteLocation;
-    m_dataLocation = trip.tempRouteDataLocation;
-    m_textRoute = trip.tempRouteRouteLabel;
-    m_routeId = trip.tempRouteRoute;
-    m_dataRoute = trip.tempRouteDataRoute;
+    m_textDate = memory.tempRouteDateLabel;
+    m_date = memory.tempRouteDate;
+    m_textCity = memory.tempRouteCityLabel;
+    m_originalId = memory.tempRouteCity;
+    m_dataCity = memory.tempRouteDataCity;
+    m_textLocation = memory.tempRouteLocationLabel;
+    m_fromId = memory.tempRouteLocation;
+    m_dataLocation = memory.tempRouteDataLocation;
+    m_textRoute = memory.tempRouteRouteLabel;
+    m_routeId = memory.tempRouteRoute;
+    m_dataRoute = memory.tempRouteDataRoute;
     // The class of the shown route and of every remembered row come back
     // with it, so the departures and seats asked for are the route's own.
-    m_tempClassId = trip.tempRouteDataClass;
-    if (!trip.tempRouteClassId.isEmpty())
-        m_classId = trip.tempRouteClassId;
-    if (m_quantityMemory)
-        m_textQuantity = *m_quantityMemory;
+    m_tempClassId = memory.tempRouteDataClass;
+    if (!memory.tempRouteClassId.isEmpty())
+        m_classId = memory.tempRouteClassId;
+    if (m_choosesQuantity)
+        m_textQuantity = memory.tempRouteQty;
 }
 
 void Route::setTextQuantity(const QString& quantity)
@@ -140,7 +137,7 @@ void Route::openRoutes()
 
 void Route::openQuantities()
 {
-    if (!m_quantityMemory)
+    if (!m_choosesQuantity)
         return;
     m_main.mainPopup()->showItemList(
         QStringLiteral("Qty"), m_textQuantity,
@@ -309,23 +306,23 @@ void Route::writeTrip(const net::Reply& reply)
 
 void Route::writeRouteMemory()
 {
-    TripState& trip = m_flow.trip();
-    trip.isTempRouteDataReady = true;
-    trip.tempRouteDate = m_date;
-    trip.tempRouteDateLabel = m_textDate;
-    trip.tempRouteCity = m_originalId;
-    trip.tempRouteCityLabel = m_textCity;
-    trip.tempRouteDataCity = m_dataCity;
-    trip.tempRouteLocation = m_fromId;
-    trip.tempRouteLocationLabel = m_textLocation;
-    trip.tempRouteDataLocation = m_dataLocation;
-    trip.tempRouteRoute = m_routeId;
-    trip.tempRouteRouteLabel = m_textRoute;
-    trip.tempRouteDataRoute = m_dataRoute;
-    trip.tempRouteClassId = m_classId;
-    trip.tempRouteDataClass = m_tempClassId;
-    if (m_quantityMemory)
-        *m_quantityMemory = m_textQuantity;
+    m_flow.trip().routeMemory = RouteMemory{
+        .isTempRouteDataReady = true,
+        .tempRouteDate = m_date,
+        .tempRouteDateLabel = m_textDate,
+        .tempRouteCity = m_originalId,
+        .tempRouteCityLabel = m_textCity,
+        .tempRouteDataCity = m_dataCity,
+        .tempRouteLocation = m_fromId,
+        .tempRouteLocationLabel = m_textLocation,
+        .tempRouteDataLocation = m_dataLocation,
+        .tempRouteRoute = m_routeId,
+        .tempRouteRouteLabel = m_textRoute,
+        .tempRouteDataRoute = m_dataRoute,
+        .tempRouteClassId = m_classId,
+        .tempRouteDataClass = m_tempClassId,
+        .tempRouteQty = m_choosesQuantity ? m_textQuantity : QString(),
+    };
 }
 
 } // namespace movieclips::application::order

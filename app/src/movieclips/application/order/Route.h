@@ -27,7 +27,7 @@ namespace movieclips::application::order {
 // route and the number of passengers, then the route's departures. The
 // reschedule flow's route screen is this screen without the quantity
 // control and with a way back.
-class Route : public FlowScreen
+class Route : public movieclips::application::FlowScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(RouteController)
@@ -56,7 +56,7 @@ public:
     const QString& textLocation() const { return m_textLocation; }
     const QString& textRoute() const { return m_textRoute; }
     const QString& textQuantity() const { return m_textQuantity; }
-    bool choosesQuantity() const { return m_quantityMemory != nullptr; }
+    bool choosesQuantity() const { return m_choosesQuantity; }
     InputFieldAlert* alertDate() const { return m_alertDate; }
     InputFieldAlert* alertCity() const { return m_alertCity; }
     InputFieldAlert* alertLocation() const { return m_alertLocation; }
@@ -81,9 +81,9 @@ signals:
     void fieldsChanged();
 
 protected:
-    // `quantityMemory` is where the chosen quantity is remembered; without
-    // one the quantity is the flow's own and cannot be chosen.
-    Route(Main& main, TripFlow& flow, QString* quantityMemory, QObject* parent);
+    // Without `choosesQuantity` the quantity is the flow's own and cannot
+    // be chosen.
+    Route(Main& main, TripFlow& flow, bool choosesQuantity, QObject* parent);
     virtual void back() {}
     // How the locations reply is judged: any reply that arrived.
     virtual net::Rules::Call locationsRule() const { return net::Rules::BookingLocations; }
@@ -106,7 +106,7 @@ private:
     void writeTrip(const net::Reply& reply);
     void writeRouteMemory();
 
-    QString* m_quantityMemory;
+    bool m_choosesQuantity;
     QString m_textDate = SELECT_DATE;
     QString m_textCity = DEPARTURE_CITY;
     QString m_textLocation = DEPARTURE_LOCATION;

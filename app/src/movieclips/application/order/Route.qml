@@ -20,7 +20,7 @@ Item {
             width: 480
             topPadding: 22
             bottomPadding: 24
-            spacing: 14
+            spacing: Theme.spacingRoomy
 
             StepHeading {
                 step: screen.step
@@ -39,44 +39,49 @@ Item {
                     id: fields
                     x: 16
                     y: 16
-                    spacing: 10
-                    PickerField {
+                    spacing: Theme.spacing
+                    FormField {
+                        compact: true
                         controller: screen.controller
                         control: "dateBtn"
-                        caption: "Travel date"
-                        text: screen.controller.textDate
-                        placeholder: "Select date"
+                        label: "Travel date"
+                        value: screen.controller.textDate
+                        hintText: "Select date"
                         marker: screen.controller.alertDate
                     }
-                    PickerField {
+                    FormField {
+                        compact: true
                         controller: screen.controller
                         control: "cityBtn"
-                        caption: "From city"
-                        text: screen.controller.textCity
-                        placeholder: "Departure City"
+                        label: "From city"
+                        value: screen.controller.textCity
+                        hintText: "Departure City"
                         marker: screen.controller.alertCity
                     }
-                    PickerField {
+                    FormField {
+                        compact: true
                         controller: screen.controller
                         control: "locationBtn"
-                        caption: "Departure place"
-                        text: screen.controller.textLocation
-                        placeholder: "Departure Location"
+                        label: "Departure place"
+                        value: screen.controller.textLocation
+                        hintText: "Departure Location"
                         marker: screen.controller.alertLocation
                     }
-                    PickerField {
+                    FormField {
+                        compact: true
                         controller: screen.controller
                         control: "routeBtn"
-                        caption: "Route"
-                        text: screen.controller.textRoute
-                        placeholder: "Select Your Route"
+                        label: "Route"
+                        value: screen.controller.textRoute
+                        hintText: "Select Your Route"
                         marker: screen.controller.alertRoute
                     }
-                    PickerField {
+                    FormField {
+                        compact: true
                         controller: screen.controller
                         control: "quantityBtn"
-                        caption: screen.quantityCaption
-                        text: screen.controller.textQuantity
+                        label: screen.quantityCaption
+                        value: screen.controller.textQuantity
                         enabled: screen.controller.quantityChosen
                         marker: screen.controller.alertQuantity
                     }
@@ -85,7 +90,7 @@ Item {
         }
     }
 
-    FlowBar {
+    BottomBar {
         y: screen.height - height
         controller: screen.controller
         backShown: !screen.controller.quantityChosen

@@ -78,8 +78,8 @@ void Schedule::fillSlots()
     for (const QJsonValue& entry : trip.tempSchedule) {
         const QJsonObject departure = entry.toObject();
         const QString id = net::Reply::textOf(departure.value(u"id"));
-        const bool chosenBefore =
-            trip.isTempScheduleDataReady && id == trip.tempScheduleManifestsId;
+        const bool chosenBefore = trip.scheduleMemory.isTempScheduleDataReady &&
+                                  id == trip.scheduleMemory.tempScheduleManifestsId;
         if (chosenBefore)
             m_selected = int(rows.size());
         rows.append({
@@ -119,7 +119,7 @@ void Schedule::tap(const QString& name)
     } else if (name == QLatin1String("nextBtn")) {
         requestSeats();
     } else if (name == QLatin1String("backBtn")) {
-        m_flow.trip().isTempScheduleDataReady = false;
+        m_flow.trip().scheduleMemory.reset();
         m_flow.switchTo(QStringLiteral("route"));
     }
 }
@@ -157,8 +157,7 @@ void Schedule::seatsArrived(const net::Reply& reply)
     trip.price = chosen.value(QStringLiteral("price")).toString();
     trip.manifestsId = chosen.value(QStringLiteral("manifestsId")).toString();
     trip.tempSeat = reply.list(QStringLiteral("bookingSeats"));
-    trip.isTempScheduleDataReady = true;
-    trip.tempScheduleManifestsId = trip.manifestsId;
+    trip.scheduleMemory = {true, trip.manifestsId};
     m_flow.switchTo(QStringLiteral("seat"));
 }
 

@@ -23,7 +23,7 @@ namespace movieclips::application::order {
 // The departures of the chosen route and date as a grid of time slots; the
 // customer picks an open one and its taken seats are fetched. The
 // reschedule flow's schedule screen is this screen on its own state.
-class Schedule : public FlowScreen
+class Schedule : public movieclips::application::FlowScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ScheduleController)

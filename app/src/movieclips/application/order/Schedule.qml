@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -17,7 +18,7 @@ Item {
             width: 480
             topPadding: 22
             bottomPadding: 24
-            spacing: 16
+            spacing: Theme.spacingLarge
 
             StepHeading {
                 step: "DEPARTURE"
@@ -63,7 +64,7 @@ Item {
                             anchors.margins: 6
                             radius: Theme.radius
                             color: slot.slotState === 2 ? Theme.primary
-                                 : slot.closed ? "#E9EDF3" : Theme.surface
+                                 : slot.closed ? Theme.closedFill : Theme.surface
                             border.width: slot.slotState === 2 ? 0 : 1
                             border.color: Theme.line
 
@@ -72,7 +73,7 @@ Item {
                                 anchors.centerIn: parent
                                 anchors.verticalCenterOffset: slot.closed || slot.slotState === 2 ? -8 : 0
                                 text: slot.labelText
-                                color: slot.slotState === 2 ? "white" : Theme.ink
+                                color: slot.slotState === 2 ? Theme.inkOnPrimary : Theme.ink
                                 font.pixelSize: Theme.fontTitle
                                 font.bold: true
                                 font.strikeout: slot.closed
@@ -83,8 +84,8 @@ Item {
                                 anchors.bottom: parent.bottom
                                 anchors.bottomMargin: 6
                                 text: slot.slotState === 2 ? "✓ chosen" : "closed"
-                                color: slot.slotState === 2 ? "white" : Theme.inkSoft
-                                font.pixelSize: 13
+                                color: slot.slotState === 2 ? Theme.inkOnPrimary : Theme.inkSoft
+                                font.pixelSize: Theme.fontNote
                             }
                         }
                         Tappable {
@@ -94,8 +95,9 @@ Item {
                             name: slot.name
                             controller: screen.controller
                             Accessible.role: Accessible.RadioButton
+                            Accessible.checkable: true
+                            Accessible.checked: slot.slotState === 2
                             Accessible.name: slot.labelText
-                                + (slot.closed ? ", closed" : slot.slotState === 2 ? ", chosen" : "")
                         }
                     }
                 }
@@ -103,7 +105,7 @@ Item {
         }
     }
 
-    FlowBar {
+    BottomBar {
         y: screen.height - height
         controller: screen.controller
         nextEnabled: screen.controller.selectedTimeSchedule >= 0

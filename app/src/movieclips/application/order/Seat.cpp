@@ -110,14 +110,15 @@ void Seat::fill(const QString& rememberedQty)
     m_seats->setRows(std::move(rows));
 
     dropMemoryThatNoLongerFits(taken);
-    if (!trip.isTempSeatDataReady)
+    const SeatMemory& memory = trip.seatMemory;
+    if (!memory.isTempSeatDataReady)
         return;
-    m_textSequencePassenger = trip.tempTextSequencePassenger;
+    m_textSequencePassenger = memory.tempTextSequencePassenger;
     if (rememberedQty == QLatin1String("1")) {
-        setSeatState(trip.tempSeatP1.toInt(), Chosen);
+        setSeatState(memory.tempSeatP1.toInt(), Chosen);
     } else {
-        setSeatState(trip.tempSeatP1.toInt(), Taken);
-        setSeatState(trip.tempSeatP2.toInt(), Chosen);
+        setSeatState(memory.tempSeatP1.toInt(), Taken);
+        setSeatState(memory.tempSeatP2.toInt(), Chosen);
     }
 }
 
@@ -129,19 +130,18 @@ void Seat::fill(const QString& rememberedQty)
 void Seat::dropMemoryThatNoLongerFits(const QSet<int>& taken)
 {
     TripState& trip = m_flow.trip();
-    if (!trip.isTempSeatDataReady)
+    SeatMemory& memory = trip.seatMemory;
+    if (!memory.isTempSeatDataReady)
         return;
     const bool oneSeat = trip.tempQty == QLatin1String("1");
-    const bool anotherCount = oneSeat != trip.tempTextSequencePassenger.isEmpty();
+    const bool anotherCount = oneSeat != memory.tempTextSequencePassenger.isEmpty();
     const auto isTaken = [&taken](const QString& seat) {
         return !seat.isEmpty() && taken.contains(seat.toInt());
     };
-    const bool takenSince = isTaken(trip.tempSeatP1) || isTaken(trip.tempSeatP2);
+    const bool takenSince = isTaken(memory.tempSeatP1) || isTaken(memory.tempSeatP2);
     if (!anotherCount && !takenSince)
         return;
-    trip.isTempSeatDataReady = false;
-    trip.tempSeatP1.clear();
-    trip.tempSeatP2.clear();
+    memory.reset();
 }
 
 int Seat::seatState(int number) const
@@ -178,6 +178,7 @@ void Seat::tap(const QString& name)
     } else if (name == QLatin1String("seat21to40Btn")) {
         if (m_seatCount > FIRST_PAGE_SEATS && m_firstPageShown) {
             m_firstPageShown = false;
+            m_secondPageSeen = true;
             emit pageChanged();
         }
     } else if (name == QLatin1String("seat1to20Btn")) {
@@ -209,10 +210,7 @@ void Seat::next()
     TripState& trip = m_flow.trip();
     const QString chosen = QString::number(m_chosen);
     if (trip.tempQty == QLatin1String("1")) {
-        trip.isTempSeatDataReady = true;
-        trip.tempTextSequencePassenger = m_textSequencePassenger;
-        trip.tempSeatP1 = chosen;
-        trip.tempSeatP2.clear();
+        trip.seatMemory = {true, m_textSequencePassenger, chosen, QString()};
         trip.p1SeatId = chosen;
         m_flow.switchTo(QStringLiteral("enterPassengerData"));
     } else if (m_textSequencePassenger == FIRST_PASSENGER) {
@@ -220,10 +218,7 @@ void Seat::next()
         setSeatState(m_chosen, Taken);
         setStep(SECOND_PASSENGER);
     } else {
-        trip.isTempSeatDataReady = true;
-        trip.tempTextSequencePassenger = m_textSequencePassenger;
-        trip.tempSeatP1 = trip.p1SeatId;
-        trip.tempSeatP2 = chosen;
+        trip.seatMemory = {true, m_textSequencePassenger, trip.p1SeatId, chosen};
         trip.p2SeatId = chosen;
         m_flow.switchTo(QStringLiteral("enterPassengerData"));
     }
@@ -239,9 +234,7 @@ void Seat::back()
         setSeatState(trip.p1SeatId.toInt(), Chosen);
         return;
     }
-    trip.isTempSeatDataReady = false;
-    trip.tempSeatP1.clear();
-    trip.tempSeatP2.clear();
+    trip.seatMemory.reset();
     m_flow.switchTo(QStringLiteral("schedule"));
 }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -8,7 +9,7 @@ Item {
     id: screen
     required property SeatController controller
     readonly property real cell: 60
-    readonly property int columns: controller.floorPlan.length > 0 ? controller.floorPlan[0].length : 4
+    readonly property int columns: controller.floorPlan.length > 0 ? String(controller.floorPlan[0]).length : 4
     width: 480
     height: controller.screenHeight
 
@@ -62,7 +63,7 @@ Item {
         Row {
             x: 10
             y: 70
-            spacing: 16
+            spacing: Theme.spacingLarge
             Legend { shownState: 2; caption: "Free" }
             Legend { shownState: 1; caption: "Taken" }
             Legend { shownState: 3; caption: "Yours" }
@@ -75,9 +76,9 @@ Item {
             y: 96
             width: screen.columns * screen.cell + 20
             height: screen.controller.rowsPerPage * screen.cell + 24
-            radius: 28
+            radius: Theme.radiusMap
             color: Theme.surface
-            border.color: "#C3CBDA"
+            border.color: Theme.outlineSoft
             border.width: 2
 
             // Windscreen.
@@ -86,8 +87,8 @@ Item {
                 y: 4
                 width: parent.width - 36
                 height: 6
-                radius: 3
-                color: "#C9DCFF"
+                radius: height / 2
+                color: Theme.seatTrim
             }
 
             // The driver's place.
@@ -100,7 +101,7 @@ Item {
                     anchors.centerIn: parent
                     width: 36
                     height: 36
-                    radius: 18
+                    radius: height / 2
                     color: "transparent"
                     border.color: Theme.inkSoft
                     border.width: 4
@@ -116,7 +117,7 @@ Item {
                     anchors.bottom: parent.bottom
                     text: "Driver"
                     color: Theme.inkSoft
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.fontTiny
                 }
             }
 
@@ -129,29 +130,39 @@ Item {
                     required property int column
                     required property int row
                     required property int page
-                    x: 10 + seat.column * screen.cell
-                    y: 12 + seat.row * screen.cell
-                    width: screen.cell
-                    height: screen.cell
-                    // Hiding the first page uncovers the second beneath it.
+                    // The face, 5 units inside its cell; the control covers the cell.
+                    x: 10 + seat.column * screen.cell + 5
+                    y: 12 + seat.row * screen.cell + 5
+                    width: screen.cell - 10
+                    height: screen.cell - 10
+                    // Hiding the first page uncovers the second beneath it,
+                    // which is built when it is first shown.
                     visible: seat.page === 1 ? screen.controller.firstPageShown
                                              : !screen.controller.firstPageShown
 
-                    SeatFace {
-                        anchors.fill: parent
-                        anchors.margins: 5
-                        number: seat.number
-                        seatState: seat.seatState
-                        big: true
-                    }
-                    Tappable {
-                        anchors.fill: parent
-                        objectName: "seat" + seat.number
-                        name: "seat" + seat.number
-                        controller: screen.controller
-                        Accessible.role: Accessible.Button
-                        Accessible.name: "Seat " + seat.number + ", "
-                            + (seat.seatState === 1 ? "taken" : seat.seatState === 3 ? "chosen" : "free")
+                    Repeater {
+                        model: seat.page === 1 || screen.controller.secondPageSeen ? 1 : 0
+                        SeatFace {
+                            width: seat.width
+                            height: seat.height
+                            number: seat.number
+                            seatState: seat.seatState
+                            big: true
+
+                            Tappable {
+                                anchors.fill: parent
+                                anchors.margins: -5
+                                objectName: "seat" + seat.number
+                                name: "seat" + seat.number
+                                controller: screen.controller
+                                // A taken seat takes no tap.
+                                enabled: seat.seatState !== 1
+                                Accessible.role: Accessible.RadioButton
+                                Accessible.checkable: true
+                                Accessible.checked: seat.seatState === 3
+                                Accessible.name: "Seat " + seat.number
+                            }
+                        }
                     }
                 }
             }
@@ -169,7 +180,7 @@ Item {
                 width: parent.width
                 text: "Whole vehicle"
                 color: Theme.inkSoft
-                font.pixelSize: 11
+                font.pixelSize: Theme.fontTiny
                 horizontalAlignment: Text.AlignHCenter
             }
             Rectangle {
@@ -179,9 +190,9 @@ Item {
                 y: 18
                 width: screen.columns * miniCell + 12
                 height: screen.controller.floorPlan.length * miniCell + 12
-                radius: 10
+                radius: Theme.radiusSeat
                 color: Theme.surface
-                border.color: "#C3CBDA"
+                border.color: Theme.outlineSoft
 
                 Repeater {
                     model: screen.controller.seats
@@ -214,12 +225,12 @@ Item {
                 width: parent.width
                 height: 44
                 radius: Theme.radiusSmall
-                color: pageTap.pressed ? "#D6E4FF" : "#EAF1FF"
+                color: pageTap.pressed ? Theme.primaryTintPressed : Theme.primaryTint
                 AppText {
                     anchors.centerIn: parent
                     text: screen.controller.firstPageShown ? "Seats 21–40 ›" : "‹ Seats 1–20"
                     color: Theme.primary
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontCaption
                     font.bold: true
                 }
                 Tappable {
@@ -236,7 +247,7 @@ Item {
         }
     }
 
-    FlowBar {
+    BottomBar {
         y: screen.height - height
         controller: screen.controller
         nextEnabled: screen.controller.chosenSeat !== ""
@@ -248,7 +259,7 @@ Item {
         id: legend
         property int shownState
         property string caption
-        spacing: 6
+        spacing: Theme.spacingSnug
         SeatFace {
             width: 18
             height: 18
@@ -259,7 +270,7 @@ Item {
         AppText {
             text: legend.caption
             color: Theme.inkSoft
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontNote
         }
     }
 }

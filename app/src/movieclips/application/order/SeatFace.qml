@@ -9,8 +9,8 @@ Rectangle {
     property int number
     property int seatState: 2
     property bool big: true
-    radius: big ? 10 : 4
-    color: seatState === 3 ? Theme.primary : seatState === 1 ? "#D5DAE3" : Theme.surface
+    radius: big ? Theme.radiusSeat : Theme.radiusSeatSmall
+    color: seatState === 3 ? Theme.primary : seatState === 1 ? Theme.takenFill : Theme.surface
     border.width: seatState === 2 ? (big ? 2 : 1) : 0
     border.color: Theme.primary
 
@@ -21,8 +21,8 @@ Rectangle {
         y: 4
         width: parent.width - 12
         height: 5
-        radius: 2
-        color: face.seatState === 3 ? "#FFFFFF" : face.seatState === 1 ? "#B7BECB" : "#C9DCFF"
+        radius: Theme.radiusMicro
+        color: face.seatState === 3 ? Theme.inkOnPrimary : face.seatState === 1 ? Theme.takenTrim : Theme.seatTrim
         opacity: face.seatState === 3 ? 0.5 : 1
     }
     AppText {
@@ -31,8 +31,8 @@ Rectangle {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 3
         text: face.number
-        color: face.seatState === 3 ? "white" : face.seatState === 1 ? "#7A8294" : Theme.ink
-        font.pixelSize: 17
+        color: face.seatState === 3 ? Theme.inkOnPrimary : face.seatState === 1 ? Theme.takenInk : Theme.ink
+        font.pixelSize: Theme.fontMark
         font.bold: true
         font.strikeout: face.seatState === 1
     }
@@ -43,15 +43,15 @@ Rectangle {
         anchors.rightMargin: 4
         anchors.bottom: parent.bottom
         text: face.seatState === 3 ? "✓" : "✕"
-        color: face.seatState === 3 ? "white" : "#7A8294"
-        font.pixelSize: 12
+        color: face.seatState === 3 ? Theme.inkOnPrimary : Theme.takenInk
+        font.pixelSize: Theme.fontCaption
         font.bold: true
     }
     AppText {
         visible: !face.big && face.seatState === 1 && face.width >= 14
         anchors.centerIn: parent
         text: "✕"
-        color: "#7A8294"
-        font.pixelSize: 10
+        color: Theme.takenInk
+        font.pixelSize: Theme.fontMicro
     }
 }

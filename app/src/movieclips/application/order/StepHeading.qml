@@ -9,7 +9,7 @@ Column {
     property string subtitle
     x: 24
     width: 432
-    spacing: 4
+    spacing: Theme.spacingTight
 
     AppText {
         text: heading.step
@@ -23,7 +23,7 @@ Column {
         width: parent.width
         text: heading.title
         wrapMode: Text.Wrap
-        font.pixelSize: Theme.fontTitle + 2
+        font.pixelSize: Theme.fontTitleLarge
         font.bold: true
     }
     AppText {

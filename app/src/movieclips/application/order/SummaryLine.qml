@@ -18,7 +18,7 @@ Item {
         width: 150
         text: line.caption
         color: Theme.inkSoft
-        font.pixelSize: Theme.fontSmall + 1
+        font.pixelSize: Theme.fontSmallPlus
     }
     AppText {
         id: valueText

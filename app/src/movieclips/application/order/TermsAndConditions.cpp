@@ -3,63 +3,39 @@
 #include "Main.h"
 #include "mobile/popup/MainPopup.h"
 #include "movieclips/application/Order.h"
+#include "movieclips/application/PaymentEnding.h"
+#include "movieclips/application/order/PaymentMethod.h"
 #include "net/Connect.h"
-#include "platform/Device.h"
 
 namespace movieclips::application::order {
 
 TermsAndConditions::TermsAndConditions(Main& main, Order& order, QObject* parent)
-    : FlowScreen(main, order, parent), m_order(order),
-      m_contentState(order.paymentMethod == QLatin1String("0") ? 1 : 2)
+    : TermsScreen(main, order, false, parent), m_order(order)
 {
-    scrollInStandardWindow();
 }
 
-QUrl TermsAndConditions::receiptPage(const QString& hostName, const QString& token)
+void TermsAndConditions::back()
 {
-    return QUrl(hostName + QStringLiteral("/receipt/payment/") +
-                    QString::fromLatin1(QUrl::toPercentEncoding(token)),
-                QUrl::StrictMode);
+    m_order.switchTo(m_order.trip().paymentMethod.isEmpty() ? QStringLiteral("enterPassengerData")
+                                                            : QStringLiteral("paymentMethod"));
 }
 
-void TermsAndConditions::tap(const QString& name)
-{
-    if (!isListening())
-        return;
-    if (name == QLatin1String("checkBoxBtn")) {
-        m_checkBoxState = m_checkBoxState == 1 ? 2 : 1;
-        emit checkBoxChanged();
-    } else if (name == QLatin1String("nextBtn")) {
-        if (m_checkBoxState == 2)
-            book();
-    } else if (name == QLatin1String("backBtn")) {
-        m_order.switchTo(m_order.paymentMethod.isEmpty() ? QStringLiteral("enterPassengerData")
-                                                         : QStringLiteral("paymentMethod"));
-    }
-}
-
-void TermsAndConditions::book()
+void TermsAndConditions::next()
 {
     m_main.mainPopup()->showLoader();
-    net::Connect::booking(this, m_main.mobile(), m_order.manifestsId, m_order.fromId,
-                          m_order.paymentMethod, m_order.seatsJoinedBy(QLatin1Char(',')),
-                          m_order.promoCode,
+    net::Connect::booking(this, m_main.mobile(), m_order.trip().manifestsId, m_order.trip().fromId,
+                          m_order.trip().paymentMethod,
+                          m_order.trip().seatsJoinedBy(QLatin1Char(',')), m_order.promoCode,
                           [this](const net::Reply& accepted) { booked(accepted); });
 }
 
 void TermsAndConditions::booked(const net::Reply& reply)
 {
-    const QString token = reply.text(QStringLiteral("token"));
-    const bool payNow =
-        reply.has(QStringLiteral("token")) && m_order.paymentMethod != QLatin1String("0");
-    if (payNow && m_order.paymentMethod == ATM_TRANSFER) {
-        m_order.ATMToken = token;
-        m_order.ATMCompanyCode = ATM_COMPANY_CODE;
-    } else if (payNow) {
-        m_main.platform().device.openUrl(receiptPage(net::Connect::setup().HOST_NAME, token));
-    }
-    m_main.mainPopup()->destroy();
-    m_order.switchTo(QStringLiteral("orderSuccess"));
+    const bool payNow = reply.has(QStringLiteral("token")) &&
+                        m_order.trip().paymentMethod != PaymentMethod::PAY_LATER;
+    PaymentEnding(m_main, m_order)
+        .end(payNow ? std::optional(reply.text(QStringLiteral("token"))) : std::nullopt,
+             ATM_COMPANY_CODE);
 }
 
 } // namespace movieclips::application::order

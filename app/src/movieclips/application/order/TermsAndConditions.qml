@@ -2,100 +2,36 @@ import QtQuick
 import Vantora
 
 // The terms of the chosen way of paying and the customer's agreement.
-Item {
+TermsPage {
     id: screen
     required property TermsAndConditionsController controller
-    width: 480
-    height: controller.screenHeight
+    height: screen.controller.screenHeight
+    owner: screen.controller
+    contentMc: screen.controller.contentMc
+    checkBoxState: screen.controller.checkBoxState
+    agreement: "I have read and agree to these terms"
+    agreementName: "I agree to the terms"
+    textNext: "Book now"
 
-    ScrollViewport {
-        list: screen.controller.contentMc
-        content: page
-
-        Column {
-            id: page
-            width: 480
-            topPadding: 22
-            bottomPadding: 24
-            spacing: 16
-
-            StepHeading {
-                step: "TERMS"
-                title: screen.controller.contentState === 1 ? "Terms for paying later"
-                                                            : "Terms for paying now"
-            }
-
-            Card {
-                spacing: 10
-                Repeater {
-                    model: screen.controller.contentState === 1 ? payLaterTerms : payNowTerms
-                    delegate: AppText {
-                        required property string modelData
-                        width: 400
-                        text: modelData
-                        wrapMode: Text.Wrap
-                        font.pixelSize: Theme.fontSmall + 1
-                        lineHeight: 1.15
-                    }
-                }
-            }
-
-            Item {
-                x: 24
-                width: 432
-                height: 64
-
-                Rectangle {
-                    anchors.fill: parent
-                    radius: Theme.radius
-                    color: screen.controller.checkBoxState === 2 ? "#EAF1FF" : Theme.surface
-                    border.color: screen.controller.checkBoxState === 2 ? Theme.primary : Theme.line
-                }
-                Rectangle {
-                    objectName: "checkBoxMc"
-                    x: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 28
-                    height: 28
-                    radius: 6
-                    color: screen.controller.checkBoxState === 2 ? Theme.primary : Theme.surface
-                    border.width: 2
-                    border.color: screen.controller.checkBoxState === 2 ? Theme.primary : "#9AA3B5"
-                    AppText {
-                        visible: screen.controller.checkBoxState === 2
-                        anchors.centerIn: parent
-                        text: "✓"
-                        color: "white"
-                        font.pixelSize: 18
-                        font.bold: true
-                    }
-                }
-                AppText {
-                    x: 58
-                    width: 360
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "I have read and agree to these terms"
-                    wrapMode: Text.Wrap
-                    font.pixelSize: Theme.fontBody
-                }
-                Tappable {
-                    objectName: "checkBoxBtn"
-                    anchors.fill: parent
-                    name: "checkBoxBtn"
-                    controller: screen.controller
-                    Accessible.role: Accessible.CheckBox
-                    Accessible.name: "I agree to the terms"
-                        + (screen.controller.checkBoxState === 2 ? ", ticked" : ", not ticked")
-                }
-            }
-        }
+    StepHeading {
+        step: "TERMS"
+        title: screen.controller.contentState === 1 ? "Terms for paying later"
+                                                    : "Terms for paying now"
     }
 
-    FlowBar {
-        y: screen.height - height
-        controller: screen.controller
-        nextEnabled: screen.controller.checkBoxState === 2
-        textNext: "Book now"
+    Card {
+        spacing: Theme.spacing
+        Repeater {
+            model: screen.controller.contentState === 1 ? screen.payLaterTerms : screen.payNowTerms
+            delegate: AppText {
+                required property string modelData
+                width: 400
+                text: modelData
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.fontSmallPlus
+                lineHeight: 1.15
+            }
+        }
     }
 
     readonly property var payLaterTerms: [

@@ -17,7 +17,7 @@ namespace movieclips::application::refund {
 // A full-screen list of the refund flow from which one row is chosen by its
 // radio mark: the banks and the refund reasons. A finger that moved 25 root
 // units or more since the press was scrolling and chooses nothing.
-class ChoiceList : public RefundScreen
+class ChoiceList : public movieclips::application::refund::RefundScreen
 {
     Q_OBJECT
     QML_ANONYMOUS

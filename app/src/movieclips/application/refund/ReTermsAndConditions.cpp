@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "movieclips/application/Refund.h"
+#include "movieclips/application/TermsAgreement.h"
 #include "movieclips/application/refund/RefundMethod.h"
 #include "net/Connect.h"
 #include "utils/ScrollContent.h"
@@ -10,37 +11,37 @@ namespace movieclips::application::refund {
 
 ReTermsAndConditions::ReTermsAndConditions(Main& main, Refund& refund, QObject* parent)
     : RefundScreen(main, refund, QStringLiteral("terms"), parent),
-      m_contentMc(new utils::ScrollContent(main.platform().clock, this))
+      m_contentMc(new utils::ScrollContent(main.platform().clock, this)),
+      m_agreement(new TermsAgreement(false, this))
 {
+    connect(m_agreement, &TermsAgreement::checkBoxStateChanged, this,
+            &ReTermsAndConditions::checkBoxStateChanged);
+}
+
+int ReTermsAndConditions::checkBoxState() const
+{
+    return m_agreement->checkBoxState();
 }
 
 void ReTermsAndConditions::show()
 {
-    const int contentState = m_refund.paymentMethod == Refund::NONE ? 1 : 2;
+    const int contentState = TermsAgreement::contentStateFor(m_refund.paymentMethod);
     if (contentState != m_contentState) {
         m_contentState = contentState;
         emit contentStateChanged();
     }
-    setCheckBoxState(1);
+    m_agreement->setAgreed(false);
     setVisible(true);
 }
 
 void ReTermsAndConditions::onTap(const QString& name)
 {
-    if (name == QLatin1String("checkBoxBtn"))
-        setCheckBoxState(m_checkBoxState == 1 ? 2 : 1);
-    else if (name == QLatin1String("nextBtn") && m_checkBoxState == 2)
+    if (m_agreement->tap(name))
+        return;
+    if (name == QLatin1String("nextBtn") && m_agreement->isAgreed())
         fetchMethods();
     else if (name == QLatin1String("backBtn"))
         m_refund.close();
-}
-
-void ReTermsAndConditions::setCheckBoxState(int state)
-{
-    if (state == m_checkBoxState)
-        return;
-    m_checkBoxState = state;
-    emit checkBoxStateChanged();
 }
 
 void ReTermsAndConditions::fetchMethods()

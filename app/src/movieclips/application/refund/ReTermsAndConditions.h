@@ -6,13 +6,17 @@ namespace utils {
 class ScrollContent;
 }
 
+namespace movieclips::application {
+class TermsAgreement;
+}
+
 namespace movieclips::application::refund {
 
 // The refund terms, with the tick box the customer must tick before the
 // refund methods are fetched. Back ends the flow.
 //
 // Registered for QML as RefundTermsController through RefundQmlTypes.h.
-class ReTermsAndConditions : public RefundScreen
+class ReTermsAndConditions : public movieclips::application::refund::RefundScreen
 {
     Q_OBJECT
     Q_MOC_INCLUDE("utils/ScrollContent.h")
@@ -26,7 +30,7 @@ public:
 
     utils::ScrollContent* contentMc() const { return m_contentMc; }
     int contentState() const { return m_contentState; }
-    int checkBoxState() const { return m_checkBoxState; }
+    int checkBoxState() const;
 
     void show();
     // Visible again as it was left, when the method screen goes back.
@@ -41,12 +45,11 @@ protected:
     utils::ScrollContent* scrollContent() const override { return m_contentMc; }
 
 private:
-    void setCheckBoxState(int state);
     void fetchMethods();
 
     utils::ScrollContent* m_contentMc;
     int m_contentState = 2;
-    int m_checkBoxState = 1;
+    TermsAgreement* m_agreement;
 };
 
 } // namespace movieclips::application::refund

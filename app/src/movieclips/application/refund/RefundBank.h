@@ -6,7 +6,7 @@ namespace movieclips::application::refund {
 
 // The refund to a bank account: the shared form with the bank in front,
 // chosen from the bank list, which is fetched once per run.
-class RefundBank : public RefundForm
+class RefundBank : public movieclips::application::refund::RefundForm
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(RefundBankController)

@@ -23,55 +23,59 @@ Rectangle {
             width: 480
             topPadding: 20
             bottomPadding: 24
-            spacing: 10
+            spacing: Theme.spacing
 
             SectionHeading {
                 title: "Refund to a bank account"
                 subtitle: "The account must be in the name you give here."
             }
-            RefundPickField {
+            FormField {
+                x: Theme.pageMargin
                 controller: screen.controller
                 control: "selectBankBtn"
                 value: screen.controller.textBank
-                hint: screen.controller.textBankHint
-                alert: screen.controller.alertBank
-                alertName: "alertBank"
+                hintShown: screen.controller.textBankHint.visible
+                marker: screen.controller.alertBank
+                markerName: "alertBank"
                 label: "Bank"
                 hintText: "Choose your bank"
             }
-            RefundField {
+            FormField {
+                x: Theme.pageMargin
                 part: screen.controller.textName
-                hint: screen.controller.textNameHint
-                alert: screen.controller.alertName
+                hintShown: screen.controller.textNameHint.visible
+                marker: screen.controller.alertName
                 fieldName: "textName"
-                alertName: "alertName"
+                markerName: "alertName"
                 label: "Account holder's name"
                 hintText: "As the bank has it"
             }
-            RefundField {
+            FormField {
+                x: Theme.pageMargin
                 part: screen.controller.textPhone
-                hint: screen.controller.textPhoneHint
-                alert: screen.controller.alertPhone
+                hintShown: screen.controller.textPhoneHint.visible
+                marker: screen.controller.alertPhone
                 fieldName: "textPhone"
-                alertName: "alertPhone"
+                markerName: "alertPhone"
                 label: "Account number"
                 hintText: "For example 1234567890"
                 inputMethodHints: Qt.ImhPreferNumbers
             }
-            RefundPickField {
+            FormField {
+                x: Theme.pageMargin
                 controller: screen.controller
                 control: "selectReasonBtn"
                 value: screen.controller.textReason
-                hint: screen.controller.textReasonHint
-                alert: screen.controller.alertReason
-                alertName: "alertReason"
+                hintShown: screen.controller.textReasonHint.visible
+                marker: screen.controller.alertReason
+                markerName: "alertReason"
                 label: "Reason"
                 hintText: "Why do you want a refund?"
             }
         }
     }
 
-    RefundBar {
+    BottomBar {
         y: parent.height - height
         controller: screen.controller
         textNext: screen.controller.textNext

@@ -23,7 +23,7 @@ class ChoiceList;
 // wallet number, the refund reason from the reason list, their hints and
 // markers, and the refund request with its ending. The reason list is
 // fetched once per run of the flow, by each form for itself.
-class RefundForm : public RefundScreen
+class RefundForm : public movieclips::application::refund::RefundScreen
 {
     Q_OBJECT
     QML_ANONYMOUS

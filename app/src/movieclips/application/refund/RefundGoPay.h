@@ -6,7 +6,7 @@ namespace movieclips::application::refund {
 
 // The refund to a GoPay wallet: the shared form without a bank. The wallet's
 // phone number goes as the account number.
-class RefundGoPay : public RefundForm
+class RefundGoPay : public movieclips::application::refund::RefundForm
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(RefundGoPayController)

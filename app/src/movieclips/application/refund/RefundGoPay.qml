@@ -23,45 +23,48 @@ Rectangle {
             width: 480
             topPadding: 20
             bottomPadding: 24
-            spacing: 10
+            spacing: Theme.spacing
 
             SectionHeading {
                 title: "Refund to GoPay"
                 subtitle: "The wallet of the phone number you give here receives the money."
             }
-            RefundField {
+            FormField {
+                x: Theme.pageMargin
                 part: screen.controller.textName
-                hint: screen.controller.textNameHint
-                alert: screen.controller.alertName
+                hintShown: screen.controller.textNameHint.visible
+                marker: screen.controller.alertName
                 fieldName: "textName"
-                alertName: "alertName"
+                markerName: "alertName"
                 label: "Wallet holder's name"
                 hintText: "As GoPay has it"
             }
-            RefundField {
+            FormField {
+                x: Theme.pageMargin
                 part: screen.controller.textPhone
-                hint: screen.controller.textPhoneHint
-                alert: screen.controller.alertPhone
+                hintShown: screen.controller.textPhoneHint.visible
+                marker: screen.controller.alertPhone
                 fieldName: "textPhone"
-                alertName: "alertPhone"
+                markerName: "alertPhone"
                 label: "GoPay phone number"
                 hintText: "For example 081234567890"
                 inputMethodHints: Qt.ImhPreferNumbers
             }
-            RefundPickField {
+            FormField {
+                x: Theme.pageMargin
                 controller: screen.controller
                 control: "selectReasonBtn"
                 value: screen.controller.textReason
-                hint: screen.controller.textReasonHint
-                alert: screen.controller.alertReason
-                alertName: "alertReason"
+                hintShown: screen.controller.textReasonHint.visible
+                marker: screen.controller.alertReason
+                markerName: "alertReason"
                 label: "Reason"
                 hintText: "Why do you want a refund?"
             }
         }
     }
 
-    RefundBar {
+    BottomBar {
         y: parent.height - height
         controller: screen.controller
         textNext: screen.controller.textNext

@@ -17,7 +17,7 @@ namespace movieclips::application::refund {
 // The ways the money can come back, one method item per entry of the
 // server's list. Next takes the chosen method: "1" opens the bank form, "2"
 // the GoPay form, nothing chosen ("0") goes nowhere.
-class RefundMethod : public RefundScreen
+class RefundMethod : public movieclips::application::refund::RefundScreen
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(RefundMethodController)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -23,14 +24,15 @@ Rectangle {
             width: 480
             topPadding: 20
             bottomPadding: 24
-            spacing: 14
+            spacing: Theme.spacingRoomy
 
             SectionHeading {
                 title: "Refund method"
                 subtitle: "Choose where your money goes."
             }
             Repeater {
-                model: screen.controller.methods
+                // Qt 6.4 has no QML type for a QList<QObject*> property.
+                model: screen.controller.methods  // qmllint disable type
                 delegate: Rectangle {
                     id: card
                     required property MethodItemController modelData
@@ -39,30 +41,22 @@ Rectangle {
                     width: 432
                     height: 96
                     radius: Theme.radius
-                    color: card.modelData.state === 2 ? "#EAF1FF" : Theme.surface
+                    color: card.modelData.state === 2 ? Theme.primaryTint : Theme.surface
                     border.width: card.modelData.state === 2 ? 2 : 1
                     border.color: card.modelData.state === 2 ? Theme.primary : Theme.line
 
-                    Rectangle {
+                    RadioMark {
                         objectName: "radioBtn"
                         x: 20
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 26; height: 26; radius: 13
-                        color: Theme.surface
-                        border.width: 2
-                        border.color: card.modelData.state === 2 ? Theme.primary : "#9AA3B5"
-                        Rectangle {
-                            visible: card.modelData.state === 2
-                            anchors.centerIn: parent
-                            width: 12; height: 12; radius: 6
-                            color: Theme.primary
-                        }
+                        width: 26
+                        chosen: card.modelData.state === 2
                     }
                     Column {
                         x: 62
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 82
-                        spacing: 4
+                        spacing: Theme.spacingTight
                         AppText {
                             objectName: "paymentMethodTxt"
                             width: parent.width
@@ -107,7 +101,7 @@ Rectangle {
         }
     }
 
-    RefundBar {
+    BottomBar {
         y: parent.height - height
         controller: screen.controller
     }

@@ -6,7 +6,7 @@ namespace movieclips::application::refund {
 
 // The banks a refund can go to. A row is marked by a tap; Next takes the
 // marked bank into the refund state and tells the form its name.
-class SelectBank : public ChoiceList
+class SelectBank : public movieclips::application::refund::ChoiceList
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SelectBankController)

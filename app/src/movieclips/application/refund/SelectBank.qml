@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -23,7 +24,7 @@ Rectangle {
             width: 480
             topPadding: 20
             bottomPadding: 24
-            spacing: 10
+            spacing: Theme.spacing
 
             SectionHeading {
                 title: "Your bank"
@@ -31,18 +32,20 @@ Rectangle {
             }
             Repeater {
                 model: screen.controller.rows
-                delegate: ChoiceRow {
+                delegate: ListRow {
                     required property int index
+                    required property int radio
                     required property string textBankName
                     controller: screen.controller
                     control: "bankBtn" + index
                     title: textBankName
+                    chosen: radio === 2
                 }
             }
         }
     }
 
-    RefundBar {
+    BottomBar {
         y: parent.height - height
         height: 67
         controller: screen.controller

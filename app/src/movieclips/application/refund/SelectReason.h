@@ -6,7 +6,7 @@ namespace movieclips::application::refund {
 
 // The reasons a customer can give for a refund, shared by the bank and the
 // GoPay forms. It has no bottom bar: only a choice closes it.
-class SelectReason : public ChoiceList
+class SelectReason : public movieclips::application::refund::ChoiceList
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(SelectReasonController)

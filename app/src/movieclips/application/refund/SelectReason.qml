@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -23,7 +24,7 @@ Rectangle {
             width: 480
             topPadding: 20
             bottomPadding: 24
-            spacing: 10
+            spacing: Theme.spacing
 
             SectionHeading {
                 title: "Reason for the refund"
@@ -31,14 +32,16 @@ Rectangle {
             }
             Repeater {
                 model: screen.controller.rows
-                delegate: ChoiceRow {
+                delegate: ListRow {
                     required property int index
+                    required property int radio
                     required property string textRefundName
                     required property string textRefundDescription
                     controller: screen.controller
                     control: "refundReasonBtn" + index
                     title: textRefundName
-                    detailText: textRefundDescription
+                    detail: textRefundDescription
+                    chosen: radio === 2
                 }
             }
         }

@@ -2,6 +2,7 @@
 
 #include "Main.h"
 #include "mobile/popup/MainPopup.h"
+#include "movieclips/application/PayNowStep.h"
 #include "movieclips/application/Reschedule.h"
 #include "net/Connect.h"
 #include "utils/FormatText.h"
@@ -9,7 +10,8 @@
 namespace movieclips::application::reschedule {
 
 ReEnterPassengerData::ReEnterPassengerData(Main& main, Reschedule& reschedule, QObject* parent)
-    : PassengerSummary(main, reschedule, parent), m_reschedule(reschedule)
+    : PassengerSummary(main, reschedule, parent), m_reschedule(reschedule),
+      m_payNow(new PayNowStep(main, reschedule, {}, this))
 {
 }
 
@@ -56,10 +58,8 @@ void ReEnterPassengerData::tap(const QString& name)
         // the move is tried once more.
         if (!isRescheduleMade())
             sendReschedule();
-        else if (m_paymentChecked)
-            listPayNow();
         else
-            checkPayment();
+            m_payNow->resume();
     } else if (name == QLatin1String("backBtn")) {
         if (isBackShown())
             m_reschedule.switchTo(QStringLiteral("seat"));
@@ -70,8 +70,9 @@ void ReEnterPassengerData::tap(const QString& name)
 void ReEnterPassengerData::sendReschedule()
 {
     m_main.mainPopup()->showLoader();
-    net::Connect::reschedule(this, m_reschedule.bookingId, m_reschedule.manifestsId,
-                             m_reschedule.fromId, m_reschedule.seatsJoinedBy(QLatin1Char(',')),
+    net::Connect::reschedule(this, m_reschedule.bookingId, m_reschedule.trip().manifestsId,
+                             m_reschedule.trip().fromId,
+                             m_reschedule.trip().seatsJoinedBy(QLatin1Char(',')),
                              {net::Rules::RescheduleRequest,
                               [this](const net::Reply& accepted) { rescheduled(accepted); }});
 }
@@ -94,45 +95,7 @@ void ReEnterPassengerData::rescheduled(const net::Reply& reply)
     m_reschedule.isRescheduleMade = true;
     emit barChanged();
     m_main.mainPopup()->showConfirmationDialog(QString(), successText(payment),
-                                               [this] { checkPayment(); });
-}
-
-void ReEnterPassengerData::checkPayment()
-{
-    m_main.mainPopup()->showLoader();
-    net::Connect::getPaymentMethod(
-        this, m_main.mobile(), m_reschedule.manifestsId,
-        [this](const net::Reply& accepted) { paymentChecked(accepted); });
-}
-
-void ReEnterPassengerData::paymentChecked(const net::Reply& reply)
-{
-    m_reschedule.showPayNow = reply.field(QStringLiteral("showPayNow"));
-    m_paymentChecked = true;
-    if (reply.equals(QStringLiteral("showPayNow"), QStringLiteral("1")))
-        listPayNow();
-    else
-        toPayment();
-}
-
-void ReEnterPassengerData::listPayNow()
-{
-    m_main.mainPopup()->showLoader();
-    net::Connect::getRePaymentMethod(
-        this, m_reschedule.bookingIdOld,
-        [this](const net::Reply& accepted) { payNowListed(accepted); });
-}
-
-void ReEnterPassengerData::payNowListed(const net::Reply& reply)
-{
-    m_reschedule.payNowList = reply.list();
-    toPayment();
-}
-
-void ReEnterPassengerData::toPayment()
-{
-    m_main.mainPopup()->destroy();
-    m_reschedule.switchTo(QStringLiteral("paymentMethod"));
+                                               [this] { m_payNow->start(); });
 }
 
 } // namespace movieclips::application::reschedule

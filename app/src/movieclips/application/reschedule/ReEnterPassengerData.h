@@ -13,15 +13,16 @@ class Reply;
 }
 
 namespace movieclips::application {
+class PayNowStep;
 class Reschedule;
-}
+} // namespace movieclips::application
 
 namespace movieclips::application::reschedule {
 
 // The new trip summed up, and the reschedule itself. When the move leaves
 // something to pay, the payment is checked and the methods for the booking
 // are fetched before the payment screen.
-class ReEnterPassengerData : public order::PassengerSummary
+class ReEnterPassengerData : public movieclips::application::order::PassengerSummary
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReEnterPassengerDataController)
@@ -51,14 +52,9 @@ public:
 private:
     void sendReschedule();
     void rescheduled(const net::Reply& reply);
-    void checkPayment();
-    void paymentChecked(const net::Reply& reply);
-    void listPayNow();
-    void payNowListed(const net::Reply& reply);
-    void toPayment();
 
     Reschedule& m_reschedule;
-    bool m_paymentChecked = false;
+    PayNowStep* m_payNow;
 };
 
 } // namespace movieclips::application::reschedule

@@ -16,7 +16,7 @@ namespace movieclips::application::reschedule {
 // The end of a reschedule that was paid for: the new trip, what was still to
 // pay and, for an ATM transfer, where to pay it. Done throughout; the only
 // way out is the main menu.
-class ReOrderSuccess : public order::OrderSuccess
+class ReOrderSuccess : public movieclips::application::order::OrderSuccess
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReOrderSuccessController)

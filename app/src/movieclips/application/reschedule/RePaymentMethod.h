@@ -18,14 +18,12 @@ namespace movieclips::application::reschedule {
 
 // Paying what a reschedule left to pay: now, by one of the methods offered
 // for the booking. The trip is already moved, so there is no way back.
-class RePaymentMethod : public order::PaymentMethod
+class RePaymentMethod : public movieclips::application::order::PaymentMethod
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(RePaymentMethodController)
     QML_UNCREATABLE("Shown by the reschedule container")
 public:
-    static inline const QString ATM_TRANSFER = QStringLiteral("2");
-
     RePaymentMethod(Main& main, Reschedule& reschedule, QObject* parent = nullptr);
 
     bool isBackShown() const override { return false; }

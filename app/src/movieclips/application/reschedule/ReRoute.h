@@ -15,7 +15,7 @@ namespace movieclips::application::reschedule {
 // The new trip's route: the booking screen's route choice for the booking's
 // own seat count, which cannot be changed, with a way back to the terms
 // that forgets the route chosen.
-class ReRoute : public order::Route
+class ReRoute : public movieclips::application::order::Route
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReRouteController)

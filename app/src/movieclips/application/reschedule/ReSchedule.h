@@ -14,7 +14,7 @@ namespace movieclips::application::reschedule {
 // reschedule state. Its view binds it as the ScheduleController it is; it
 // has no QML name of its own, as the generated registration would include
 // this header by a bare name that only its case tells from Reschedule.h.
-class ReSchedule : public order::Schedule
+class ReSchedule : public movieclips::application::order::Schedule
 {
     Q_OBJECT
 public:

@@ -5,7 +5,7 @@
 namespace movieclips::application::reschedule {
 
 ReSeat::ReSeat(Main& main, Reschedule& reschedule, QObject* parent)
-    : Seat(main, reschedule, reschedule.tempQty, parent)
+    : Seat(main, reschedule, reschedule.trip().tempQty, parent)
 {
 }
 

@@ -14,7 +14,7 @@ namespace movieclips::application::reschedule {
 
 // The new trip's seats: the booking flow's seat map for the booking's own
 // seat count, which also decides how a remembered choice comes back.
-class ReSeat : public order::Seat
+class ReSeat : public movieclips::application::order::Seat
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(ReSeatController)

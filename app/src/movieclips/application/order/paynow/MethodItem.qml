@@ -7,7 +7,7 @@ import Vantora
 Item {
     id: item
     required property MethodItemController method
-    required property QtObject controller
+    required property PaymentMethodController controller
     required property string control
     width: 432
     height: 190
@@ -15,7 +15,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: Theme.radius
-        color: item.method.state === 2 ? "#EAF1FF" : Theme.surface
+        color: item.method.state === 2 ? Theme.primaryTint : Theme.surface
         border.width: item.method.state === 2 ? 2 : 1
         border.color: item.method.state === 2 ? Theme.primary : Theme.line
     }
@@ -26,30 +26,18 @@ Item {
         y: 18
         width: item.method.imageWidth
         height: item.method.imageHeight
-        image: item.method.image
+        // Qt 6.4 has no QML type for QImage.
+        image: item.method.image  // qmllint disable type
     }
     Row {
         id: title
         anchors.horizontalCenter: parent.horizontalCenter
         y: item.method.hasImage ? 100 : 66
-        spacing: 10
-        Rectangle {
+        spacing: Theme.spacing
+        RadioMark {
             objectName: "radioBtn"
             anchors.verticalCenter: parent.verticalCenter
-            width: 24
-            height: 24
-            radius: 12
-            color: Theme.surface
-            border.width: 2
-            border.color: item.method.state === 2 ? Theme.primary : "#9AA3B5"
-            Rectangle {
-                visible: item.method.state === 2
-                anchors.centerIn: parent
-                width: 12
-                height: 12
-                radius: 6
-                color: Theme.primary
-            }
+            chosen: item.method.state === 2
         }
         AppText {
             objectName: "paymentMethodTxt"
@@ -80,6 +68,8 @@ Item {
         name: item.control
         controller: item.controller
         Accessible.role: Accessible.RadioButton
-        Accessible.name: item.method.paymentMethodTxt + (item.method.state === 2 ? ", chosen" : "")
+        Accessible.checkable: true
+        Accessible.checked: item.method.state === 2
+        Accessible.name: item.method.paymentMethodTxt
     }
 }

@@ -13,10 +13,11 @@ PayNow::PayNow(const QJsonObject& record, QObject* parent)
     const QString image = net::Reply::textOf(record.value(u"image"));
     if (image.isEmpty())
         return;
-    utils::LoadImage::load(image, [self = QPointer<PayNow>(this)](std::optional<QImage> loaded) {
-        if (self && loaded)
-            self->setImage(*loaded);
-    });
+    utils::LoadImage::loadRemote(image,
+                                 [self = QPointer<PayNow>(this)](std::optional<QImage> loaded) {
+                                     if (self && loaded)
+                                         self->setImage(*loaded);
+                                 });
 }
 
 } // namespace movieclips::application::order::paynow

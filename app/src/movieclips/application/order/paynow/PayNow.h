@@ -6,7 +6,7 @@ namespace movieclips::application::order::paynow {
 
 // A pay-now method offered for a departure, with its logo loaded from the
 // record's image address.
-class PayNow : public MethodItem
+class PayNow : public movieclips::application::order::paynow::MethodItem
 {
     Q_OBJECT
 public:

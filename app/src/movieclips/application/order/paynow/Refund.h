@@ -6,7 +6,7 @@ namespace movieclips::application::order::paynow {
 
 // A way the server can refund a booking: a bank account or a wallet. Its
 // description is the record's when it has one, else the layout's own.
-class Refund : public MethodItem
+class Refund : public movieclips::application::order::paynow::MethodItem
 {
     Q_OBJECT
 public:

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class Main;
+
+namespace movieclips::application {
+
+class TripFlow;
+
+// How a payment request ends for the customer: a transfer to a virtual
+// account keeps its token and company code for the success screen, any
+// other payment made now opens its payment page in the browser; then the
+// success screen, without waiting for the browser.
+class PaymentEnding
+{
+public:
+    static inline const QString ATM_TRANSFER = QStringLiteral("2");
+
+    PaymentEnding(Main& main, TripFlow& flow);
+
+    // No `token` when nothing is paid now.
+    void end(const std::optional<QString>& token, const QString& companyCode);
+
+private:
+    Main& m_main;
+    TripFlow& m_flow;
+};
+
+} // namespace movieclips::application
