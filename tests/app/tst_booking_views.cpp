@@ -30,7 +30,8 @@ const QByteArray seatsTaken =
     R"({"bookingSeats":[{"seatNumber":1},{"seatNumber":5},{"seatNumber":6}]})";
 const QByteArray payNowMethods = R"([
     {"id":2,"paymentMethod":"ATM Transfer","description":"Pay to a virtual account at any ATM","image":""},
-    {"id":3,"paymentMethod":"Card or e-wallet","description":"Pay on the payment page in your browser","image":""}])";
+    {"id":3,"paymentMethod":"Card or e-wallet","description":"Pay on the payment page in your browser","image":""},
+    {"id":4,"paymentMethod":"Bank transfer","description":"","image":""}])";
 
 } // namespace
 
@@ -46,6 +47,19 @@ class TestBookingViews : public QObject, public testing::FlowViewSteps
         return frame ? frame->orderMc() : nullptr;
     }
     QString label() const { return order()->screens()->label(); }
+    // The description that the card of pay-now method `index` shows.
+    QString methodDescription(int index) const
+    {
+        const QQuickItem* card = view->item(QStringLiteral("payNowBtn%1").arg(index))->parentItem();
+        const auto* text = card->findChild<QQuickItem*>(QStringLiteral("descriptionTxt"));
+        return text && text->isVisible() ? text->property("text").toString() : QString();
+    }
+    // The passenger-step text as the seat screen shows it.
+    QString passengerStep() const
+    {
+        const QQuickItem* text = view->item(QStringLiteral("textSequencePassenger"));
+        return text->isVisible() ? text->property("text").toString() : QString();
+    }
 
 public:
     TestBookingViews() : FlowViewSteps(QStringLiteral("booking")) {}
@@ -101,10 +115,12 @@ private slots:
         answer(seatsTaken);
         QCOMPARE(label(), QStringLiteral("seat"));
 
+        QCOMPARE(passengerStep(), QStringLiteral("The First Passenger"));
         tap(QStringLiteral("seat5")); // taken
         tap(QStringLiteral("seat3"));
         shot(QStringLiteral("5-seat-first"));
         tap(QStringLiteral("nextBtn"));
+        QCOMPARE(passengerStep(), QStringLiteral("2nd Passenger"));
         tap(QStringLiteral("seat4"));
         shot(QStringLiteral("6-seat-second"));
         tap(QStringLiteral("nextBtn"));
@@ -131,6 +147,8 @@ private slots:
         answer(R"({"showPayNow":1})");
         answer(payNowMethods);
         QCOMPARE(label(), QStringLiteral("paymentMethod"));
+        QCOMPARE(methodDescription(0), QStringLiteral("Pay to a virtual account at any ATM"));
+        QCOMPARE(methodDescription(2), QString()); // nothing made up for a method without one
         tap(QStringLiteral("payNowBtn0"));
         shot(QStringLiteral("10-payment"));
         tap(QStringLiteral("nextBtn"));
@@ -167,6 +185,7 @@ private slots:
         order()->trip().tempSeat = QJsonArray{QJsonObject{{QStringLiteral("seatNumber"), 22}}};
         order()->switchTo(QStringLiteral("seat"));
         settle();
+        QCOMPARE(passengerStep(), QString());
         view->saveScreenshot(QStringLiteral("booking-coach-first-page"));
         // The second page is built when it is first shown.
         QVERIFY(!view->root()->findChild<QQuickItem*>(QStringLiteral("seat25")));

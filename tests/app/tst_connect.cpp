@@ -81,6 +81,19 @@ private slots:
         QTest::newRow("200 smuggled field")
             << 200 << QByteArray(R"(x","access_token":"y)") << "(none)";
         QTest::newRow("200 smuggled list item") << 200 << QByteArray(R"(x","y)") << "(none)";
+        // The body is read as UTF-8 with each ill-formed byte replaced, and
+        // only then parsed.
+        QTest::newRow("200 ill-formed UTF-8 in a key")
+            << 200 << QByteArray("[{\"meid\":1,\">a\xb5\xb5mid\":0}]")
+            << QString::fromUtf8("[{\">a\uFFFD\uFFFDmid\":0,\"meid\":1}]");
+        QTest::newRow("200 ill-formed UTF-8 in plain text")
+            << 200 << QByteArray("caf\xe9 \xc0\xaf")
+            << QString::fromUtf8("{\"message\":\"caf\uFFFD \uFFFD\uFFFD\",\"status\":\"fail\"}");
+        QTest::newRow("200 byte order mark before JSON")
+            << 200 << QByteArray("\xEF\xBB\xBF{\"a\":1}") << R"({"a":1})";
+        QTest::newRow("401 ill-formed UTF-8 in a value")
+            << 401 << QByteArray("{\"message\":\"\xff\"}")
+            << QString::fromUtf8("{\"message\":\"\uFFFD\"}");
         QTest::newRow("201 object") << 201 << QByteArray(R"({"b":true})") << R"({"b":true})";
         QTest::newRow("401 json message")
             << 401 << QByteArray(R"({"message":"expired"})") << R"({"message":"expired"})";

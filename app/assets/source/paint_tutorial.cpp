@@ -1,8 +1,9 @@
 // Paints the tutorial's five pictures (the "IOS" state: an iPhone showing the
 // app at the step the page's title names) into app/assets. Not part of the
-// build; run by hand after changing a drawing:
-//   g++ -std=c++20 -fPIC paint_tutorial.cpp $(pkg-config --cflags --libs Qt6Gui) -o
-//   /tmp/paint_tutorial QT_QPA_PLATFORM=offscreen /tmp/paint_tutorial app/assets
+// build; run by hand from the repository's top after changing a drawing:
+//   qt=$(pkg-config --cflags --libs Qt6Gui)
+//   g++ -std=c++20 -fPIC app/assets/source/paint_tutorial.cpp $qt -o build/paint_tutorial
+//   QT_QPA_PLATFORM=offscreen build/paint_tutorial app/assets
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
