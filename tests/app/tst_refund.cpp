@@ -64,6 +64,13 @@ class TestRefund : public QObject
         toMethods();
         method().tap(QStringLiteral("refundMethodBtn%1").arg(entry));
         method().tap(QStringLiteral("nextBtn"));
+        answerQuote(404, {});
+    }
+    // The quote the form asked for on opening.
+    void answerQuote(int status, const QByteArray& body)
+    {
+        QCOMPARE(f->lastPath(), QStringLiteral("/mobile/refund/quote"));
+        f->answer(body, status);
     }
     template <class Form> void chooseReason(Form& form, int row, bool fetch = true)
     {
@@ -215,7 +222,11 @@ private slots:
         QCOMPARE(path(), QStringLiteral("main/myOrder/refund/") + screen);
         QVERIFY(method().isVisible()); // beneath the form it opened
         QCOMPARE(refund().bankId, paymentMethod == "2" ? QString() : QStringLiteral("7"));
-        QCOMPARE(f->t.http.count(), 2);
+        // The terms' methods, then the form's quote of what comes back.
+        const bool formShown = screen != QLatin1String("method");
+        QCOMPARE(f->t.http.count(), formShown ? 3 : 2);
+        if (formShown)
+            QCOMPARE(f->t.http.last().url.path(), QStringLiteral("/mobile/refund/quote"));
     }
 
     void backToTheTermsAndOnFetchesTheMethodsAgain()
@@ -269,7 +280,7 @@ private slots:
         f->myOrder().tap(QStringLiteral("refundBtn"));
         toForm(0);
         bank().tap(QStringLiteral("selectBankBtn"));
-        QCOMPARE(f->t.http.count(), sent + 2);
+        QCOMPARE(f->t.http.count(), sent + 3);
         QCOMPARE(f->lastPath(), QStringLiteral("/mobile/manifest/refund/bank"));
     }
 

@@ -1,8 +1,15 @@
 #include "movieclips/application/BookingRows.h"
 
+#include "utils/FormatText.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 namespace movieclips::application {
 
@@ -80,7 +87,51 @@ BookingRows::Row rowOf(const Entry& entry)
     return row;
 }
 
+QString idr(qint64 amount)
+{
+    return QStringLiteral("IDR ") + utils::FormatText::money(double(amount));
+}
+
+// The optional lists at the booking's own index.
+void addExtras(BookingRows::Row& row, const Reply& reply, qsizetype i)
+{
+    const auto at = [&](const char* key) { return reply.list(QString::fromLatin1(key)).at(i); };
+    const QJsonValue state = at("refundState");
+    if (row.look == BookingRows::CANCEL && state.isString() && !state.toString().isEmpty()) {
+        row.refunded = true;
+        QStringList lines;
+        const std::optional<qint64> amount = Reply::amountOf(at("refundAmount"));
+        const QString to = Reply::textOf(at("refundTo"));
+        if (amount)
+            lines << QStringLiteral("Refund: ") + idr(*amount) +
+                         (to.isEmpty() ? QString() : QStringLiteral(" to ") + to);
+        else if (!to.isEmpty())
+            lines << QStringLiteral("Refund to ") + to;
+        const QString asked = BookingRows::readableMoment(Reply::textOf(at("refundRequestedAt")));
+        if (!asked.isEmpty())
+            lines << QStringLiteral("Requested ") + asked;
+        lines << (state.toString() == QLatin1String("sent")
+                      ? QStringLiteral("The refund has been sent.")
+                      : QStringLiteral("The refund is on its way."));
+        row.textRefund = lines.join(QLatin1Char('\n'));
+    }
+    const QString replaced = Reply::textOf(at("replacesBookingId"));
+    if (row.look == BookingRows::PENDING && !replaced.isEmpty())
+        row.textReplaces = QStringLiteral("This is the move of booking %1 to a new trip. If it is "
+                                          "not paid by its payment deadline, the move lapses and "
+                                          "booking %1 stays as it was.")
+                               .arg(replaced);
+}
+
 } // namespace
+
+QString BookingRows::readableMoment(const QString& iso)
+{
+    const QDateTime moment = QDateTime::fromString(iso, Qt::ISODate);
+    if (!moment.isValid())
+        return {};
+    return QLocale(QLocale::English).toString(moment, QStringLiteral("ddd, d MMM yyyy, HH:mm"));
+}
 
 bool BookingRows::Row::reschedulable() const
 {
@@ -106,7 +157,8 @@ BookingRows::BookingRows(const net::Reply& reply)
             entry[c] = columns[c].at(i);
         if (!std::all_of(entry.begin(), entry.end(), present))
             continue;
-        const Row row = rowOf(entry);
+        Row row = rowOf(entry);
+        addExtras(row, reply, i);
         if (const int list = listOf(row.look); list >= 0)
             m_lists[list].append(row);
     }
@@ -164,6 +216,9 @@ BookingRows::Detail BookingRows::detail(const Row& row) const
     detail.actionsShown = row.look == PAID;
     detail.rescheduleEnabled = detail.actionsShown && row.reschedulable();
     detail.refundEnabled = detail.actionsShown && row.refundable();
+    detail.refunded = row.refunded;
+    detail.textRefund = row.textRefund;
+    detail.textReplaces = row.textReplaces;
     return detail;
 }
 

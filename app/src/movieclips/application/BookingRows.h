@@ -33,6 +33,11 @@ public:
         QString seatQty;
         QJsonValue canReschedule; // as received
         QJsonValue canRefund;     // as received
+        // Sent by some servers only: a cancelled booking whose money comes
+        // back, and the booking a move replaces; "" when not sent.
+        bool refunded = false;
+        QString textRefund;
+        QString textReplaces;
 
         bool reschedulable() const;
         bool refundable() const;
@@ -55,6 +60,9 @@ public:
         bool actionsShown = false;
         bool rescheduleEnabled = false;
         bool refundEnabled = false;
+        bool refunded = false;
+        QString textRefund;
+        QString textReplaces;
     };
 
     // The numbers of the status picker, in its order.
@@ -80,6 +88,9 @@ public:
     // before the first blank, the time after it without its fraction.
     static QString dateOf(const QString& bookingTime);
     static QString timeOf(const QString& bookingTime);
+    // An ISO moment as "Sat, 26 Dec 2026, 19:30" in its own offset; "" when
+    // it does not read.
+    static QString readableMoment(const QString& iso);
 
 private:
     static inline const std::array<QString, 3> LOOKS = {PENDING, PAID, CANCEL};

@@ -80,7 +80,7 @@ Item {
             }
             InfoBlock {
                 heading: "Opening hours"
-                body: "Every day 04:30 – 22:00\nFirst departure 05:00, last departure 21:00\nCheck-in closes 10 minutes before departure."
+                body: "Every day 04:30 – 22:00\nFirst departure 05:00, last departure 21:00\nCheck in 30 minutes before departure."
             }
             InfoBlock {
                 heading: "How to get there"

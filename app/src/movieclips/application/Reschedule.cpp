@@ -90,6 +90,33 @@ QString Reschedule::rescheduleFeeText() const
     return fee.isEmpty() ? QString() : QStringLiteral("IDR ") + fee;
 }
 
+QVariantList Reschedule::breakdown() const
+{
+    if (!isRescheduleMade)
+        return quote ? quote->lines(seatsInWords()) : QVariantList();
+    const auto due = qint64(insufficientPayment);
+    if (quote && quote->amountDue() == due)
+        return quote->lines(seatsInWords());
+    std::optional<qint64> fee;
+    const QJsonValue sent = payment.toObject().value(u"rescheduleFee");
+    if (!sent.isUndefined() && !sent.isNull())
+        fee = net::Reply::amountOf(sent).value_or(0);
+    return reschedule::RescheduleQuote::linesOfMove(due, fee);
+}
+
+QString Reschedule::breakdownNote() const
+{
+    if (!quote || (isRescheduleMade && quote->amountDue() != qint64(insufficientPayment)))
+        return {};
+    return quote->note();
+}
+
+QString Reschedule::seatsInWords() const
+{
+    return m_trip.tempQty == QLatin1String("2") ? QStringLiteral("2 seats")
+                                                : QStringLiteral("1 seat");
+}
+
 QString Reschedule::path() const
 {
     return m_screens->isOnFirstState() ? QString()

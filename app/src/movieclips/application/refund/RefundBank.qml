@@ -72,6 +72,12 @@ Rectangle {
                 label: "Reason"
                 hintText: "Why do you want a refund?"
             }
+            Breakdown {
+                objectName: "quoteMc"
+                lines: screen.controller.quoteLines
+                note: (screen.controller.textRefundWhen !== ""
+                       ? screen.controller.textRefundWhen + ". " : "") + screen.controller.textQuoteNote
+            }
         }
     }
 
