@@ -140,6 +140,9 @@ void RefundForm::openList(std::optional<QJsonArray>& held, const Send& send,
         held = reply.list(QStringLiteral("refund"));
         popup().destroy();
         open(*held);
+        // A list asked for before the quote came took its place on the channel.
+        if (!m_quoteAnswered)
+            requestQuote();
     });
 }
 
