@@ -3,7 +3,6 @@
 #include <QJsonDocument>
 #include <QVariant>
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -62,28 +61,6 @@ QString Reply::textOf(const QJsonValue& value)
     default:
         return {};
     }
-}
-
-std::optional<qint64> Reply::amountOf(const QJsonValue& value)
-{
-    if (value.isDouble()) {
-        const double number = value.toDouble();
-        if (number >= 0 && number <= double(MAX_AMOUNT) && number == std::floor(number))
-            return qint64(number);
-        return std::nullopt;
-    }
-    if (!value.isString())
-        return std::nullopt;
-    const QString digits = value.toString();
-    if (digits.isEmpty() || digits.size() > 12 ||
-        !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return std::nullopt;
-    return digits.toLongLong();
-}
-
-std::optional<qint64> Reply::amount(const QString& key) const
-{
-    return has(key) ? amountOf(field(key)) : std::nullopt;
 }
 
 QString Reply::text(const QString& key) const

@@ -35,13 +35,6 @@ public:
     // The same rules for a value taken out of a reply (list rows).
     static QString textOf(const QJsonValue& value);
 
-    // The highest amount in rupiah a reply may carry; twice it still fits.
-    static constexpr qint64 MAX_AMOUNT = 999'999'999'999;
-    // A whole amount in rupiah, 0 to MAX_AMOUNT, as a JSON number or a text
-    // of digits; anything else is nothing, never 0.
-    std::optional<qint64> amount(const QString& key) const;
-    static std::optional<qint64> amountOf(const QJsonValue& value);
-
     // The reply text as the channel writes it to debug output.
     QString toDebugText() const;
 

@@ -1,10 +1,10 @@
 #include "movieclips/application/BookingRows.h"
 
 #include "utils/FormatText.h"
+#include "utils/ReplyAmount.h"
+#include "utils/TripTime.h"
 
-#include <QDateTime>
-#include <QLocale>
-#include <QStringList>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -78,8 +78,9 @@ BookingRows::Row rowOf(const Entry& entry)
     const QString time = Reply::textOf(entry[Time]);
     row.textTime = QStringLiteral("Time: ") + BookingRows::timeOf(time);
     row.textDate = QStringLiteral("Date: ") + BookingRows::dateOf(time);
-    row.textRoute = QStringLiteral("Route: ") + Reply::textOf(entry[Departure]) +
-                    QStringLiteral(" - ") + Reply::textOf(entry[Destination]);
+    row.from = Reply::textOf(entry[Departure]);
+    row.to = Reply::textOf(entry[Destination]);
+    row.textRoute = QStringLiteral("Route: ") + row.from + QStringLiteral(" - ") + row.to;
     row.seatQty = Reply::textOf(entry[Quantity]);
     row.bookingId = Reply::textOf(entry[BookingId]);
     row.canReschedule = entry[CanReschedule];
@@ -87,51 +88,105 @@ BookingRows::Row rowOf(const Entry& entry)
     return row;
 }
 
+// The optional lists, read once: a booking's entry is at its index, null
+// when the list or its entry is missing.
+class Additions
+{
+public:
+    explicit Additions(const Reply& reply)
+    {
+        for (const char* key : KEYS)
+            m_lists.append(reply.list(QLatin1String(key)));
+    }
+    QJsonValue at(const char* key, qsizetype index) const
+    {
+        const auto found = std::find_if(std::begin(KEYS), std::end(KEYS),
+                                        [&](const char* k) { return qstrcmp(k, key) == 0; });
+        const QJsonArray& list = m_lists.at(found - std::begin(KEYS));
+        return index < list.size() ? list.at(index) : QJsonValue(QJsonValue::Null);
+    }
+    QString text(const char* key, qsizetype index) const
+    {
+        const QJsonValue value = at(key, index);
+        return value.isString() || value.isDouble() ? Reply::textOf(value) : QString();
+    }
+
+private:
+    static constexpr const char* KEYS[] = {
+        "bookingNumber", "replacesBookingId", "amountDue",    "payBefore", "virtualAccount",
+        "ticket",        "refundState",       "refundAmount", "refundTo",  "refundRequestedAt"};
+    QList<QJsonArray> m_lists;
+};
+
+bool isDigits(const QString& text, int most)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return !text.isEmpty() && text.size() <= most && digits.match(text).hasMatch();
+}
+
+} // namespace
+
+namespace {
+
+void readAdditions(const Additions& more, qsizetype i, BookingRows::Row* row)
+{
+    row->bookingNumber = more.text("bookingNumber", i);
+    if (const QString moves = more.text("replacesBookingId", i); isDigits(moves, 18))
+        row->replacesBookingId = moves;
+    if (row->look == BookingRows::PENDING) {
+        row->amountDue = utils::ReplyAmount::read(more.at("amountDue", i));
+        row->payBefore = utils::TripTime::readIso(more.text("payBefore", i));
+        if (const QString account = more.text("virtualAccount", i); isDigits(account, 32))
+            row->virtualAccountNumber = account;
+    } else if (row->look == BookingRows::PAID) {
+        if (const QJsonValue code = more.at("ticket", i); code.isString())
+            row->ticket = code.toString();
+    } else if (row->look == BookingRows::CANCEL) {
+        const QString state = more.text("refundState", i);
+        if (state == QLatin1String("requested") || state == QLatin1String("sent")) {
+            row->refundState = state;
+            row->refundAmount = utils::ReplyAmount::read(more.at("refundAmount", i));
+            if (const QJsonValue to = more.at("refundTo", i); to.isString())
+                row->refundTo = to.toString();
+            row->refundRequestedAt = utils::TripTime::readIso(more.text("refundRequestedAt", i));
+        }
+    }
+}
+
 QString idr(qint64 amount)
 {
     return QStringLiteral("IDR ") + utils::FormatText::money(double(amount));
 }
 
-// The optional lists at the booking's own index.
-void addExtras(BookingRows::Row& row, const Reply& reply, qsizetype i)
+// Where a refunded booking's money goes, and since when.
+QString refundText(const BookingRows::Row& row)
 {
-    const auto at = [&](const char* key) { return reply.list(QString::fromLatin1(key)).at(i); };
-    const QJsonValue state = at("refundState");
-    if (row.look == BookingRows::CANCEL && state.isString() && !state.toString().isEmpty()) {
-        row.refunded = true;
-        QStringList lines;
-        const std::optional<qint64> amount = Reply::amountOf(at("refundAmount"));
-        const QString to = Reply::textOf(at("refundTo"));
-        if (amount)
-            lines << QStringLiteral("Refund: ") + idr(*amount) +
-                         (to.isEmpty() ? QString() : QStringLiteral(" to ") + to);
-        else if (!to.isEmpty())
-            lines << QStringLiteral("Refund to ") + to;
-        const QString asked = BookingRows::readableMoment(Reply::textOf(at("refundRequestedAt")));
-        if (!asked.isEmpty())
-            lines << QStringLiteral("Requested ") + asked;
-        lines << (state.toString() == QLatin1String("sent")
-                      ? QStringLiteral("The refund has been sent.")
-                      : QStringLiteral("The refund is on its way."));
-        row.textRefund = lines.join(QLatin1Char('\n'));
-    }
-    const QString replaced = Reply::textOf(at("replacesBookingId"));
-    if (row.look == BookingRows::PENDING && !replaced.isEmpty())
-        row.textReplaces = QStringLiteral("This is the move of booking %1 to a new trip. If it is "
-                                          "not paid by its payment deadline, the move lapses and "
-                                          "booking %1 stays as it was.")
-                               .arg(replaced);
+    if (row.refundState.isEmpty())
+        return {};
+    QStringList lines;
+    if (row.refundAmount)
+        lines << QStringLiteral("Refund: ") + idr(*row.refundAmount) +
+                     (row.refundTo.isEmpty() ? QString() : QStringLiteral(" to ") + row.refundTo);
+    else if (!row.refundTo.isEmpty())
+        lines << QStringLiteral("Refund to ") + row.refundTo;
+    if (row.refundRequestedAt.isValid())
+        lines << QStringLiteral("Requested ") + utils::TripTime::dateAndTime(row.refundRequestedAt);
+    lines << (row.refundState == QLatin1String("sent")
+                  ? QStringLiteral("The refund has been sent.")
+                  : QStringLiteral("The refund is on its way."));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString replacesText(const BookingRows::Row& row)
+{
+    if (row.look != BookingRows::PENDING || row.replacesBookingId.isEmpty())
+        return {};
+    return QStringLiteral("This is the move of booking %1 to a new trip. If it is not paid by its "
+                          "payment deadline, the move lapses and booking %1 stays as it was.")
+        .arg(row.replacesBookingId);
 }
 
 } // namespace
-
-QString BookingRows::readableMoment(const QString& iso)
-{
-    const QDateTime moment = QDateTime::fromString(iso, Qt::ISODate);
-    if (!moment.isValid())
-        return {};
-    return QLocale(QLocale::English).toString(moment, QStringLiteral("ddd, d MMM yyyy, HH:mm"));
-}
 
 bool BookingRows::Row::reschedulable() const
 {
@@ -151,6 +206,7 @@ BookingRows::BookingRows(const net::Reply& reply)
         columns[c] = reply.list(columnKeys()[c]);
         whole = std::min(whole, columns[c].size());
     }
+    const Additions more(reply);
     for (qsizetype i = 0; i < whole; ++i) {
         Entry entry;
         for (int c = 0; c < ColumnCount; ++c)
@@ -158,9 +214,10 @@ BookingRows::BookingRows(const net::Reply& reply)
         if (!std::all_of(entry.begin(), entry.end(), present))
             continue;
         Row row = rowOf(entry);
-        addExtras(row, reply, i);
-        if (const int list = listOf(row.look); list >= 0)
+        if (const int list = listOf(row.look); list >= 0) {
+            readAdditions(more, i, &row);
             m_lists[list].append(row);
+        }
     }
     m_payments = reply.list(QStringLiteral("payment"));
 }
@@ -181,6 +238,25 @@ int BookingRows::listOf(const QString& look)
 BookingRows::Counts BookingRows::counts() const
 {
     return {int(rows(PENDING).size()), 0, int(rows(PAID).size()), int(rows(CANCEL).size())};
+}
+
+QStringList BookingRows::paidBookingIds() const
+{
+    QStringList ids;
+    for (const Row& row : rows(PAID))
+        ids << row.bookingId;
+    return ids;
+}
+
+QList<utils::TicketStore::Ticket> BookingRows::paidTickets() const
+{
+    QList<utils::TicketStore::Ticket> tickets;
+    for (const Row& row : rows(PAID)) {
+        if (const auto ticket =
+                utils::TicketStore::Ticket::make(row.bookingId, row.ticket, row.from, row.to))
+            tickets.append(*ticket);
+    }
+    return tickets;
 }
 
 QString BookingRows::virtualAccount(const QString& bookingId) const
@@ -212,13 +288,14 @@ BookingRows::Detail BookingRows::detail(const Row& row) const
     detail.textDate = row.textDate;
     detail.textRoute = row.textRoute;
     detail.textSeatQuantity = QStringLiteral("Seat quantity: ") + row.seatQty;
-    detail.virtualAccount = virtualAccount(row.bookingId);
+    detail.virtualAccount = row.virtualAccountNumber.isEmpty() ? virtualAccount(row.bookingId)
+                                                               : row.virtualAccountNumber;
     detail.actionsShown = row.look == PAID;
     detail.rescheduleEnabled = detail.actionsShown && row.reschedulable();
     detail.refundEnabled = detail.actionsShown && row.refundable();
-    detail.refunded = row.refunded;
-    detail.textRefund = row.textRefund;
-    detail.textReplaces = row.textReplaces;
+    detail.refunded = row.isRefunded();
+    detail.textRefund = refundText(row);
+    detail.textReplaces = replacesText(row);
     return detail;
 }
 

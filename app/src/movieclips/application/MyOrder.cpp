@@ -36,7 +36,7 @@ QList<QVariantMap> rowsOf(const QList<BookingRows::Row>& rows)
                      {QStringLiteral("textRoute"), row.textRoute},
                      {QStringLiteral("bookingId"), row.bookingId},
                      {QStringLiteral("seatQty"), row.seatQty},
-                     {QStringLiteral("refunded"), row.refunded}});
+                     {QStringLiteral("refunded"), row.isRefunded()}});
     }
     return maps;
 }

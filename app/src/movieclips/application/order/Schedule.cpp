@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/RowModel.h"
 #include "utils/FormatText.h"
+#include "utils/ReplyAmount.h"
 
 #include <algorithm>
 
@@ -78,14 +79,14 @@ bool Schedule::isFull(const QJsonObject& departure, int passengers)
 {
     if (!departure.contains(u"seatsLeft"))
         return false;
-    const std::optional<qint64> left = net::Reply::amountOf(departure.value(u"seatsLeft"));
+    const std::optional<qint64> left = utils::ReplyAmount::read(departure.value(u"seatsLeft"));
     // A count that does not read is no promise of a seat.
     return !left || *left < passengers;
 }
 
 QString Schedule::fareText(const QJsonObject& departure)
 {
-    const std::optional<qint64> fare = net::Reply::amountOf(departure.value(u"price"));
+    const std::optional<qint64> fare = utils::ReplyAmount::read(departure.value(u"price"));
     if (!fare)
         return {};
     return QStringLiteral("IDR ") + utils::FormatText::money(double(*fare)) +
@@ -98,7 +99,7 @@ QString Schedule::seatsLeftText(const QJsonObject& departure, int passengers)
         return {};
     if (isFull(departure, passengers))
         return QStringLiteral("Full");
-    const qint64 left = *net::Reply::amountOf(departure.value(u"seatsLeft"));
+    const qint64 left = *utils::ReplyAmount::read(departure.value(u"seatsLeft"));
     return left == 1 ? QStringLiteral("1 seat left") : QStringLiteral("%1 seats left").arg(left);
 }
 

@@ -2,6 +2,7 @@
 
 #include "net/Reply.h"
 #include "utils/FormatText.h"
+#include "utils/ReplyAmount.h"
 
 #include <QVariantMap>
 
@@ -30,15 +31,16 @@ std::optional<RefundQuote> RefundQuote::from(const net::Reply& reply, const QStr
     if (status != QLatin1String("200") ||
         !reply.equals(QStringLiteral("errorCode"), QStringLiteral("0")))
         return std::nullopt;
-    const auto paid = reply.amount(QStringLiteral("amountPaid"));
-    const auto fee = reply.amount(QStringLiteral("refundFee"));
-    const auto amount = reply.amount(QStringLiteral("refundAmount"));
-    const auto days = reply.amount(QStringLiteral("refundWorkingDays"));
+    const auto paid = utils::ReplyAmount::read(reply.field(QStringLiteral("amountPaid")));
+    const auto fee = utils::ReplyAmount::read(reply.field(QStringLiteral("refundFee")));
+    const auto amount = utils::ReplyAmount::read(reply.field(QStringLiteral("refundAmount")));
+    const auto days = utils::ReplyAmount::read(reply.field(QStringLiteral("refundWorkingDays")));
     if (!paid || !fee || !amount || !days || *days < 1 || *days > 366)
         return std::nullopt;
     qint64 kept = 0;
     if (reply.has(QStringLiteral("rescheduleFeesKept"))) {
-        const auto read = reply.amount(QStringLiteral("rescheduleFeesKept"));
+        const auto read =
+            utils::ReplyAmount::read(reply.field(QStringLiteral("rescheduleFeesKept")));
         if (!read)
             return std::nullopt;
         kept = *read;
