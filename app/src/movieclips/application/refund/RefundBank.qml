@@ -28,6 +28,7 @@ Rectangle {
             SectionHeading {
                 title: "Refund to a bank account"
                 subtitle: "The account must be in the name you give here."
+                          + (screen.controller.textQuoteHeadline !== "" ? "\n" + screen.controller.textQuoteHeadline : "")
             }
             FormField {
                 x: Theme.pageMargin

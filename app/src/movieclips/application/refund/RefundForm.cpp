@@ -69,6 +69,14 @@ QString RefundForm::textRefundWhen() const
     return m_quote ? m_quote->whenText() : QString();
 }
 
+QString RefundForm::textQuoteHeadline() const
+{
+    if (!m_quote)
+        return {};
+    return QStringLiteral("You get back %1, %2; the details are below the form.")
+        .arg(m_quote->refundAmountText(), m_quote->whenText().toLower());
+}
+
 QString RefundForm::textQuoteNote() const
 {
     if (m_quote)

@@ -49,6 +49,8 @@ class RefundForm : public movieclips::application::refund::RefundScreen
     Q_PROPERTY(QString textRefundAmount READ textRefundAmount NOTIFY quoteChanged)
     Q_PROPERTY(QString textRefundWhen READ textRefundWhen NOTIFY quoteChanged)
     Q_PROPERTY(QString textQuoteNote READ textQuoteNote NOTIFY quoteChanged)
+    // The quote in one line for the top of the form; "" without a quote.
+    Q_PROPERTY(QString textQuoteHeadline READ textQuoteHeadline NOTIFY quoteChanged)
 public:
     static inline const QString QUOTE_PENDING = QStringLiteral("Working out your refund…");
     static inline const QString QUOTE_ABSENT =
@@ -75,6 +77,7 @@ public:
     QString textRefundAmount() const;
     QString textRefundWhen() const;
     QString textQuoteNote() const;
+    QString textQuoteHeadline() const;
     const std::optional<RefundQuote>& quote() const { return m_quote; }
 
     // Asks for the quote on the first showing of the run.

@@ -28,6 +28,7 @@ Rectangle {
             SectionHeading {
                 title: "Refund to GoPay"
                 subtitle: "The wallet of the phone number you give here receives the money."
+                          + (screen.controller.textQuoteHeadline !== "" ? "\n" + screen.controller.textQuoteHeadline : "")
             }
             FormField {
                 x: Theme.pageMargin
