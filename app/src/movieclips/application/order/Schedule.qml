@@ -115,12 +115,11 @@ Item {
                             name: slot.name
                             controller: screen.controller
                             Accessible.role: Accessible.RadioButton
-                            Accessible.name: slot.labelText
-                                + (slot.fare !== "" ? ", " + slot.fare : "")
-                                + (slot.detail !== "" ? ", " + slot.detail : "")
-                                + (slot.chosen ? ", chosen" : "")
                             Accessible.checkable: true
                             Accessible.checked: slot.chosen
+                            Accessible.name: slot.labelText
+                                + (slot.fare !== "" ? ", " + slot.fare : "")
+                                + (slot.seatsLeft !== "" ? ", " + slot.seatsLeft : "")
                         }
                     }
                 }
