@@ -93,6 +93,56 @@ private slots:
         QCOMPARE(s->selectedTimeSchedule(), closed ? -1 : 0);
     }
 
+    void aDepartureWithTooFewSeatsLeftIsFull_data()
+    {
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<QJsonValue>("seatsLeft");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one passenger, none left") << "1" << QJsonValue(0) << true << "Full";
+        QTest::newRow("one passenger, one left") << "1" << QJsonValue(1) << false << "1 seat left";
+        QTest::newRow("two passengers, one left") << "2" << QJsonValue(1) << true << "Full";
+        QTest::newRow("two passengers, two left")
+            << "2" << QJsonValue(2) << false << "2 seats left";
+        QTest::newRow("two passengers, as text")
+            << "2" << QJsonValue("5") << false << "5 seats left";
+        QTest::newRow("not a count") << "1" << QJsonValue("many") << true << "Full";
+        QTest::newRow("negative") << "1" << QJsonValue(-3) << true << "Full";
+        QTest::newRow("not sent") << "2" << QJsonValue(QJsonValue::Undefined) << false << "";
+    }
+
+    void aDepartureWithTooFewSeatsLeftIsFull()
+    {
+        QFETCH(QString, qty);
+        QFETCH(QJsonValue, seatsLeft);
+        QFETCH(bool, full);
+        QFETCH(QString, shown);
+        QJsonObject tight = departure(QStringLiteral("41"), QStringLiteral("14:00"));
+        if (!seatsLeft.isUndefined())
+            tight.insert(QStringLiteral("seatsLeft"), seatsLeft);
+        f->order->trip().tempQty = qty;
+        Schedule* s =
+            showSchedule({tight, departure(QStringLiteral("42"), QStringLiteral("15:00"))},
+                         QStringLiteral("2026-12-24"));
+        QCOMPARE(s->timeSchedules()->value(0, QStringLiteral("full")).toBool(), full);
+        QCOMPARE(s->timeSchedules()->value(0, QStringLiteral("seatsLeft")).toString(), shown);
+        QCOMPARE(s->timeSchedules()->value(0, QStringLiteral("fare")).toString(),
+                 QStringLiteral("IDR 85,000 a seat"));
+        s->tap(QStringLiteral("timeSchedule0"));
+        QCOMPARE(s->selectedTimeSchedule(), full ? -1 : 0);
+        s->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(f->t.http.count(), full ? 0 : 1);
+    }
+
+    void theVehicleIsNamedInWords()
+    {
+        Schedule* s = showSchedule({departure(QStringLiteral("1"), QStringLiteral("08:00"))});
+        QCOMPARE(s->textClass(), QStringLiteral("12-seat minibus"));
+        QCOMPARE(Schedule::classInWords(QStringLiteral("1")), QStringLiteral("8-seat van"));
+        QCOMPARE(Schedule::classInWords(QStringLiteral("3")), QStringLiteral("40-seat coach"));
+        QCOMPARE(Schedule::classInWords(QStringLiteral("9")), QString());
+    }
+
     void slotsFillRowsOfThree()
     {
         QJsonArray seven;

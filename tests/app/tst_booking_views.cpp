@@ -22,9 +22,11 @@ const QByteArray routes =
     R"({"routes":[{"id":7,"routeDescription":"Blok M - Dipati Ukur","routeClass":2}]})";
 const QByteArray departures = R"({"manifests":[
     {"id":51,"departureTime":"06:00:00","name":"06:00:00","price":150000,"status":true},
-    {"id":52,"departureTime":"08:00:00","name":"08:00:00","price":150000,"status":true},
+    {"id":52,"departureTime":"08:00:00","name":"08:00:00","price":150000,"status":true,
+     "seatsLeft":7},
     {"id":53,"departureTime":"10:00:00","name":"10:00:00","price":150000,"status":false},
-    {"id":54,"departureTime":"13:00:00","name":"13:00:00","price":150000,"status":true},
+    {"id":54,"departureTime":"13:00:00","name":"13:00:00","price":150000,"status":true,
+     "seatsLeft":1},
     {"id":55,"departureTime":"16:30:00","name":"16:30:00","price":165000,"status":true}]})";
 const QByteArray seatsTaken =
     R"({"bookingSeats":[{"seatNumber":1},{"seatNumber":5},{"seatNumber":6}]})";
@@ -108,6 +110,11 @@ private slots:
         QCOMPARE(label(), QStringLiteral("schedule"));
 
         tap(QStringLiteral("timeSchedule2")); // closed
+        QCOMPARE(order()->screens()->screen()->property("selectedTimeSchedule").toInt(), -1);
+        // One seat left for two passengers: shown full, and no control at all.
+        QVERIFY(!view->item(QStringLiteral("timeSchedule3"))->isEnabled());
+        QVERIFY(view->item(QStringLiteral("timeSchedule1"))->isEnabled());
+        tap(QStringLiteral("timeSchedule3"));
         QCOMPARE(order()->screens()->screen()->property("selectedTimeSchedule").toInt(), -1);
         tap(QStringLiteral("timeSchedule1"));
         shot(QStringLiteral("4-schedule"));

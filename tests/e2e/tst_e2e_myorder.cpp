@@ -166,6 +166,10 @@ private slots:
 
         auto& bank = *refund().refundBankMc();
         QVERIFY(bank.isVisible());
+        // What the form promises before anything is sent.
+        QTRY_VERIFY_WITH_TIMEOUT(!bank.textRefundAmount().isEmpty(), 10000);
+        const QString promised = bank.textRefundAmount();
+        QVERIFY(bank.textRefundWhen().contains(QStringLiteral("14 working days")));
         bank.tap(QStringLiteral("selectBankBtn"));
         auto& banks = *refund().selectBankMc();
         QTRY_VERIFY_WITH_TIMEOUT(banks.isVisible(), 10000);
@@ -183,9 +187,11 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(popup().state(), QStringLiteral("confirmationDialog"), 10000);
         QCOMPARE(popup().confirmationDialog()->header(), QString());
-        QVERIFY2(
-            popup().confirmationDialog()->message().startsWith(QStringLiteral("Your refund of")),
-            qPrintable(popup().confirmationDialog()->message()));
+        QVERIFY2(popup().confirmationDialog()->message().startsWith(
+                     QStringLiteral("Your refund of ") + promised + QLatin1Char(' ')),
+                 qPrintable(popup().confirmationDialog()->message() + " / " + promised));
+        QVERIFY(
+            popup().confirmationDialog()->message().contains(QStringLiteral("14 working days")));
         popup().confirmationDialog()->tap(QStringLiteral("okBtn"));
         QVERIFY(!refund().isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(popup().state(), QStringLiteral("blank"), 10000);
@@ -201,6 +207,11 @@ private slots:
         QCOMPARE(myOrder().bookingId(), bookingId);
         QVERIFY(!myOrder().reButtonMenuVisible());
         QVERIFY(!myOrder().refundEnabled());
+        // Told apart from a cancellation, with the amount the form showed.
+        QVERIFY(myOrder().detailRefunded());
+        QVERIFY2(myOrder().textRefund().startsWith(QStringLiteral("Refund: ") + promised +
+                                                   QStringLiteral(" to ")),
+                 qPrintable(myOrder().textRefund()));
     }
 };
 

@@ -255,11 +255,22 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        shown<ReEnterPassengerData>()->tap(QStringLiteral("nextBtn"));
+        // The summary tells the amount before the move is made.
+        auto* summary = shown<ReEnterPassengerData>();
+        QTRY_VERIFY_WITH_TIMEOUT(!summary->breakdown().isEmpty(), 10000);
+        const QVariantMap due = summary->breakdown().constLast().toMap();
+        QCOMPARE(due.value(QStringLiteral("name")).toString(),
+                 QStringLiteral("textInsufficientPayment"));
+        const QString promised = due.value(QStringLiteral("value")).toString();
+        const QVariantList breakdown = summary->breakdown();
+        QVERIFY2(promised.startsWith(QStringLiteral("IDR ")), qPrintable(promised));
+
+        summary->tap(QStringLiteral("nextBtn"));
         idle();
         QVERIFY2(dialogText().startsWith(
-                     QStringLiteral("Reschedule success \nInsufficient Payment: IDR ")),
-                 qPrintable(dialogText()));
+                     QStringLiteral("Reschedule success \nInsufficient Payment: ") + promised),
+                 qPrintable(dialogText() + " / " + promised));
+        QCOMPARE(reschedule->insufficientPaymentText(), promised);
         QVERIFY(reschedule->insufficientPayment > 0);
         QCOMPARE(reschedule->bookingIdOld, bookingId);
         QVERIFY(reschedule->bookingId != bookingId);
@@ -281,6 +292,8 @@ private slots:
                 !reschedule->trip().ATMCompanyCode.isEmpty());
         QCOMPARE(result->textNoVa(),
                  reschedule->trip().ATMCompanyCode + reschedule->trip().ATMToken);
+        // The result adds up to the same amount, line for line.
+        QCOMPARE(result->breakdown(), breakdown);
         QVERIFY(phone->device.openedUrls.isEmpty());
 
         // The old seats stay held until the new trip is paid.

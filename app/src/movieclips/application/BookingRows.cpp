@@ -1,5 +1,6 @@
 #include "movieclips/application/BookingRows.h"
 
+#include "utils/FormatText.h"
 #include "utils/ReplyAmount.h"
 #include "utils/TripTime.h"
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 namespace movieclips::application {
 
@@ -151,6 +153,39 @@ void readAdditions(const Additions& more, qsizetype i, BookingRows::Row* row)
     }
 }
 
+QString idr(qint64 amount)
+{
+    return QStringLiteral("IDR ") + utils::FormatText::money(double(amount));
+}
+
+// Where a refunded booking's money goes, and since when.
+QString refundText(const BookingRows::Row& row)
+{
+    if (row.refundState.isEmpty())
+        return {};
+    QStringList lines;
+    if (row.refundAmount)
+        lines << QStringLiteral("Refund: ") + idr(*row.refundAmount) +
+                     (row.refundTo.isEmpty() ? QString() : QStringLiteral(" to ") + row.refundTo);
+    else if (!row.refundTo.isEmpty())
+        lines << QStringLiteral("Refund to ") + row.refundTo;
+    if (row.refundRequestedAt.isValid())
+        lines << QStringLiteral("Requested ") + utils::TripTime::dateAndTime(row.refundRequestedAt);
+    lines << (row.refundState == QLatin1String("sent")
+                  ? QStringLiteral("The refund has been sent.")
+                  : QStringLiteral("The refund is on its way."));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString replacesText(const BookingRows::Row& row)
+{
+    if (row.look != BookingRows::PENDING || row.replacesBookingId.isEmpty())
+        return {};
+    return QStringLiteral("This is the move of booking %1 to a new trip. If it is not paid by its "
+                          "payment deadline, the move lapses and booking %1 stays as it was.")
+        .arg(row.replacesBookingId);
+}
+
 } // namespace
 
 bool BookingRows::Row::reschedulable() const
@@ -271,6 +306,9 @@ BookingRows::Detail BookingRows::detail(const Row& row) const
     detail.actionsShown = row.look == PAID;
     detail.rescheduleEnabled = detail.actionsShown && row.reschedulable();
     detail.refundEnabled = detail.actionsShown && row.refundable();
+    detail.refunded = row.isRefunded();
+    detail.textRefund = refundText(row);
+    detail.textReplaces = replacesText(row);
     return detail;
 }
 

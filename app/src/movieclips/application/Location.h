@@ -4,6 +4,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 namespace utils {
@@ -34,6 +35,9 @@ public:
     // The list runs down to the bottom edge, the Jakarta page to its bottom bar.
     QRectF listArea() const;
     QRectF jakartaArea() const;
+
+    // The map page of a place's address, for the phone to open.
+    static QUrl mapAddress(const QString& place);
 
     void init() override;
     void show() override;

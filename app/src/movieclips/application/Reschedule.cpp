@@ -11,6 +11,7 @@
 #include "net/Connect.h"
 #include "net/Reply.h"
 #include "utils/FormatText.h"
+#include "utils/ReplyAmount.h"
 
 #include <QJsonObject>
 
@@ -88,6 +89,33 @@ QString Reschedule::rescheduleFeeText() const
 {
     const QString fee = rescheduleFeeMoney(payment);
     return fee.isEmpty() ? QString() : QStringLiteral("IDR ") + fee;
+}
+
+QVariantList Reschedule::breakdown() const
+{
+    if (!isRescheduleMade)
+        return quote ? quote->lines(seatsInWords()) : QVariantList();
+    const auto due = qint64(insufficientPayment);
+    if (quote && quote->amountDue() == due)
+        return quote->lines(seatsInWords());
+    std::optional<qint64> fee;
+    const QJsonValue sent = payment.toObject().value(u"rescheduleFee");
+    if (!sent.isUndefined() && !sent.isNull())
+        fee = utils::ReplyAmount::read(sent).value_or(0);
+    return reschedule::RescheduleQuote::linesOfMove(due, fee);
+}
+
+QString Reschedule::breakdownNote() const
+{
+    if (!quote || (isRescheduleMade && quote->amountDue() != qint64(insufficientPayment)))
+        return {};
+    return quote->note();
+}
+
+QString Reschedule::seatsInWords() const
+{
+    return m_trip.tempQty == QLatin1String("2") ? QStringLiteral("2 seats")
+                                                : QStringLiteral("1 seat");
 }
 
 QString Reschedule::path() const

@@ -13,6 +13,33 @@ ReEnterPassengerData::ReEnterPassengerData(Main& main, Reschedule& reschedule, Q
     : PassengerSummary(main, reschedule, parent), m_reschedule(reschedule),
       m_payNow(new PayNowStep(main, reschedule, {}, this))
 {
+    if (!isRescheduleMade())
+        requestQuote();
+}
+
+void ReEnterPassengerData::requestQuote()
+{
+    // The departure may have changed since the last quote.
+    m_reschedule.quote.reset();
+    // Quietly: a server without quotes still takes the move.
+    net::Connect::rescheduleQuote(this, m_reschedule.bookingId, m_reschedule.trip().manifestsId,
+                                  [this](const net::Reply& reply, const QString& status) {
+                                      if (isRescheduleMade())
+                                          return;
+                                      m_reschedule.quote =
+                                          reschedule::RescheduleQuote::from(reply, status);
+                                      emit barChanged();
+                                  });
+}
+
+QVariantList ReEnterPassengerData::breakdown() const
+{
+    return m_reschedule.breakdown();
+}
+
+QString ReEnterPassengerData::breakdownNote() const
+{
+    return m_reschedule.breakdownNote();
 }
 
 QString ReEnterPassengerData::successText(const QJsonObject& payment)
