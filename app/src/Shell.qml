@@ -6,6 +6,9 @@ import Vantora
 Item {
     id: shell
     required property MainController main
+    focus: true
+    Keys.onBackPressed: shell.main.back()
+    Keys.onEscapePressed: shell.main.back()
     // The view of each label; a label without one shows nothing.
     readonly property var views: ({
         "splashScreen": splashScreenView,

@@ -1,5 +1,6 @@
 #include "BookingFixture.h"
 #include "Main.h"
+#include "core/Message.h"
 #include "mobile/popup/ConfirmationDialog.h"
 #include "mobile/popup/MainPopup.h"
 #include "movieclips/ScreenSwitcher.h"
@@ -163,6 +164,44 @@ private slots:
         QCOMPARE(p->isPromoPanelOpen(), !accepted);
         if (accepted)
             QVERIFY(!p->isAddPromoCodeShown());
+    }
+
+    // A valid code whose amounts cannot be read is not applied: never a free
+    // booking, never "IDR 0" for something unknown.
+    void unreadablePromoAmountsApplyNothing_data()
+    {
+        QTest::addColumn<QByteArray>("discount");
+        QTest::addColumn<QByteArray>("payment");
+        QTest::newRow("payment an object") << QByteArray("50000") << QByteArray(R"({"v":0})");
+        QTest::newRow("payment a word") << QByteArray("50000") << QByteArray(R"("gratis")");
+        QTest::newRow("payment NaN") << QByteArray("50000") << QByteArray(R"("NaN")");
+        QTest::newRow("payment overflow") << QByteArray("50000") << QByteArray(309, '9');
+        QTest::newRow("payment -1") << QByteArray("50000") << QByteArray("-1");
+        QTest::newRow("payment missing") << QByteArray("50000") << QByteArray();
+        QTest::newRow("discount 1e308") << QByteArray("1e308") << QByteArray("250000");
+        QTest::newRow("discount Infinity") << QByteArray(R"("Infinity")") << QByteArray("0");
+    }
+    void unreadablePromoAmountsApplyNothing()
+    {
+        QFETCH(QByteArray, discount);
+        QFETCH(QByteArray, payment);
+        EnterPassengerData* p = showPassenger();
+        QByteArray reply = R"({"promoValid":"1","totalDiscount":)" + discount;
+        if (!payment.isEmpty())
+            reply += R"(,"totalPayment":)" + payment;
+        applyPromo(p, QStringLiteral("HEMAT"), reply + "}");
+        QVERIFY(!p->isPromoResultShown());
+        QVERIFY(!p->isFree());
+        QCOMPARE(f->order->promoCode, QString());
+        QCOMPARE(p->textTotalPayment(), QString());
+        QCOMPARE(f->main->mainPopup()->confirmationDialog()->header(),
+                 QStringLiteral("Vantora error(200)"));
+        QCOMPARE(dialogText(), core::Message::ERROR_HTTP_STATUS_500);
+        f->main->mainPopup()->confirmationDialog()->tap(QStringLiteral("okBtn"));
+        // Next asks how to pay, as for any booking with something to pay.
+        p->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(QUrl(f->t.http.last().url).path(), QStringLiteral("/mobile/manifest/check"));
+        QCOMPARE(label(), QStringLiteral("enterPassengerData"));
     }
 
     void aFreeBookingSkipsThePayment()

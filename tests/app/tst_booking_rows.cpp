@@ -189,6 +189,35 @@ private slots:
         QCOMPARE(detail.textDate, QStringLiteral("Date: 2026-12-24"));
         QCOMPARE(detail.textRoute, QStringLiteral("Route: Jakarta - Bandung"));
     }
+
+    // A seat quantity other than one or two is not taken for two: the booking
+    // is listed, and it cannot be moved, since its new seats cannot be counted.
+    void aQuantityThatIsNotOneOrTwo_data()
+    {
+        QTest::addColumn<QByteArray>("quantity");
+        QTest::addColumn<QString>("seatQty");
+        QTest::newRow("one") << QByteArray("1") << "1";
+        QTest::newRow("two as text") << QByteArray(R"("2")") << "2";
+        QTest::newRow("zero") << QByteArray("0") << "";
+        QTest::newRow("five") << QByteArray("5") << "";
+        QTest::newRow("-1") << QByteArray("-1") << "";
+        QTest::newRow("a half") << QByteArray("1.5") << "";
+        QTest::newRow("a word") << QByteArray(R"("two")") << "";
+        QTest::newRow("an object") << QByteArray("{}") << "";
+    }
+    void aQuantityThatIsNotOneOrTwo()
+    {
+        QFETCH(QByteArray, quantity);
+        QFETCH(QString, seatQty);
+        QByteArray reply = oneBooking("2", "1", "1", "[]");
+        reply.replace(R"("bookingQuantity":[2])", R"("bookingQuantity":[)" + quantity + "]");
+        const BookingRows rows = rowsOf(reply);
+        QCOMPARE(rows.rows(BookingRows::PAID).size(), 1);
+        const BookingRows::Detail detail = rows.detail(rows.rows(BookingRows::PAID).first());
+        QCOMPARE(detail.seatQty, seatQty);
+        QCOMPARE(detail.rescheduleEnabled, !seatQty.isEmpty());
+        QVERIFY(detail.refundEnabled);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBookingRows)

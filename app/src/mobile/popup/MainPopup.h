@@ -76,6 +76,16 @@ public:
                            BookingStatus::Callback callback);
     Q_INVOKABLE void destroy();
 
+    // The platform's back key or Escape: a dialog closes as its OK does, an
+    // alert as its second (declining) button, a picker as its cancel. A
+    // loader stays, as its request still runs. False when nothing showed.
+    Q_INVOKABLE bool back();
+
+    // The longest message a dialog or alert lays out; a longer one is cut
+    // with an ellipsis, so that a huge server text costs nothing to show.
+    static constexpr qsizetype MESSAGE_LIMIT = 2000;
+    static QString shownMessage(const QString& message);
+
     // Taps on the backdrop land here and are swallowed; the screen below
     // never sees them.
     Q_INVOKABLE void tap(const QString&) {}

@@ -73,7 +73,10 @@ BookingRows::Row rowOf(const Entry& entry)
     row.textDate = QStringLiteral("Date: ") + BookingRows::dateOf(time);
     row.textRoute = QStringLiteral("Route: ") + Reply::textOf(entry[Departure]) +
                     QStringLiteral(" - ") + Reply::textOf(entry[Destination]);
-    row.seatQty = Reply::textOf(entry[Quantity]);
+    // One or two seats, or none known: a booking of another size is listed
+    // and cannot be moved.
+    if (const std::optional<qint64> quantity = Reply::wholeOf(entry[Quantity], 1, 2))
+        row.seatQty = QString::number(*quantity);
     row.bookingId = Reply::textOf(entry[BookingId]);
     row.canReschedule = entry[CanReschedule];
     row.canRefund = entry[CanRefund];
@@ -162,7 +165,7 @@ BookingRows::Detail BookingRows::detail(const Row& row) const
     detail.textSeatQuantity = QStringLiteral("Seat quantity: ") + row.seatQty;
     detail.virtualAccount = virtualAccount(row.bookingId);
     detail.actionsShown = row.look == PAID;
-    detail.rescheduleEnabled = detail.actionsShown && row.reschedulable();
+    detail.rescheduleEnabled = detail.actionsShown && row.reschedulable() && !row.seatQty.isEmpty();
     detail.refundEnabled = detail.actionsShown && row.refundable();
     return detail;
 }
