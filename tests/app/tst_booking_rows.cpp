@@ -1,6 +1,8 @@
+#include "TicketSigner.h"
 #include "movieclips/application/BookingRows.h"
 #include "net/ReplyNormaliser.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QtTest>
 
@@ -37,6 +39,22 @@ const QByteArray lists = R"(
     "shelterDepartureName":["Jakarta","Bogor","Depok"],
     "shelterDestinationName":["Bandung","Cirebon","Garut"],
     "bookingQuantity":[2,1,"1"],"canReschedule":[1,0,1],"canRefund":[1,1,0])";
+
+// Three bookings, pending, paid and cancelled, and the given optional lists.
+QByteArray withAdditions(const QByteArray& additions)
+{
+    QByteArray json = "{" + lists +
+                      R"(,"bookingStatus":[1,2,3],"bookingId":[1,2,3],"bookingTime":)"
+                      R"(["2026-12-24 08:30:00","2026-12-25 09:00:00","2026-12-26 10:15:00"])";
+    if (!additions.isEmpty())
+        json += "," + additions;
+    return json + "}";
+}
+
+QStringList amounts(const std::optional<qint64>& amount)
+{
+    return amount ? QStringList{QString::number(*amount)} : QStringList{};
+}
 
 } // namespace
 
@@ -217,6 +235,145 @@ private slots:
         QCOMPARE(detail.seatQty, seatQty);
         QCOMPARE(detail.rescheduleEnabled, !seatQty.isEmpty());
         QVERIFY(detail.refundEnabled);
+    }
+
+    void withoutTheOptionalListsRowsAreAsBefore()
+    {
+        const BookingRows rows = rowsOf(withAdditions({}));
+        QCOMPARE(rows.counts().pending + rows.counts().paid + rows.counts().cancel, 3);
+        for (const QString& look : {BookingRows::PENDING, BookingRows::PAID, BookingRows::CANCEL}) {
+            const BookingRows::Row row = rows.rows(look).first();
+            QCOMPARE(row.bookingNumber, QString());
+            QCOMPARE(row.replacesBookingId, QString());
+            QVERIFY(!row.amountDue);
+            QVERIFY(!row.payBefore.isValid());
+            QCOMPARE(row.virtualAccountNumber, QString());
+            QCOMPARE(row.ticket, QString());
+            QCOMPARE(row.refundState, QString());
+            QVERIFY(!row.refundAmount);
+        }
+    }
+
+    void readsTheOptionalLists()
+    {
+        const BookingRows rows = rowsOf(withAdditions(
+            R"("bookingNumber":["100810000000000001","100810000000000002",3],)"
+            R"("amountDue":[150000,null,null],"payBefore":["2026-12-24T09:30:00+07:00",null,null],)"
+            R"("virtualAccount":["100810000000000001",null,null],"replacesBookingId":[null,9,null],)"
+            R"("ticket":[null,"abc.def",null],"refundState":[null,null,"requested"],)"
+            R"("refundAmount":[null,null,135000],"refundTo":[null,null,"BCA"],)"
+            R"("refundRequestedAt":[null,null,"2026-12-20T11:00:00+07:00"])"));
+        const BookingRows::Row pending = rows.rows(BookingRows::PENDING).first();
+        QCOMPARE(pending.bookingNumber, QString("100810000000000001"));
+        QCOMPARE(amounts(pending.amountDue), QStringList{"150000"});
+        QCOMPARE(pending.payBefore, QDateTime(QDate(2026, 12, 24), QTime(2, 30), Qt::UTC));
+        QCOMPARE(pending.virtualAccountNumber, QString("100810000000000001"));
+        // The list's own account wins over the payment records (there are none here).
+        QCOMPARE(rows.detail(pending).virtualAccount, QString("100810000000000001"));
+
+        const BookingRows::Row paid = rows.rows(BookingRows::PAID).first();
+        QCOMPARE(paid.ticket, QString("abc.def"));
+        QCOMPARE(paid.replacesBookingId, QString("9"));
+
+        const BookingRows::Row cancel = rows.rows(BookingRows::CANCEL).first();
+        QCOMPARE(cancel.bookingNumber, QString("3"));
+        QCOMPARE(cancel.refundState, QString("requested"));
+        QCOMPARE(amounts(cancel.refundAmount), QStringList{"135000"});
+        QCOMPARE(cancel.refundTo, QString("BCA"));
+        QCOMPARE(cancel.refundRequestedAt, QDateTime(QDate(2026, 12, 20), QTime(4, 0), Qt::UTC));
+    }
+
+    void anAmountThatDoesNotReadIsAbsentNotZero_data()
+    {
+        QTest::addColumn<QByteArray>("amount");
+        QTest::addColumn<QStringList>("read");
+        QTest::newRow("whole") << QByteArray("150000") << QStringList{"150000"};
+        QTest::newRow("zero") << QByteArray("0") << QStringList{"0"};
+        QTest::newRow("whole as text") << QByteArray(R"("150000")") << QStringList{"150000"};
+        QTest::newRow("written with a fraction of zero")
+            << QByteArray("150000.0") << QStringList{"150000"};
+        QTest::newRow("a fraction") << QByteArray("1500.5") << QStringList{};
+        QTest::newRow("negative") << QByteArray("-1") << QStringList{};
+        QTest::newRow("negative text") << QByteArray(R"("-1")") << QStringList{};
+        QTest::newRow("grouped text") << QByteArray(R"("150,000")") << QStringList{};
+        QTest::newRow("words") << QByteArray(R"("a lot")") << QStringList{};
+        QTest::newRow("empty text") << QByteArray(R"("")") << QStringList{};
+        QTest::newRow("true") << QByteArray("true") << QStringList{};
+        QTest::newRow("an object") << QByteArray(R"({"value":1})") << QStringList{};
+        QTest::newRow("beyond any fare") << QByteArray("1e300") << QStringList{};
+        QTest::newRow("null") << QByteArray("null") << QStringList{};
+    }
+
+    void anAmountThatDoesNotReadIsAbsentNotZero()
+    {
+        QFETCH(QByteArray, amount);
+        QFETCH(QStringList, read);
+        const BookingRows rows = rowsOf(withAdditions(R"("amountDue":[)" + amount +
+                                                      R"(],"refundState":[null,null,"sent"],)"
+                                                      R"("refundAmount":[null,null,)" +
+                                                      amount + "]"));
+        QCOMPARE(amounts(rows.rows(BookingRows::PENDING).first().amountDue), read);
+        QCOMPARE(amounts(rows.rows(BookingRows::CANCEL).first().refundAmount), read);
+    }
+
+    void readsOnlyWhatAppliesToTheRow()
+    {
+        // Pending fields on a paid booking, a ticket on a pending one, refund
+        // words it does not know, values of the wrong kind.
+        const BookingRows rows = rowsOf(withAdditions(
+            R"("amountDue":[null,5000,5000],"payBefore":["tomorrow","2026-12-24T09:30:00+07:00"],)"
+            R"("virtualAccount":["1008-1",null,null],"ticket":["abc.def",7,"abc.def"],)"
+            R"("replacesBookingId":["x1",-2,0.5],"refundState":[null,null,"maybe"],)"
+            R"("refundAmount":[null,null,1000],"bookingNumber":[true,{},null])"));
+        const BookingRows::Row pending = rows.rows(BookingRows::PENDING).first();
+        QVERIFY(!pending.payBefore.isValid());
+        QCOMPARE(pending.virtualAccountNumber, QString());
+        QCOMPARE(pending.ticket, QString());
+        QCOMPARE(pending.bookingNumber, QString());
+        QCOMPARE(pending.replacesBookingId, QString());
+        const BookingRows::Row paid = rows.rows(BookingRows::PAID).first();
+        QVERIFY(!paid.amountDue);
+        QVERIFY(!paid.payBefore.isValid());
+        QCOMPARE(paid.ticket, QString());
+        QCOMPARE(paid.replacesBookingId, QString());
+        const BookingRows::Row cancel = rows.rows(BookingRows::CANCEL).first();
+        QCOMPARE(cancel.ticket, QString());
+        QCOMPARE(cancel.refundState, QString());
+        QVERIFY(!cancel.refundAmount);
+    }
+
+    void thePaidBookingsTicketsForTheStore()
+    {
+        const testing::TicketSigner signer;
+        const QString two = signer.code(testing::TicketSigner::payload("2"));
+        const QString other = signer.code(testing::TicketSigner::payload("1"));
+        const QByteArray codes =
+            QJsonDocument(QJsonArray{"not a code", two, other}).toJson(QJsonDocument::Compact);
+        const QByteArray reply =
+            "{" + lists +
+            R"(,"bookingStatus":[2,2,2],"bookingId":[1,2,3],"bookingTime":)"
+            R"(["2026-12-24 08:30:00","2026-12-25 09:00:00","2026-12-26 10:15:00"],)"
+            R"("ticket":)" +
+            codes + "}";
+        const BookingRows rows = rowsOf(reply);
+        QCOMPARE(rows.paidBookingIds(), QStringList({"1", "2", "3"}));
+        // 1's does not read, 3's names booking 1: only 2's is kept.
+        const auto tickets = rows.paidTickets();
+        QCOMPARE(tickets.size(), 1);
+        QCOMPARE(tickets[0].bookingId, QString("2"));
+        QCOMPARE(tickets[0].code, two);
+        QCOMPARE(tickets[0].from, QString("Bogor"));
+        QCOMPARE(tickets[0].to, QString("Cirebon"));
+        QVERIFY(rowsOf(withAdditions({})).paidTickets().isEmpty());
+    }
+
+    void aShortOptionalListDropsNoBooking()
+    {
+        const BookingRows rows = rowsOf(withAdditions(R"("bookingNumber":["A"],"ticket":"abc")"));
+        QCOMPARE(rows.rows(BookingRows::PENDING).first().bookingNumber, QString("A"));
+        QCOMPARE(rows.rows(BookingRows::PAID).first().bookingNumber, QString());
+        QCOMPARE(rows.rows(BookingRows::PAID).first().ticket, QString());
+        QCOMPARE(rows.rows(BookingRows::CANCEL).size(), 1);
     }
 };
 

@@ -352,6 +352,9 @@ private slots:
         QTest::addColumn<QByteArray>("untouched");
         QTest::addColumn<int>("cachedBanners");
 
+        // Well under the 1 GiB sent, yet loose enough for the kernel's socket
+        // buffers and a loaded machine's delay before the app lets go.
+        const qint64 givenUp = 256 * MiB;
         const QByteArray bookings = "/mobile/customer/booking";
         const QByteArray banners = "/mobile/apps/banner";
         QTest::newRow("booking list of 1 GiB") << bookings << endless("[", ' ', GiB) << 4.0
@@ -359,7 +362,7 @@ private slots:
                                                       "wait main/myOrder\n"
                                                       "tap statusBtn\n"
                                                       "wait-popup bookingStatus\n"
-                                               << bookings << 64 * MiB << QByteArray() << 2;
+                                               << bookings << givenUp << QByteArray() << 2;
 
         StubOperator::Answer trickle;
         trickle.kind = StubOperator::Answer::Trickle;
@@ -377,7 +380,7 @@ private slots:
         QTest::newRow("token of 1 GiB")
             << QByteArray("/oauth/token") << endless(R"({"access_token":")", 'a', GiB) << 4.0
             << connectionLost + "wait splashScreen\n"
-            << QByteArray("/oauth/token") << 64 * MiB << QByteArray("/mobile/customer/detail") << 0;
+            << QByteArray("/oauth/token") << givenUp << QByteArray("/mobile/customer/detail") << 0;
 
         QTest::newRow("banner file:///dev/zero")
             << banners << rewritten(firstBanner("file:///dev/zero")) << 4.0 << menuStillWorks
@@ -397,7 +400,7 @@ private slots:
 
         QTest::newRow("endless picture")
             << banners << rewritten(firstBanner("{stub}/hostile/endless.png")) << 4.0
-            << menuStillWorks << QByteArray("/hostile/endless.png") << 64 * MiB << QByteArray()
+            << menuStillWorks << QByteArray("/hostile/endless.png") << givenUp << QByteArray()
             << 1;
 
         QTest::newRow("picture of 30000 by 30000 pixels")

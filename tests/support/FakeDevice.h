@@ -17,6 +17,12 @@ public:
         MailCallback done;
     };
 
+    struct OpenedFile
+    {
+        QString fileName;
+        QByteArray bytes;
+    };
+
     explicit FakeDevice(QObject* parent = nullptr) : Device(parent) {}
 
     void openUrl(const QUrl& url) override { openedUrls.append(url); }
@@ -28,9 +34,16 @@ public:
         mails.append(Mail{subject, recipient, body, std::move(done)});
     }
     void quit() override { ++quitCount; }
+    bool openFile(const QString& fileName, const QByteArray& bytes) override
+    {
+        openedFiles.append(OpenedFile{fileName, bytes});
+        return fileOpens;
+    }
 
     QList<QUrl> openedUrls;
     QList<Mail> mails;
+    QList<OpenedFile> openedFiles;
+    bool fileOpens = true;
     bool mailAvailable = true;
     int mailInitCount = 0;
     int quitCount = 0;

@@ -100,6 +100,7 @@ std::optional<Setup> Setup::load(const QString& file, QString* error)
                 text("customerServiceEmail"),
                 text("smsBypassNumber"),
                 text("codeBypassNumber")};
+    setup.ticketPublicKey = text("ticketPublicKey");
     for (const char* key : {"HOST_NAME", "clientId", "clientSecret", "servicePhoneNumber"}) {
         if (text(key).isEmpty()) {
             fail(error, QStringLiteral("the settings file has no ") + QLatin1String(key));

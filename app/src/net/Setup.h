@@ -31,6 +31,10 @@ struct Setup
     static constexpr qint64 DEFAULT_MAX_PICTURE_BYTES = 8 * 1024 * 1024;
     static constexpr int DEFAULT_REQUEST_DEADLINE_MS = 60000;
 
+    // Base64 of the operator's 32-byte Ed25519 key that checks ticket codes;
+    // empty means tickets cannot be checked on the phone.
+    QString ticketPublicKey{};
+
     bool skipsSmsRequest(const QString& mobile) const;
     bool skipsCodeCheck(const QString& mobile) const;
 

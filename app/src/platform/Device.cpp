@@ -1,7 +1,12 @@
 #include "platform/Device.h"
 
+#include "platform/Storage.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrlQuery>
 
 namespace platform {
@@ -31,6 +36,22 @@ void DesktopDevice::composeMail(const QString& subject, const QString& recipient
     // as we can see.
     if (done)
         done(opened ? MailResult::Saved : MailResult::Failed);
+}
+
+bool DesktopDevice::openFile(const QString& fileName, const QByteArray& bytes)
+{
+    // The name only: a path in it would write outside the cache.
+    const QString name = QFileInfo(fileName).fileName();
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
+        return false;
+    const QDir dir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                   QStringLiteral("/handed-over"));
+    if (!dir.mkpath(QStringLiteral(".")))
+        return false;
+    const QString path = dir.filePath(name);
+    if (!Storage::writeAtomically(path, bytes).isEmpty())
+        return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void DesktopDevice::quit()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -20,9 +21,13 @@ public:
     virtual void openUrl(const QUrl& url) = 0;
     virtual void initMailComposer() = 0;
     virtual bool isMailAvailable() const = 0;
-    virtual void composeMail(const QString& subject, const QString& recipient,
-                             const QString& body, MailCallback done) = 0;
+    virtual void composeMail(const QString& subject, const QString& recipient, const QString& body,
+                             MailCallback done) = 0;
     virtual void quit() = 0;
+    // Hands `bytes` over as a file named `fileName` (a trip's .ics for the
+    // calendar): written to the app's cache, then opened by whatever the
+    // phone opens that type with. False when it could not be handed over.
+    virtual bool openFile(const QString& fileName, const QByteArray& bytes) = 0;
 
 protected:
     using QObject::QObject;
@@ -40,6 +45,7 @@ public:
     void composeMail(const QString& subject, const QString& recipient, const QString& body,
                      MailCallback done) override;
     void quit() override;
+    bool openFile(const QString& fileName, const QByteArray& bytes) override;
 
 private:
     bool m_mailReady = false;

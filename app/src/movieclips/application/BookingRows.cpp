@@ -1,5 +1,10 @@
 #include "movieclips/application/BookingRows.h"
 
+#include "utils/ReplyAmount.h"
+#include "utils/TripTime.h"
+
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -71,8 +76,9 @@ BookingRows::Row rowOf(const Entry& entry)
     const QString time = Reply::textOf(entry[Time]);
     row.textTime = QStringLiteral("Time: ") + BookingRows::timeOf(time);
     row.textDate = QStringLiteral("Date: ") + BookingRows::dateOf(time);
-    row.textRoute = QStringLiteral("Route: ") + Reply::textOf(entry[Departure]) +
-                    QStringLiteral(" - ") + Reply::textOf(entry[Destination]);
+    row.from = Reply::textOf(entry[Departure]);
+    row.to = Reply::textOf(entry[Destination]);
+    row.textRoute = QStringLiteral("Route: ") + row.from + QStringLiteral(" - ") + row.to;
     // One or two seats, or none known: a booking of another size is listed
     // and cannot be moved.
     if (const std::optional<qint64> quantity = Reply::wholeOf(entry[Quantity], 1, 2))
@@ -81,6 +87,71 @@ BookingRows::Row rowOf(const Entry& entry)
     row.canReschedule = entry[CanReschedule];
     row.canRefund = entry[CanRefund];
     return row;
+}
+
+// The optional lists, read once: a booking's entry is at its index, null
+// when the list or its entry is missing.
+class Additions
+{
+public:
+    explicit Additions(const Reply& reply)
+    {
+        for (const char* key : KEYS)
+            m_lists.append(reply.list(QLatin1String(key)));
+    }
+    QJsonValue at(const char* key, qsizetype index) const
+    {
+        const auto found = std::find_if(std::begin(KEYS), std::end(KEYS),
+                                        [&](const char* k) { return qstrcmp(k, key) == 0; });
+        const QJsonArray& list = m_lists.at(found - std::begin(KEYS));
+        return index < list.size() ? list.at(index) : QJsonValue(QJsonValue::Null);
+    }
+    QString text(const char* key, qsizetype index) const
+    {
+        const QJsonValue value = at(key, index);
+        return value.isString() || value.isDouble() ? Reply::textOf(value) : QString();
+    }
+
+private:
+    static constexpr const char* KEYS[] = {
+        "bookingNumber", "replacesBookingId", "amountDue",    "payBefore", "virtualAccount",
+        "ticket",        "refundState",       "refundAmount", "refundTo",  "refundRequestedAt"};
+    QList<QJsonArray> m_lists;
+};
+
+bool isDigits(const QString& text, int most)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return !text.isEmpty() && text.size() <= most && digits.match(text).hasMatch();
+}
+
+} // namespace
+
+namespace {
+
+void readAdditions(const Additions& more, qsizetype i, BookingRows::Row* row)
+{
+    row->bookingNumber = more.text("bookingNumber", i);
+    if (const QString moves = more.text("replacesBookingId", i); isDigits(moves, 18))
+        row->replacesBookingId = moves;
+    if (row->look == BookingRows::PENDING) {
+        row->amountDue = utils::ReplyAmount::read(more.at("amountDue", i));
+        row->payBefore = utils::TripTime::readIso(more.text("payBefore", i));
+        if (const QString account = more.text("virtualAccount", i); isDigits(account, 32))
+            row->virtualAccountNumber = account;
+    } else if (row->look == BookingRows::PAID) {
+        if (const QJsonValue code = more.at("ticket", i); code.isString())
+            row->ticket = code.toString();
+    } else if (row->look == BookingRows::CANCEL) {
+        const QString state = more.text("refundState", i);
+        if (state == QLatin1String("requested") || state == QLatin1String("sent")) {
+            row->refundState = state;
+            row->refundAmount = utils::ReplyAmount::read(more.at("refundAmount", i));
+            if (const QJsonValue to = more.at("refundTo", i); to.isString())
+                row->refundTo = to.toString();
+            row->refundRequestedAt = utils::TripTime::readIso(more.text("refundRequestedAt", i));
+        }
+    }
 }
 
 } // namespace
@@ -103,15 +174,18 @@ BookingRows::BookingRows(const net::Reply& reply)
         columns[c] = reply.list(columnKeys()[c]);
         whole = std::min(whole, columns[c].size());
     }
+    const Additions more(reply);
     for (qsizetype i = 0; i < whole; ++i) {
         Entry entry;
         for (int c = 0; c < ColumnCount; ++c)
             entry[c] = columns[c].at(i);
         if (!std::all_of(entry.begin(), entry.end(), present))
             continue;
-        const Row row = rowOf(entry);
-        if (const int list = listOf(row.look); list >= 0)
+        Row row = rowOf(entry);
+        if (const int list = listOf(row.look); list >= 0) {
+            readAdditions(more, i, &row);
             m_lists[list].append(row);
+        }
     }
     m_payments = reply.list(QStringLiteral("payment"));
 }
@@ -132,6 +206,25 @@ int BookingRows::listOf(const QString& look)
 BookingRows::Counts BookingRows::counts() const
 {
     return {int(rows(PENDING).size()), 0, int(rows(PAID).size()), int(rows(CANCEL).size())};
+}
+
+QStringList BookingRows::paidBookingIds() const
+{
+    QStringList ids;
+    for (const Row& row : rows(PAID))
+        ids << row.bookingId;
+    return ids;
+}
+
+QList<utils::TicketStore::Ticket> BookingRows::paidTickets() const
+{
+    QList<utils::TicketStore::Ticket> tickets;
+    for (const Row& row : rows(PAID)) {
+        if (const auto ticket =
+                utils::TicketStore::Ticket::make(row.bookingId, row.ticket, row.from, row.to))
+            tickets.append(*ticket);
+    }
+    return tickets;
 }
 
 QString BookingRows::virtualAccount(const QString& bookingId) const
@@ -163,7 +256,8 @@ BookingRows::Detail BookingRows::detail(const Row& row) const
     detail.textDate = row.textDate;
     detail.textRoute = row.textRoute;
     detail.textSeatQuantity = QStringLiteral("Seat quantity: ") + row.seatQty;
-    detail.virtualAccount = virtualAccount(row.bookingId);
+    detail.virtualAccount = row.virtualAccountNumber.isEmpty() ? virtualAccount(row.bookingId)
+                                                               : row.virtualAccountNumber;
     detail.actionsShown = row.look == PAID;
     detail.rescheduleEnabled = detail.actionsShown && row.reschedulable() && !row.seatQty.isEmpty();
     detail.refundEnabled = detail.actionsShown && row.refundable();

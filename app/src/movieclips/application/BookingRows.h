@@ -1,13 +1,16 @@
 #pragma once
 
 #include "net/Reply.h"
+#include "utils/TicketStore.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QList>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace movieclips::application {
 
@@ -31,8 +34,27 @@ public:
         QString textRoute;
         QString bookingId;
         QString seatQty;
+        QString from; // the departure and destination places, as listed
+        QString to;
         QJsonValue canReschedule; // as received
         QJsonValue canRefund;     // as received
+
+        // From the reply's optional lists, when it sends them; each is empty
+        // (or nothing) when its list is missing, its entry is null or does not
+        // read, or it does not apply to the row's look.
+        QString bookingNumber;
+        QString replacesBookingId; // a move: the booking it moves
+        // Pending only.
+        std::optional<qint64> amountDue; // whole rupiah still to pay
+        QDateTime payBefore;             // invalid: no deadline that reads
+        QString virtualAccountNumber;    // company code and token, digits only
+        // Paid only: the ticket code, checked when it is shown.
+        QString ticket;
+        // Cancelled only, when the booking was refunded.
+        QString refundState; // "requested" or "sent"; "" for no refund
+        std::optional<qint64> refundAmount;
+        QString refundTo; // a bank's name or "GoPay"
+        QDateTime refundRequestedAt;
 
         bool reschedulable() const;
         bool refundable() const;
@@ -49,7 +71,8 @@ public:
         QString textDate;
         QString textRoute;
         QString textSeatQuantity;
-        // Company code and payment token; empty hides the payment panel.
+        // Company code and payment token, the booking list's own when it sends
+        // one, else the last payment record's; empty hides the payment panel.
         QString virtualAccount;
         // The reschedule and refund buttons, shown for paid bookings only.
         bool actionsShown = false;
@@ -73,6 +96,10 @@ public:
     const QList<Row>& rows(const QString& look) const;
     Counts counts() const;
     Detail detail(const Row& row) const;
+    // The ids of the paid bookings, and the tickets among them whose codes
+    // read: what the ticket store keeps after this list.
+    QStringList paidBookingIds() const;
+    QList<utils::TicketStore::Ticket> paidTickets() const;
     // From the last payment record of the booking; "" when it has none.
     QString virtualAccount(const QString& bookingId) const;
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace utils {
+
+// Times of a trip as the server sends them and as people read them. Trips run
+// on Jakarta time (UTC+7, no daylight saving), whatever zone the phone is in,
+// so a departure reads the same on every phone.
+class TripTime
+{
+public:
+    static constexpr int OFFSET_SECONDS = 7 * 3600;
+
+    // An ISO 8601 date and time with its offset ("2026-12-26T19:30:00+07:00",
+    // or "Z"); invalid for anything else, a time without an offset included.
+    static QDateTime readIso(const QString& text);
+    // A local trip time such as "2026-12-26 19:30:00" (a fraction after the
+    // seconds is ignored), taken as Jakarta time; invalid when unreadable.
+    static QDateTime readLocal(const QString& text);
+    // The same moment on the trip's clock.
+    static QDateTime inTripZone(const QDateTime& at);
+
+    // "Sat, 26 Dec 2026", "19:30" and "Sat, 26 Dec 2026, 19:30" on the
+    // trip's clock, in English; "" for an invalid time.
+    static QString date(const QDateTime& at);
+    static QString time(const QDateTime& at);
+    static QString dateAndTime(const QDateTime& at);
+};
+
+} // namespace utils
