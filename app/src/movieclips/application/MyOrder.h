@@ -94,6 +94,7 @@ public:
     bool refundEnabled() const { return m_detail.refundEnabled; }
     utils::ScrollContent* detailContentMc() const { return m_detailContentMc; }
     Reschedule* rescheduleMc() const { return m_rescheduleMc; }
+    bool backKey() override;
     Refund* refundMc() const { return m_refundMc; }
 
     void init() override;

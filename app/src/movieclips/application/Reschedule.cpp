@@ -116,4 +116,10 @@ void Reschedule::setVisible(bool visible)
     emit visibleChanged();
 }
 
+bool Reschedule::backKey()
+{
+    Screen* shown = m_screens->screen();
+    return isVisible() && shown && shown->backKey();
+}
+
 } // namespace movieclips::application
