@@ -1,21 +1,21 @@
 import QtQuick
 import Vantora
 
-// Everything the root shows: the one top-level screen of the label, the popup
-// host above it, and the stage that sees every press.
+// Everything the root shows but the splash, which the window draws beneath
+// it: the one top-level screen of the label, the popup host above it, and
+// the stage that sees every press.
 Item {
     id: shell
     required property MainController main
     focus: true
     Keys.onBackPressed: shell.main.back()
     Keys.onEscapePressed: shell.main.back()
-    // The view of each label; a label without one shows nothing.
+    // The view of each label; a label without one shows nothing here. The
+    // main menu has a loader of its own, below.
     readonly property var views: ({
-        "splashScreen": splashScreenView,
         "licenseAgreement": licenseAgreementView,
         "registration": registrationView,
         "tutorial": tutorialView,
-        "mainMenu": mainMenuView,
         "main": mainView
     })
 
@@ -29,15 +29,16 @@ Item {
         sourceComponent: shell.views[shell.main.label] ?? null
     }
 
-    // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
-    // qmllint disable unqualified
-    Component {
-        id: splashScreenView
-        MainSplashScreen {
-            controller: shell.main.screen as MainSplashScreenController
-        }
+    // Also built, hidden, while the splash waits for the login.
+    Loader {
+        anchors.fill: parent
+        active: shell.main.menu !== null
+        visible: shell.main.label === "mainMenu"
+        sourceComponent: mainMenuView
     }
 
+    // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
+    // qmllint disable unqualified
     Component {
         id: licenseAgreementView
         MainLicenseAgreement {
@@ -62,7 +63,7 @@ Item {
     Component {
         id: mainMenuView
         MainMenu {
-            controller: shell.main.screen as MainMenuController
+            controller: shell.main.menu
         }
     }
 
