@@ -273,6 +273,38 @@ private slots:
         QVERIFY(f->shown<PaymentMethod>()->canGoOn());
     }
 
+    // A method whose id does not read would go out as method 0, pay later:
+    // it is not offered.
+    void aMethodWithoutAUsableIdIsNotOffered_data()
+    {
+        QTest::addColumn<QJsonValue>("id");
+        QTest::newRow("zero") << QJsonValue(0);
+        QTest::newRow("-1") << QJsonValue(-1);
+        QTest::newRow("a word") << QJsonValue(QStringLiteral("atm"));
+        QTest::newRow("a fraction") << QJsonValue(2.5);
+        QTest::newRow("an object") << QJsonValue(QJsonObject{{QStringLiteral("id"), 2}});
+        QTest::newRow("overflow") << QJsonValue(QString(309, QLatin1Char('9')));
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined);
+    }
+    void aMethodWithoutAUsableIdIsNotOffered()
+    {
+        QFETCH(QJsonValue, id);
+        QJsonArray list = methods(2);
+        QJsonObject bad = list.at(0).toObject();
+        if (id.isUndefined())
+            bad.remove(QStringLiteral("id"));
+        else
+            bad.insert(QStringLiteral("id"), id);
+        list[0] = bad;
+        showPassenger()->tap(QStringLiteral("nextBtn"));
+        QVERIFY(f->t.http.respond(200, R"({"showPayNow":1})"));
+        QVERIFY(f->t.http.respond(200, QJsonDocument(list).toJson()));
+        auto* methodsScreen = f->shown<PaymentMethod>();
+        QVERIFY(methodsScreen);
+        QCOMPARE(methodsScreen->payNowItems().size(), 1);
+        QCOMPARE(qobject_cast<paynow::MethodItem*>(methodsScreen->payNowItems().first())->id(), 3);
+    }
+
     void backToTheSeatsDropsTheCode()
     {
         EnterPassengerData* p = showPassenger();
