@@ -1,7 +1,10 @@
 #include "BookingFixture.h"
+#include "FrameFixture.h"
 #include "Main.h"
 #include "RescheduleFixture.h"
 #include "mobile/popup/MainPopup.h"
+#include "movieclips/MainApplication.h"
+#include "movieclips/application/Other.h"
 
 #include <QtTest>
 
@@ -64,6 +67,20 @@ private slots:
         f.start(QStringLiteral("901"), QStringLiteral("1"));
         f.reschedule->hide();
         QVERIFY(!f.reschedule->backKey());
+    }
+
+    // Through the root and the frame: a page of a section goes back to the
+    // section's first state, which shows no Back and takes no key.
+    void aSectionsPageGoesBack()
+    {
+        testing::FrameFixture f;
+        f.open(QStringLiteral("about"));
+        movieclips::application::Other& other = *f.frame()->otherMc();
+        QCOMPARE(other.state(), QStringLiteral("about"));
+        f.main->back();
+        QCOMPARE(f.main->screenPath(), QStringLiteral("main/other"));
+        f.main->back();
+        QCOMPARE(f.main->screenPath(), QStringLiteral("main/other"));
     }
 
     // A dialog over a screen closes; the screen stays where it was.
