@@ -75,6 +75,10 @@ public:
     void showBookingStatus(int pendingCount, int reScheduleCount, int paidCount, int cancelCount,
                            BookingStatus::Callback callback);
     Q_INVOKABLE void destroy();
+    // Escape on the keyboard: the shown popup's own way out, as its control
+    // would take it (a dialog's OK, an alert's right button, a picker's
+    // cancel). A loader and the status picker have none and stay.
+    Q_INVOKABLE void cancel();
 
     // The platform's back key or Escape: a dialog closes as its OK does, an
     // alert as its second (declining) button, a picker as its cancel. A

@@ -139,9 +139,12 @@ Item {
                                 objectName: "seat" + seat.number
                                 name: "seat" + seat.number
                                 controller: screen.controller
-                                Accessible.role: Accessible.Button
-                                Accessible.name: "Seat " + seat.number + ", "
-                                    + (seat.seatState === 1 ? "taken" : seat.seatState === 3 ? "chosen" : "free")
+                                // A taken seat takes no tap.
+                                enabled: seat.seatState !== 1
+                                Accessible.role: Accessible.RadioButton
+                                Accessible.checkable: true
+                                Accessible.checked: seat.seatState === 3
+                                Accessible.name: "Seat " + seat.number
                             }
                         }
                     }
