@@ -142,18 +142,9 @@ void MainPopup::destroy()
 
 bool MainPopup::back()
 {
-    if (m_confirmationDialog)
-        m_confirmationDialog->tap(QStringLiteral("okBtn"));
-    else if (m_messageAlert)
-        m_messageAlert->tap(QStringLiteral("rightBtn"));
-    else if (m_itemList)
-        m_itemList->tap(QStringLiteral("cancelBtn"));
-    else if (m_calender)
-        m_calender->tap(QStringLiteral("cancelBtn"));
-    else if (m_bookingStatus)
-        destroy();
-    else
-        return isVisible();
+    if (!isVisible())
+        return false;
+    cancel();
     return true;
 }
 

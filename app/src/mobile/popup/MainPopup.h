@@ -80,9 +80,8 @@ public:
     // cancel). A loader and the status picker have none and stay.
     Q_INVOKABLE void cancel();
 
-    // The platform's back key or Escape: a dialog closes as its OK does, an
-    // alert as its second (declining) button, a picker as its cancel. A
-    // loader stays, as its request still runs. False when nothing showed.
+    // The platform's back key: `cancel` while anything shows, and nothing
+    // below sees the key. False when nothing showed.
     Q_INVOKABLE bool back();
 
     // The longest message a dialog or alert lays out; a longer one is cut
