@@ -140,7 +140,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         const QString limit(MainPopup::MESSAGE_LIMIT, QLatin1Char('a'));
         const QString ellipsis(QChar(0x2026));
-        QTest::newRow("short") << "Seat taken" << "Seat taken";
+        QTest::newRow("short") << "Seat taken"
+                               << "Seat taken";
         QTest::newRow("at the limit") << limit << limit;
         QTest::newRow("one past") << limit + "b" << limit + ellipsis;
         QTest::newRow("18 KB") << QString(18 * 1024, QLatin1Char('a')) << limit + ellipsis;

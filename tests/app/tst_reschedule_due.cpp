@@ -138,8 +138,9 @@ private slots:
         auto* summary = f->open<ReEnterPassengerData>(QStringLiteral("enterPassengerData"));
         summary->tap(QStringLiteral("nextBtn"));
         QVERIFY(f->t.http.respond(
-            200, R"({"errorCode":"0","booking":{"bookingId":"902"},"payment":{"insufficientPayment":45000,"rescheduleFee":)" +
-                     fee + "}}"));
+            200,
+            R"({"errorCode":"0","booking":{"bookingId":"902"},"payment":{"insufficientPayment":45000,"rescheduleFee":)" +
+                fee + "}}"));
         QCOMPARE(f->dialogText(), QStringLiteral("Reschedule success \nInsufficient Payment: IDR "
                                                  "45,000\nReschedule Fee: IDR 0"));
         QVERIFY(summary->isRescheduleMade());
