@@ -97,6 +97,26 @@ private slots:
                  double(Schedule::COLUMN_WIDTH));
     }
 
+    // The past test reads the hour and minute from `name`; one that is no
+    // time of day tells nothing, and on today's date the slot stays closed.
+    void aNameThatIsNoTimeOfDay_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("today") << "2026-12-23" << true;
+        QTest::newRow("tomorrow") << "2026-12-24" << false;
+    }
+    void aNameThatIsNoTimeOfDay()
+    {
+        QFETCH(QString, date);
+        QFETCH(bool, closed);
+        QJsonObject odd = departure(QStringLiteral("1"), QStringLiteral("11:00"));
+        odd.insert(QStringLiteral("name"), QStringLiteral("25:61:00 Jakarta - Bandung"));
+        Schedule* s = showSchedule({odd}, date);
+        QCOMPARE(s->timeSchedules()->count(), 1);
+        QCOMPARE(TestBookingSchedule::closed(s, 0), closed);
+    }
+
     void closedSlotsFollowTheClock_data()
     {
         QTest::addColumn<QString>("date");
