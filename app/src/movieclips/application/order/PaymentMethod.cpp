@@ -31,6 +31,10 @@ PaymentMethod::PaymentMethod(Main& main, TripFlow& flow, bool payLaterOffered,
         for (const QJsonValue& record : trip.payNowList) {
             if (!paynow::MethodItem::hasUsableId(record.toObject()))
                 continue;
+            if (m_items.size() == LIMIT) {
+                m_textListCut = QStringLiteral("Showing the first %1 payment methods").arg(LIMIT);
+                break;
+            }
             auto* item = new paynow::PayNow(record.toObject(), this);
             m_items.append(item);
             if (remembered && item->idText() == memory.tempPaymentMethod)
