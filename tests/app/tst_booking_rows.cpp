@@ -296,6 +296,35 @@ private slots:
         QVERIFY(detail.textDate.startsWith(QStringLiteral("Date: 2026-12-2")));
     }
 
+    // A seat quantity other than one or two is not taken for two: the booking
+    // is listed, and it cannot be moved, since its new seats cannot be counted.
+    void aQuantityThatIsNotOneOrTwo_data()
+    {
+        QTest::addColumn<QByteArray>("quantity");
+        QTest::addColumn<QString>("seatQty");
+        QTest::newRow("one") << QByteArray("1") << "1";
+        QTest::newRow("two as text") << QByteArray(R"("2")") << "2";
+        QTest::newRow("zero") << QByteArray("0") << "";
+        QTest::newRow("five") << QByteArray("5") << "";
+        QTest::newRow("-1") << QByteArray("-1") << "";
+        QTest::newRow("a half") << QByteArray("1.5") << "";
+        QTest::newRow("a word") << QByteArray(R"("two")") << "";
+        QTest::newRow("an object") << QByteArray("{}") << "";
+    }
+    void aQuantityThatIsNotOneOrTwo()
+    {
+        QFETCH(QByteArray, quantity);
+        QFETCH(QString, seatQty);
+        QByteArray reply = oneBooking("2", "1", "1", "[]");
+        reply.replace(R"("bookingQuantity":[2])", R"("bookingQuantity":[)" + quantity + "]");
+        const BookingRows rows = rowsOf(reply);
+        QCOMPARE(rows.rows(BookingRows::PAID).size(), 1);
+        const BookingRows::Detail detail = rows.detail(rows.rows(BookingRows::PAID).first());
+        QCOMPARE(detail.seatQty, seatQty);
+        QCOMPARE(detail.rescheduleEnabled, !seatQty.isEmpty());
+        QVERIFY(detail.refundEnabled);
+    }
+
     // A reply longer than any list is cut per status at the limit, keeping
     // the first bookings of each status in their order.
     void aLongListStopsAtItsLimit_data()

@@ -59,6 +59,64 @@ private slots:
     void init() { f = std::make_unique<testing::BookingFixture>(); }
     void cleanup() { f.reset(); }
 
+    // A departure whose time or fare cannot be read is not offered; the good
+    // ones around it are, with the fare as read.
+    void unreadableDeparturesAreNotListed_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::newRow("price -1") << "price" << QJsonValue(-1);
+        QTest::newRow("price a word") << "price" << QJsonValue(QStringLiteral("cheap"));
+        QTest::newRow("price NaN") << "price" << QJsonValue(QStringLiteral("NaN"));
+        QTest::newRow("price 1e308") << "price" << QJsonValue(1e308);
+        QTest::newRow("price an object") << "price" << QJsonValue(QJsonObject());
+        QTest::newRow("price missing") << "price" << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("time 25:61") << "departureTime" << QJsonValue(QStringLiteral("25:61:00"));
+        QTest::newRow("time a word") << "departureTime" << QJsonValue(QStringLiteral("soon"));
+        QTest::newRow("time a number") << "departureTime" << QJsonValue(730);
+        QTest::newRow("no id") << "id" << QJsonValue(QJsonValue::Null);
+    }
+    void unreadableDeparturesAreNotListed()
+    {
+        QFETCH(QString, field);
+        QFETCH(QJsonValue, value);
+        QJsonObject bad = departure(QStringLiteral("2"), QStringLiteral("12:00"));
+        if (value.isUndefined())
+            bad.remove(field);
+        else
+            bad.insert(field, value);
+        QJsonObject good = departure(QStringLiteral("3"), QStringLiteral("13:00"));
+        good.insert(QStringLiteral("price"), QStringLiteral("92000.00"));
+        Schedule* s = showSchedule(
+            {departure(QStringLiteral("1"), QStringLiteral("11:00")), bad, good}, "2026-12-24");
+        QCOMPARE(s->timeSchedules()->count(), 2);
+        QCOMPARE(s->timeSchedules()->value(0, QStringLiteral("manifestsId")).toString(), "1");
+        QCOMPARE(s->timeSchedules()->value(1, QStringLiteral("manifestsId")).toString(), "3");
+        QCOMPARE(s->timeSchedules()->value(1, QStringLiteral("price")).toString(), "92000");
+        QCOMPARE(s->timeSchedules()->value(1, QStringLiteral("slotX")).toDouble(),
+                 double(Schedule::COLUMN_WIDTH));
+    }
+
+    // The past test reads the hour and minute from `name`; one that is no
+    // time of day tells nothing, and on today's date the slot stays closed.
+    void aNameThatIsNoTimeOfDay_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("today") << "2026-12-23" << true;
+        QTest::newRow("tomorrow") << "2026-12-24" << false;
+    }
+    void aNameThatIsNoTimeOfDay()
+    {
+        QFETCH(QString, date);
+        QFETCH(bool, closed);
+        QJsonObject odd = departure(QStringLiteral("1"), QStringLiteral("11:00"));
+        odd.insert(QStringLiteral("name"), QStringLiteral("25:61:00 Jakarta - Bandung"));
+        Schedule* s = showSchedule({odd}, date);
+        QCOMPARE(s->timeSchedules()->count(), 1);
+        QCOMPARE(TestBookingSchedule::closed(s, 0), closed);
+    }
+
     void closedSlotsFollowTheClock_data()
     {
         QTest::addColumn<QString>("date");

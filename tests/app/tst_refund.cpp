@@ -246,6 +246,20 @@ private slots:
         QCOMPARE(method().chosenMethod(), QStringLiteral("0"));
     }
 
+    // A refund method whose id does not read as a whole number from 1 is not
+    // offered: chosen, it would go out as "0", no method.
+    void aMethodWithoutAUsableIdIsNotOffered()
+    {
+        toMethods();
+        method().tap(QStringLiteral("backBtn"));
+        terms().tap(QStringLiteral("nextBtn"));
+        f->answer(R"({"errorCode": "0", "refund": [{"id": "bank", "refundMethod": "Bank"},)"
+                  R"({"id": 0, "refundMethod": "None"}, {"refundMethod": "No id"},)"
+                  R"({"id": 2, "refundMethod": "GoPay"}]})");
+        QCOMPARE(method().items().size(), 1);
+        QCOMPARE(method().items().at(0)->name(), QStringLiteral("GoPay"));
+    }
+
     void aRunWithoutAMethodShowsTheOtherTermsNextTime()
     {
         toMethods();

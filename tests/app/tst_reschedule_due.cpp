@@ -211,6 +211,67 @@ private slots:
         QCOMPARE(last.value(QStringLiteral("value")).toString(), result->textInsufficientPayment());
     }
 
+    // The move is made, but what is left to pay cannot be read: the result
+    // says so and leads to the bookings; no payment is asked for.
+    void anUnreadableShortfallLeadsToTheBookings_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        const QByteArray head = R"({"errorCode":"0","booking":{"bookingId":"902"},"payment":)";
+        QTest::newRow("NaN") << head + R"({"insufficientPayment":"NaN"}})";
+        QTest::newRow("Infinity") << head + R"({"insufficientPayment":"Infinity"}})";
+        QTest::newRow("an object") << head + R"({"insufficientPayment":{"v":1}}})";
+        QTest::newRow("309 digits negative")
+            << head + R"({"insufficientPayment":-)" + QByteArray(309, '9') + "}}";
+        QTest::newRow("1e308") << head + R"({"insufficientPayment":1e308}})";
+        QTest::newRow("missing") << head + R"({"rescheduleFee":25000}})";
+        QTest::newRow("payment a word") << head + R"("due"})";
+        QTest::newRow("no new booking")
+            << QByteArray(R"({"errorCode":"0","payment":{"insufficientPayment":85000}})");
+    }
+    void anUnreadableShortfallLeadsToTheBookings()
+    {
+        QFETCH(QByteArray, reply);
+        f->start(QStringLiteral("901"), QStringLiteral("1"));
+        f->chooseTrip(QStringLiteral("1"));
+        auto* summary = f->open<ReEnterPassengerData>(QStringLiteral("enterPassengerData"));
+        QSignalSpy finished(f->reschedule.get(), &movieclips::application::Reschedule::finished);
+        summary->tap(QStringLiteral("nextBtn"));
+        QVERIFY(f->t.http.respond(200, reply));
+        QCOMPARE(f->dialogText(), ReEnterPassengerData::AMOUNT_UNREADABLE);
+        QVERIFY(!f->dialogText().contains(QStringLiteral("Insufficient Payment")));
+        QVERIFY(!summary->isRescheduleMade());
+        const int sent = f->t.http.count();
+        f->ok();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(f->t.http.count(), sent);
+        QCOMPARE(f->requestsTo(QStringLiteral("/mobile/manifest/check")), 0);
+        QCOMPARE(f->reschedule->bookingId, QStringLiteral("901"));
+    }
+
+    void aFeeThatCannotBeReadShowsAsZero_data()
+    {
+        QTest::addColumn<QByteArray>("fee");
+        QTest::newRow("NaN") << QByteArray(R"("NaN")");
+        QTest::newRow("-1") << QByteArray("-1");
+        QTest::newRow("1e308") << QByteArray("1e308");
+        QTest::newRow("an object") << QByteArray("{}");
+    }
+    void aFeeThatCannotBeReadShowsAsZero()
+    {
+        QFETCH(QByteArray, fee);
+        f->start(QStringLiteral("901"), QStringLiteral("1"));
+        f->chooseTrip(QStringLiteral("1"));
+        auto* summary = f->open<ReEnterPassengerData>(QStringLiteral("enterPassengerData"));
+        summary->tap(QStringLiteral("nextBtn"));
+        QVERIFY(f->t.http.respond(
+            200,
+            R"({"errorCode":"0","booking":{"bookingId":"902"},"payment":{"insufficientPayment":45000,"rescheduleFee":)" +
+                fee + "}}"));
+        QCOMPARE(f->dialogText(), QStringLiteral("Reschedule success \nInsufficient Payment: IDR "
+                                                 "45,000\nReschedule Fee: IDR 0"));
+        QVERIFY(summary->isRescheduleMade());
+    }
+
     // A later run for another booking starts with nothing due on its summary.
     void aNewRunShowsNothingDue()
     {

@@ -81,7 +81,10 @@ BookingRows::Row rowOf(const Entry& entry)
     row.from = Reply::textOf(entry[Departure]);
     row.to = Reply::textOf(entry[Destination]);
     row.textRoute = QStringLiteral("Route: ") + row.from + QStringLiteral(" - ") + row.to;
-    row.seatQty = Reply::textOf(entry[Quantity]);
+    // One or two seats, or none known: a booking of another size is listed
+    // and cannot be moved.
+    if (const std::optional<qint64> quantity = Reply::wholeOf(entry[Quantity], 1, 2))
+        row.seatQty = QString::number(*quantity);
     row.bookingId = Reply::textOf(entry[BookingId]);
     row.canReschedule = entry[CanReschedule];
     row.canRefund = entry[CanRefund];
@@ -304,7 +307,7 @@ BookingRows::Detail BookingRows::detail(const Row& row) const
     detail.virtualAccount = row.virtualAccountNumber.isEmpty() ? virtualAccount(row.bookingId)
                                                                : row.virtualAccountNumber;
     detail.actionsShown = row.look == PAID;
-    detail.rescheduleEnabled = detail.actionsShown && row.reschedulable();
+    detail.rescheduleEnabled = detail.actionsShown && row.reschedulable() && !row.seatQty.isEmpty();
     detail.refundEnabled = detail.actionsShown && row.refundable();
     detail.refunded = row.isRefunded();
     detail.textRefund = refundText(row);

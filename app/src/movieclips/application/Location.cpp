@@ -105,4 +105,9 @@ void Location::tap(const QString& name)
         scrollFromTop(*m_jakartaMc, jakartaArea());
 }
 
+bool Location::backKey()
+{
+    return backFromAPage();
+}
+
 } // namespace movieclips::application

@@ -42,6 +42,7 @@ public:
     void init() override;
     void show() override;
     Q_INVOKABLE void tap(const QString& name) override;
+    bool backKey() override;
 
 private:
     utils::ScrollContent* m_contentMc;

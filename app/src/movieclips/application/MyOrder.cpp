@@ -281,4 +281,18 @@ void MyOrder::destroy()
     m_refundMc->destroy();
 }
 
+bool MyOrder::backKey()
+{
+    if (!isListening())
+        return false;
+    if (m_rescheduleMc->isVisible())
+        return m_rescheduleMc->backKey();
+    if (!m_refundMc->path().isEmpty())
+        return m_refundMc->backKey();
+    if (!m_detailBookingVisible)
+        return false;
+    tapOnDetail(QStringLiteral("backBtn"));
+    return true;
+}
+
 } // namespace movieclips::application

@@ -103,6 +103,7 @@ public:
     const QString& textReplaces() const { return m_detail.textReplaces; }
     utils::ScrollContent* detailContentMc() const { return m_detailContentMc; }
     Reschedule* rescheduleMc() const { return m_rescheduleMc; }
+    bool backKey() override;
     Refund* refundMc() const { return m_refundMc; }
 
     void init() override;

@@ -76,8 +76,10 @@ QString Reschedule::rescheduleFeeMoney(const QJsonValue& payment)
     const QJsonValue fee = payment.toObject().value(u"rescheduleFee");
     if (fee.isUndefined() || fee.isNull())
         return {};
-    const QString money = utils::FormatText::money(net::Reply::textOf(fee).toDouble());
-    return money == QLatin1String("NaN") ? QStringLiteral("0") : money;
+    // A fee that cannot be read shows as 0: it is told, not charged; what is
+    // charged is the amount still to pay.
+    const std::optional<qint64> amount = net::Reply::amountOf(fee);
+    return amount ? utils::FormatText::money(double(*amount)) : QStringLiteral("0");
 }
 
 QString Reschedule::insufficientPaymentText() const
@@ -140,6 +142,12 @@ void Reschedule::setVisible(bool visible)
         return;
     m_visible = visible;
     emit visibleChanged();
+}
+
+bool Reschedule::backKey()
+{
+    Screen* shown = m_screens->screen();
+    return isVisible() && shown && shown->backKey();
 }
 
 } // namespace movieclips::application

@@ -43,6 +43,8 @@ public:
     // "" when blank, else "reschedule/<label>".
     QString path() const;
     ScreenSwitcher* screens() const { return m_screens; }
+    // The back key on the flow's screen shown.
+    bool backKey();
     // A reschedule with nothing left to pay is done: hidden, and the
     // booking list must reload.
     void finish();

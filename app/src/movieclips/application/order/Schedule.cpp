@@ -56,7 +56,12 @@ QString Schedule::dateValue(const QDate& date)
 std::pair<int, int> Schedule::hourAndMinute(const QString& name)
 {
     const QStringList parts = name.split(QLatin1Char(':'));
-    return {leadingNumber(parts.value(0)), parts.size() > 1 ? leadingNumber(parts.at(1)) : -1};
+    const int hour = leadingNumber(parts.value(0));
+    const int minute = parts.size() > 1 ? leadingNumber(parts.at(1)) : -1;
+    // A time of day that does not exist tells nothing: on today it counts as past.
+    if (hour > 23 || minute > 59)
+        return {-1, -1};
+    return {hour, minute};
 }
 
 QString Schedule::textClass() const
@@ -130,6 +135,10 @@ void Schedule::fillSlots()
             break;
         const QJsonObject departure = entry.toObject();
         const QString id = net::Reply::textOf(departure.value(u"id"));
+        const std::optional<qint64> price = net::Reply::amountOf(departure.value(u"price"));
+        // A departure whose time or fare cannot be read is not offered.
+        if (id.isEmpty() || !price || !net::Reply::timeOf(departure.value(u"departureTime")))
+            continue;
         const bool chosenBefore = trip.scheduleMemory.isTempScheduleDataReady &&
                                   id == trip.scheduleMemory.tempScheduleManifestsId;
         if (chosenBefore)
@@ -137,7 +146,7 @@ void Schedule::fillSlots()
         rows.append({
             {QStringLiteral("labelText"),
              slotText(net::Reply::textOf(departure.value(u"departureTime")))},
-            {QStringLiteral("price"), net::Reply::textOf(departure.value(u"price"))},
+            {QStringLiteral("price"), QString::number(*price)},
             {QStringLiteral("manifestsId"), id},
             {QStringLiteral("slotState"), chosenBefore ? 2 : 1},
             {QStringLiteral("closed"), isClosed(departure)},

@@ -41,7 +41,11 @@ public:
     ReEnterPassengerData(Main& main, Reschedule& reschedule, QObject* parent = nullptr);
 
     // The success dialog's text for a reschedule that left `payment` to pay.
-    static QString successText(const QJsonObject& payment);
+    // The move is made, but what is left to pay cannot be read.
+    static inline const QString AMOUNT_UNREADABLE =
+        QStringLiteral("Reschedule success \nThe amount still to pay could not be read. Please "
+                       "see My bookings or contact customer service.");
+    static QString successText(qint64 insufficientPayment, const QJsonObject& payment);
 
     QString textNext() const override;
     // Once the trip is moved there is no choosing it again.
