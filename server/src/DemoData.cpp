@@ -80,9 +80,23 @@ constexpr std::array kDemoBookings = {
     BookingRow{4, 0, 0, 3, 1, BookingLedger::kAtmMethod, Outcome::Paid, kLeavingSoon},
 };
 
-void seedDemoBookings(Database& db, std::int64_t now, std::int64_t paymentTtl)
+// Other travellers leave one seat on tomorrow's first airport minibus to Pasteur, so that a
+// party of two meets a full departure.
+constexpr std::array kOthersBookings = {
+    BookingRow{7, 1, 0, 1, 2, BookingLedger::kAtmMethod, Outcome::Paid},
+    BookingRow{7, 1, 0, 3, 2, BookingLedger::kAtmMethod, Outcome::Paid},
+    BookingRow{7, 1, 0, 5, 2, BookingLedger::kAtmMethod, Outcome::Paid},
+    BookingRow{7, 1, 0, 7, 2, BookingLedger::kAtmMethod, Outcome::Paid},
+    BookingRow{7, 1, 0, 9, 2, BookingLedger::kAtmMethod, Outcome::Paid},
+    BookingRow{7, 1, 0, 11, 1, BookingLedger::kAtmMethod, Outcome::Paid},
+};
+
+template <size_t N>
+void seedBookings(Database& db, std::string_view phone, const std::array<BookingRow, N>& rows,
+                  std::int64_t now, std::int64_t paymentTtl)
 {
-    auto customer = db.prepare("SELECT id FROM customer WHERE phone = '081200000001'");
+    auto customer = db.prepare("SELECT id FROM customer WHERE phone = ?");
+    customer.bindAll(phone);
     if (!customer.step())
         return;
     const std::int64_t customerId = customer.integer(0);
@@ -98,8 +112,8 @@ void seedDemoBookings(Database& db, std::int64_t now, std::int64_t paymentTtl)
     auto insert = db.prepare(
         "INSERT INTO booking (customer_id, manifest_id, shelter_id, quantity, status, fare, "
         "amount_due, pay_method, deadline, created_at) VALUES (?, ?, ?, ?, 1, ?, ?, ?, ?, ?)");
-    std::int64_t hoursAgo = static_cast<std::int64_t>(kDemoBookings.size());
-    for (const auto& b : kDemoBookings) {
+    std::int64_t hoursAgo = static_cast<std::int64_t>(rows.size());
+    for (const auto& b : rows) {
         Statement& departure =
             b.leavesAfter
                 ? fromThen.reset().bindAll(b.route, now + b.leavesAfter)
@@ -135,6 +149,12 @@ void seedDemoBookings(Database& db, std::int64_t now, std::int64_t paymentTtl)
         if (b.outcome == Outcome::Cancelled)
             BookingLedger::cancelPendingInTransaction(db, bookingId);
     }
+}
+
+void seedDemoBookings(Database& db, std::int64_t now, std::int64_t paymentTtl)
+{
+    seedBookings(db, "081200000001", kDemoBookings, now, paymentTtl);
+    seedBookings(db, "081200000002", kOthersBookings, now, paymentTtl);
 }
 
 } // namespace
@@ -237,6 +257,8 @@ INSERT INTO banner (id, file) VALUES (1, 'banner1.jpg'), (2, 'banner2.jpg');
     auto customer = db.prepare(
         "INSERT INTO customer (phone, name, email, address, created_at) VALUES (?, ?, ?, '', ?)");
     customer.bindAll("081200000001", "Dewi Lestari", "dewi@vantora.example", now).run();
+    customer.reset();
+    customer.bindAll("081200000002", "Budi Santoso", "budi@vantora.example", now).run();
 }
 
 void DemoData::ensureDepartures(Database& db, std::int64_t now)

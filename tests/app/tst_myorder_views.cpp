@@ -193,6 +193,15 @@ class TestMyOrderViews : public QObject
         const QRectF viewport = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
         return viewport.intersects(rect);
     }
+    // The description that the card of refund method `index` shows.
+    QString methodDescription(int index) const
+    {
+        const QQuickItem* button = shown(QStringLiteral("refundMethodBtn%1").arg(index));
+        const auto* text =
+            button ? button->parentItem()->findChild<QQuickItem*>(QStringLiteral("descriptionTxt"))
+                   : nullptr;
+        return text && text->isVisible() ? text->property("text").toString() : QString();
+    }
     void chooseStatus(const QString& button)
     {
         tap(QStringLiteral("statusBtn"));
@@ -332,6 +341,9 @@ private slots:
         f->answer(REFUND_METHODS);
         settle();
         QCOMPARE(f->main->screenPath(), QStringLiteral("main/myOrder/refund/method"));
+        // A method without a description of its own shows none.
+        QCOMPARE(methodDescription(0), QStringLiteral("To an account in your name"));
+        QCOMPARE(methodDescription(1), QString());
         tap(QStringLiteral("refundMethodBtn0"));
         shoot(QStringLiteral("refund-method"));
         tap(QStringLiteral("nextBtn"), QStringLiteral("refundMethodMc"));

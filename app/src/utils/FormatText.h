@@ -12,6 +12,8 @@ public:
     // in thousands with ",", a one-digit fraction padded to two ("1,234.50").
     // Not a number gives "NaN"; infinities give "Infinity" and "-Infinity".
     static QString money(double value);
+    // The amount in rupiah as every screen writes it: "IDR " and money().
+    static QString rupiah(double value);
 };
 
 } // namespace utils

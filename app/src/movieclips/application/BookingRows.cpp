@@ -156,11 +156,6 @@ void readAdditions(const Additions& more, qsizetype i, BookingRows::Row* row)
     }
 }
 
-QString idr(qint64 amount)
-{
-    return QStringLiteral("IDR ") + utils::FormatText::money(double(amount));
-}
-
 // Where a refunded booking's money goes, and since when.
 QString refundText(const BookingRows::Row& row)
 {
@@ -168,7 +163,7 @@ QString refundText(const BookingRows::Row& row)
         return {};
     QStringList lines;
     if (row.refundAmount)
-        lines << QStringLiteral("Refund: ") + idr(*row.refundAmount) +
+        lines << QStringLiteral("Refund: ") + utils::FormatText::rupiah(double(*row.refundAmount)) +
                      (row.refundTo.isEmpty() ? QString() : QStringLiteral(" to ") + row.refundTo);
     else if (!row.refundTo.isEmpty())
         lines << QStringLiteral("Refund to ") + row.refundTo;

@@ -84,7 +84,7 @@ QString Reschedule::rescheduleFeeMoney(const QJsonValue& payment)
 
 QString Reschedule::insufficientPaymentText() const
 {
-    return QStringLiteral("IDR ") + utils::FormatText::money(insufficientPayment);
+    return utils::FormatText::rupiah(insufficientPayment);
 }
 
 QString Reschedule::rescheduleFeeText() const

@@ -21,7 +21,7 @@ PassengerSummary::PassengerSummary(Main& main, TripFlow& flow, QObject* parent)
 
 QString PassengerSummary::moneyText(double amount)
 {
-    return QStringLiteral("IDR ") + utils::FormatText::money(amount);
+    return utils::FormatText::rupiah(amount);
 }
 
 void PassengerSummary::togglePromoPanel()

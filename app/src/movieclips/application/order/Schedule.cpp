@@ -94,8 +94,7 @@ QString Schedule::fareText(const QJsonObject& departure)
     const std::optional<qint64> fare = utils::ReplyAmount::read(departure.value(u"price"));
     if (!fare)
         return {};
-    return QStringLiteral("IDR ") + utils::FormatText::money(double(*fare)) +
-           QStringLiteral(" a seat");
+    return utils::FormatText::rupiah(double(*fare)) + QStringLiteral(" a seat");
 }
 
 QString Schedule::seatsLeftText(const QJsonObject& departure, int passengers)

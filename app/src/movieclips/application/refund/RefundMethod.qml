@@ -68,8 +68,8 @@ Rectangle {
                         AppText {
                             objectName: "descriptionTxt"
                             width: parent.width
-                            text: card.modelData.hasDescription ? card.modelData.descriptionTxt
-                                                                : "The money comes back to this account."
+                            visible: card.modelData.hasDescription
+                            text: card.modelData.descriptionTxt
                             wrapMode: Text.Wrap
                             maximumLineCount: 2
                             elide: Text.ElideRight

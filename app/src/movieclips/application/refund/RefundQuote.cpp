@@ -1,5 +1,6 @@
 #include "movieclips/application/refund/RefundQuote.h"
 
+#include "movieclips/application/BreakdownLine.h"
 #include "net/Reply.h"
 #include "utils/FormatText.h"
 #include "utils/ReplyAmount.h"
@@ -8,23 +9,7 @@
 
 namespace movieclips::application::refund {
 
-namespace {
-
-QString idr(qint64 amount)
-{
-    return QStringLiteral("IDR ") + utils::FormatText::money(double(amount));
-}
-
-QVariantMap line(const QString& caption, const QString& value, const QString& name,
-                 bool strong = false)
-{
-    return {{QStringLiteral("caption"), caption},
-            {QStringLiteral("value"), value},
-            {QStringLiteral("name"), name},
-            {QStringLiteral("strong"), strong}};
-}
-
-} // namespace
+using utils::FormatText;
 
 std::optional<RefundQuote> RefundQuote::from(const net::Reply& reply, const QString& status)
 {
@@ -58,22 +43,25 @@ std::optional<RefundQuote> RefundQuote::from(const net::Reply& reply, const QStr
 
 QVariantList RefundQuote::lines() const
 {
-    QVariantList rows{
-        line(QStringLiteral("Amount paid"), idr(m_amountPaid), QStringLiteral("textAmountPaid")),
-        line(QStringLiteral("Refund fee"), QStringLiteral("− ") + idr(m_refundFee),
-             QStringLiteral("textRefundFee"))};
+    QVariantList rows{BreakdownLine::make(QStringLiteral("Amount paid"),
+                                          FormatText::rupiah(m_amountPaid),
+                                          QStringLiteral("textAmountPaid")),
+                      BreakdownLine::make(QStringLiteral("Refund fee"),
+                                          QStringLiteral("− ") + FormatText::rupiah(m_refundFee),
+                                          QStringLiteral("textRefundFee"))};
     if (m_rescheduleFeesKept > 0)
-        rows.append(line(QStringLiteral("Reschedule fees, not refunded"),
-                         QStringLiteral("− ") + idr(m_rescheduleFeesKept),
-                         QStringLiteral("textRescheduleFeesKept")));
-    rows.append(line(QStringLiteral("You get back"), refundAmountText(),
-                     QStringLiteral("textRefundAmount"), true));
+        rows.append(
+            BreakdownLine::make(QStringLiteral("Reschedule fees, not refunded"),
+                                QStringLiteral("− ") + FormatText::rupiah(m_rescheduleFeesKept),
+                                QStringLiteral("textRescheduleFeesKept")));
+    rows.append(BreakdownLine::make(QStringLiteral("You get back"), refundAmountText(),
+                                    QStringLiteral("textRefundAmount"), true));
     return rows;
 }
 
 QString RefundQuote::refundAmountText() const
 {
-    return idr(m_refundAmount);
+    return FormatText::rupiah(m_refundAmount);
 }
 
 QString RefundQuote::whenText() const

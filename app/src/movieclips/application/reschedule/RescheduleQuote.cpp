@@ -1,5 +1,6 @@
 #include "movieclips/application/reschedule/RescheduleQuote.h"
 
+#include "movieclips/application/BreakdownLine.h"
 #include "net/Reply.h"
 #include "utils/FormatText.h"
 #include "utils/ReplyAmount.h"
@@ -10,27 +11,16 @@
 
 namespace movieclips::application::reschedule {
 
+using utils::FormatText;
+
 namespace {
-
-QString idr(qint64 amount)
-{
-    return QStringLiteral("IDR ") + utils::FormatText::money(double(amount));
-}
-
-QVariantMap line(const QString& caption, const QString& value, const QString& name,
-                 bool strong = false)
-{
-    return {{QStringLiteral("caption"), caption},
-            {QStringLiteral("value"), value},
-            {QStringLiteral("name"), name},
-            {QStringLiteral("strong"), strong}};
-}
 
 QVariantMap dueLine(qint64 due, const QString& caption)
 {
-    return due > 0 ? line(caption, idr(due), QStringLiteral("textInsufficientPayment"), true)
-                   : line(QStringLiteral("To pay"), QStringLiteral("Nothing to pay"),
-                          QStringLiteral("textInsufficientPayment"), true);
+    return due > 0 ? BreakdownLine::make(caption, FormatText::rupiah(due),
+                                         QStringLiteral("textInsufficientPayment"), true)
+                   : BreakdownLine::make(QStringLiteral("To pay"), QStringLiteral("Nothing to pay"),
+                                         QStringLiteral("textInsufficientPayment"), true);
 }
 
 } // namespace
@@ -67,16 +57,19 @@ std::optional<RescheduleQuote> RescheduleQuote::from(const net::Reply& reply, co
 QVariantList RescheduleQuote::lines(const QString& seats) const
 {
     QVariantList rows{
-        line(QStringLiteral("Paid for your booking"), idr(m_amountPaid),
-             QStringLiteral("textAmountPaid")),
-        line(QStringLiteral("New fare, ") + seats, idr(m_newFare), QStringLiteral("textNewFare")),
-        line(QStringLiteral("Reschedule fee"),
-             m_rescheduleFee > 0 ? idr(m_rescheduleFee) : QStringLiteral("None"),
-             QStringLiteral("textRescheduleFee"))};
+        BreakdownLine::make(QStringLiteral("Paid for your booking"),
+                            FormatText::rupiah(m_amountPaid), QStringLiteral("textAmountPaid")),
+        BreakdownLine::make(QStringLiteral("New fare, ") + seats, FormatText::rupiah(m_newFare),
+                            QStringLiteral("textNewFare")),
+        BreakdownLine::make(QStringLiteral("Reschedule fee"),
+                            m_rescheduleFee > 0 ? FormatText::rupiah(m_rescheduleFee)
+                                                : QStringLiteral("None"),
+                            QStringLiteral("textRescheduleFee"))};
     rows.append(dueLine(m_amountDue, QStringLiteral("Still to pay")));
     if (m_amountBack > 0)
-        rows.append(line(QStringLiteral("Comes back to you"), idr(m_amountBack),
-                         QStringLiteral("textAmountBack"), true));
+        rows.append(BreakdownLine::make(QStringLiteral("Comes back to you"),
+                                        FormatText::rupiah(m_amountBack),
+                                        QStringLiteral("textAmountBack"), true));
     return rows;
 }
 
@@ -92,9 +85,11 @@ QVariantList RescheduleQuote::linesOfMove(qint64 due, std::optional<qint64> fee)
 {
     if (!fee)
         return {dueLine(due, QStringLiteral("Still to pay"))};
-    return {line(QStringLiteral("Fare difference"), idr(std::max<qint64>(0, due - *fee)),
-                 QStringLiteral("textFareDifference")),
-            line(QStringLiteral("Reschedule fee"), idr(*fee), QStringLiteral("textRescheduleFee")),
+    return {BreakdownLine::make(QStringLiteral("Fare difference"),
+                                FormatText::rupiah(std::max<qint64>(0, due - *fee)),
+                                QStringLiteral("textFareDifference")),
+            BreakdownLine::make(QStringLiteral("Reschedule fee"), FormatText::rupiah(*fee),
+                                QStringLiteral("textRescheduleFee")),
             dueLine(due, QStringLiteral("Still to pay, fee included"))};
 }
 

@@ -4,8 +4,8 @@
 
 namespace movieclips::application::order::paynow {
 
-// A way the server can refund a booking: a bank account or a wallet. Its
-// description is the record's when it has one, else the layout's own.
+// A way the server can refund a booking: a bank account or a wallet, with the
+// record's description, none when the record has none.
 class Refund : public movieclips::application::order::paynow::MethodItem
 {
     Q_OBJECT
