@@ -94,11 +94,83 @@ Rectangle {
             }
 
             Rectangle {
+                objectName: "amountDueMc"
+                visible: detail.controller.textAmountDue !== ""
+                x: 24
+                width: 432
+                height: due.height + 36
+                radius: Theme.radius
+                color: Theme.surface
+                border.color: Theme.line
+
+                Column {
+                    id: due
+                    x: 20; y: 18
+                    width: parent.width - 40
+                    spacing: Theme.spacingSmall
+
+                    AppText {
+                        text: "Still to pay"
+                        color: Theme.inkSoft
+                        font.pixelSize: Theme.fontSmall
+                    }
+                    AppText {
+                        objectName: "textAmountDue"
+                        text: detail.controller.textAmountDue
+                        font.pixelSize: Theme.fontHeadline
+                        font.bold: true
+                    }
+                    AppText {
+                        objectName: "textPayBefore"
+                        visible: detail.controller.textPayBefore !== ""
+                        width: parent.width
+                        text: "Pay before " + detail.controller.textPayBefore
+                        wrapMode: Text.Wrap
+                        color: Theme.inkSoft
+                        font.pixelSize: Theme.fontBody
+                    }
+                    AppText {
+                        objectName: "textTimeLeft"
+                        visible: detail.controller.textTimeLeft !== ""
+                        text: detail.controller.textTimeLeft
+                        color: detail.controller.textTimeLeft === "Expired" ? Theme.danger : Theme.primary
+                        font.pixelSize: Theme.fontBody
+                        font.bold: true
+                    }
+                    PageButton {
+                        visible: detail.controller.payNowShown
+                        width: parent.width
+                        controller: detail.controller
+                        control: "payBookingBtn"
+                        label: "Pay now"
+                    }
+                }
+            }
+
+            Column {
+                visible: detail.controller.ticketAvailable
+                x: 24
+                width: 432
+                spacing: Theme.spacingMedium
+                PageButton {
+                    controller: detail.controller
+                    control: "ticketBtn"
+                    label: "Show ticket"
+                }
+                PageButton {
+                    controller: detail.controller
+                    control: "addToCalendarBtn"
+                    label: "Add to calendar"
+                    outlined: true
+                }
+            }
+
+            Rectangle {
                 objectName: "paymentDetailsMc"
                 visible: detail.controller.paymentDetailsVisible
                 x: 24
                 width: 432
-                height: 118
+                height: 176
                 radius: Theme.radius
                 color: Theme.primaryTint
                 border.color: Theme.primaryOutline
@@ -116,7 +188,7 @@ Rectangle {
                     objectName: "textNoVa"
                     x: 20; y: 42
                     width: parent.width - 40
-                    text: detail.controller.textNoVa
+                    text: detail.controller.textNoVaGrouped
                     elide: Text.ElideRight
                     font.pixelSize: Theme.fontTitleLarge
                     font.bold: true
@@ -133,6 +205,15 @@ Rectangle {
                     elide: Text.ElideRight
                     color: Theme.inkSoft
                     font.pixelSize: Theme.fontSmall
+                }
+                PageButton {
+                    x: 20; y: 112
+                    width: parent.width - 40
+                    controller: detail.controller
+                    control: "copyVaBtn"
+                    label: "Copy"
+                    outlined: true
+                    accessibleName: "Copy the virtual account number"
                 }
             }
 
@@ -185,11 +266,19 @@ Rectangle {
         }
     }
 
+    TicketView {
+        objectName: "ticketMc"
+        anchors.fill: parent
+        visible: detail.controller.ticketShown
+        ticket: detail.controller.ticketMc
+        blocker: detail.controller
+    }
+
     BottomBar {
         nextShown: false
         y: parent.height - height
         controller: detail.controller
-        textBack: "My bookings"
+        textBack: detail.controller.ticketShown ? "Booking" : "My bookings"
     }
 
     // Reschedule or refund: dimmed and said to be unavailable when the
