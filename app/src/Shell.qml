@@ -13,7 +13,8 @@ Item {
         "registration": registrationView,
         "tutorial": tutorialView,
         "mainMenu": mainMenuView,
-        "main": mainView
+        "main": mainView,
+        "tickets": ticketsView
     })
 
     StageInput {
@@ -67,6 +68,12 @@ Item {
         id: mainView
         MainApplication {
             controller: shell.main.screen as MainApplicationController
+        }
+    }
+    Component {
+        id: ticketsView
+        MainTickets {
+            controller: shell.main.screen as MainTicketsController
         }
     }
     // qmllint enable unqualified

@@ -69,6 +69,13 @@ void MainPopup::showConfirmationDialog(const QString& header, const QString& mes
     enter(QStringLiteral("confirmationDialog"));
 }
 
+void MainPopup::showConfirmationDialog(const QString& header, const QString& message,
+                                       ConfirmationDialog::Action action)
+{
+    showConfirmationDialog(header, message);
+    m_confirmationDialog->setAction(std::move(action));
+}
+
 void MainPopup::showMessageAlert(const QString& header, const QString& message,
                                  const QString& leftLabelButton, const QString& rightLabelButton,
                                  MessageAlert::Callback callback)
