@@ -47,7 +47,7 @@ Item {
                         AppText {
                             anchors.centerIn: parent
                             // A tick only once it is paid; a clock while it waits.
-                            text: screen.controller.confirmed ? "✓" : "\u23F1"
+                            text: screen.controller.confirmed ? "✓" : "\u25F7"
                             color: Theme.inkOnPrimary
                             font.pixelSize: Theme.fontTick
                             font.bold: true
@@ -201,6 +201,8 @@ Item {
         property string valueName
         width: 400
         height: Math.max(lineCaption.implicitHeight, lineValue.implicitHeight) + 12
+        // A part the booking does not give is left out, not shown blank.
+        visible: line.value !== "" && line.value !== ": "
 
         AppText {
             id: lineCaption
