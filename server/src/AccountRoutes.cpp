@@ -5,11 +5,10 @@
 #include "Database.h"
 #include "DevMailbox.h"
 #include "Refusal.h"
+#include "RequestLog.h"
 #include "TextRules.h"
 #include "TokenStore.h"
 #include "Transaction.h"
-
-#include <iostream>
 
 using nlohmann::json;
 
@@ -98,7 +97,7 @@ json requestCode(Call& call)
         .run();
     tx.commit();
     // Stands in for the SMS gateway: the message goes to the log.
-    std::cout << "sms to " << phone << ": Your Vantora code is " << code << std::endl;
+    RequestLog::note("sms to " + phone + ": Your Vantora code is " + code);
     if (call.context().mailbox)
         call.context().mailbox->deliver(phone, code);
     return {{"statusCode", "1"}, {"statusMessage", "The code has been sent."}};

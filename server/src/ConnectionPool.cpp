@@ -1,5 +1,27 @@
 #include "ConnectionPool.h"
 
+#include <atomic>
+
+namespace {
+
+// The connection this thread gave back last, and the pool it belongs to.
+struct Parked
+{
+    std::uint64_t pool = 0;
+    std::unique_ptr<Database> db;
+};
+thread_local Parked parked;
+
+std::uint64_t nextPoolId()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
+} // namespace
+
+ConnectionPool::ConnectionPool(std::string path) : id_(nextPoolId()), path_(std::move(path)) {}
+
 ConnectionPool::Lease::~Lease()
 {
     if (db_)
@@ -8,6 +30,8 @@ ConnectionPool::Lease::~Lease()
 
 ConnectionPool::Lease ConnectionPool::acquire()
 {
+    if (parked.db && parked.pool == id_)
+        return Lease(*this, std::move(parked.db));
     {
         std::lock_guard lock(mutex_);
         if (!idle_.empty()) {
@@ -21,6 +45,13 @@ ConnectionPool::Lease ConnectionPool::acquire()
 
 void ConnectionPool::release(std::unique_ptr<Database> db)
 {
+    // The next request may come much later: it must not see the data as it was now.
+    db->endReads();
+    if (!parked.db) {
+        parked.pool = id_;
+        parked.db = std::move(db);
+        return;
+    }
     std::lock_guard lock(mutex_);
     idle_.push_back(std::move(db));
 }

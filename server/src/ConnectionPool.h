@@ -2,12 +2,15 @@
 
 #include "Database.h"
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 // Hands each request thread a connection of its own; connections are reused, not reopened.
+// A thread gets back the connection it gave back last, without a lock that all threads
+// share: request threads live as long as the server.
 class ConnectionPool
 {
 public:
@@ -30,12 +33,13 @@ public:
         std::unique_ptr<Database> db_;
     };
 
-    explicit ConnectionPool(std::string path) : path_(std::move(path)) {}
+    explicit ConnectionPool(std::string path);
     Lease acquire();
 
 private:
     void release(std::unique_ptr<Database> db);
 
+    const std::uint64_t id_; // tells this pool's connections from those of a pool gone
     std::string path_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<Database>> idle_;

@@ -38,8 +38,9 @@ std::string Options::usage()
     return "usage: vantora-server --listen HOST:PORT --db FILE --settings FILE [--dev]\n"
            "                      [--token-ttl SECONDS] [--payment-ttl SECONDS]\n"
            "                      [--sms-ttl SECONDS] [--static DIR] [--threads N]\n"
-           "                      [--ticket-key FILE]\n"
-           "                      [--sms-code CODE]   (with --dev only)\n";
+           "                      [--ticket-key FILE] [--log FILE]\n"
+           "                      [--sms-code CODE (with --dev only)]\n"
+           "       vantora-server --help\n";
 }
 
 std::optional<Options> Options::parse(int argc, char** argv, std::string& error)
@@ -50,7 +51,10 @@ std::optional<Options> Options::parse(int argc, char** argv, std::string& error)
         const bool hasValue = i + 1 < argc;
         const auto value = [&]() { return std::string_view(argv[++i]); };
         std::int64_t number = 0;
-        if (arg == "--dev") {
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+            return options;
+        } else if (arg == "--dev") {
             options.dev = true;
         } else if (!hasValue) {
             error = "missing value for " + std::string(arg);
@@ -75,6 +79,12 @@ std::optional<Options> Options::parse(int argc, char** argv, std::string& error)
             options.ticketKeyPath = value();
         } else if (arg == "--static") {
             options.staticDir = value();
+        } else if (arg == "--log") {
+            options.logPath = value();
+            if (options.logPath.empty()) {
+                error = "--log wants a file";
+                return std::nullopt;
+            }
         } else if (arg == "--token-ttl" || arg == "--payment-ttl" || arg == "--sms-ttl" ||
                    arg == "--threads") {
             if (!parseNumber(value(), number, 1, 10LL * 365 * 24 * 3600)) {
@@ -88,7 +98,7 @@ std::optional<Options> Options::parse(int argc, char** argv, std::string& error)
             else if (arg == "--sms-ttl")
                 options.smsTtl = number;
             else
-                options.threads = static_cast<int>(std::min<std::int64_t>(number, 256));
+                options.threads = static_cast<int>(std::min<std::int64_t>(number, kMaxThreads));
         } else {
             error = "unknown option " + std::string(arg);
             return std::nullopt;

@@ -16,7 +16,11 @@ struct Options
     std::int64_t tokenTtl = 24 * 3600;
     std::int64_t paymentTtl = 60 * 60;
     std::int64_t smsTtl = 5 * 60;
+    // Request threads; each serves any number of connections.
+    static constexpr int kMaxThreads = 256;
     int threads = 16;
+    std::string logPath; // empty: the request log goes to standard output
+    bool help = false;
     // With --dev only: every SMS code is this one, so scripts register without reading it.
     std::optional<std::string> smsCode;
     // A PEM file with the Ed25519 key that signs tickets; without it the database keeps one.

@@ -38,7 +38,7 @@ ServerApp::ServerApp(Options options, Settings settings, std::unique_ptr<TicketK
       ticketKey_(migrated(pool_, std::move(ticketKey))), context_{options_,       settings_,
                                                                   pool_,          clock_,
                                                                   mailbox_.get(), *ticketKey_},
-      server_(std::make_unique<HttpServer>())
+      server_(std::make_unique<HttpServer>(static_cast<size_t>(options_.threads)))
 {
     auto db = pool_.acquire();
     DemoData::loadIfEmpty(*db, clock_.now(), options_.paymentTtl);
@@ -50,10 +50,10 @@ ServerApp::~ServerApp() = default;
 
 void ServerApp::installLimits()
 {
-    const int threads = options_.threads;
-    // httplib takes ownership of the queue it is handed.
-    server_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     server_->set_payload_max_length(kMaxBody);
+    // A client keeps its connection for many requests, as the app does, but not idle for long.
+    server_->set_keep_alive_max_count(kKeepAliveRequests);
+    server_->set_keep_alive_timeout(kKeepAliveIdleSeconds);
     // Small answers go out at once instead of waiting on the client's delayed ACK.
     server_->set_tcp_nodelay(true);
     // The library listens with a backlog of five, which drops connections of a burst of

@@ -8,6 +8,7 @@
 #include "Settings.h"
 #include "TicketKey.h"
 
+#include <ctime>
 #include <memory>
 
 class HttpServer;
@@ -17,6 +18,8 @@ class ServerApp
 {
 public:
     static constexpr size_t kMaxBody = 64 * 1024;
+    static constexpr size_t kKeepAliveRequests = 1000;
+    static constexpr time_t kKeepAliveIdleSeconds = 5;
 
     // Without a ticket key the one kept in the database signs tickets.
     ServerApp(Options options, Settings settings, std::unique_ptr<TicketKey> ticketKey = nullptr);

@@ -1,5 +1,6 @@
 #include "Statement.h"
 
+#include "Database.h"
 #include "DatabaseError.h"
 
 #include <sqlite3.h>
@@ -13,10 +14,23 @@ Statement::Statement(sqlite3* db, std::string_view sql) : db_(db)
 
 Statement::~Statement()
 {
-    sqlite3_finalize(stmt_);
+    if (!stmt_)
+        return;
+    if (!home_) {
+        sqlite3_finalize(stmt_);
+        return;
+    }
+    // Also ends a read that stopped before its last row, as finalizing would.
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    if (home_->size() < home_->capacity())
+        home_->push_back(stmt_);
+    else
+        sqlite3_finalize(stmt_);
 }
 
-Statement::Statement(Statement&& other) noexcept : db_(other.db_), stmt_(other.stmt_)
+Statement::Statement(Statement&& other) noexcept
+    : db_(other.db_), stmt_(other.stmt_), home_(other.home_), owner_(other.owner_)
 {
     other.stmt_ = nullptr;
 }
@@ -41,6 +55,8 @@ Statement& Statement::bind(int index, std::nullopt_t)
 
 bool Statement::step()
 {
+    if (owner_ && !sqlite3_stmt_busy(stmt_))
+        owner_->beforeStep(stmt_);
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW)
         return true;

@@ -4,15 +4,25 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
+class Database;
 
 // One prepared statement; values are always bound, never spliced into SQL text.
+// A statement that came from a cache goes back to it, reset and unbound, when it goes.
 class Statement
 {
 public:
+    using Shelf = std::vector<sqlite3_stmt*>;
+
     Statement(sqlite3* db, std::string_view sql);
+    // Takes a prepared one of `owner`; it is put on `home` at the end, or finalized without.
+    Statement(Database& owner, sqlite3* db, sqlite3_stmt* stmt, Shelf* home)
+        : db_(db), stmt_(stmt), home_(home), owner_(&owner)
+    {
+    }
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -53,4 +63,6 @@ public:
 private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
+    Shelf* home_ = nullptr;
+    Database* owner_ = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "Options.h"
+#include "RequestLog.h"
 #include "ServerApp.h"
 #include "Settings.h"
 #include "TicketKey.h"
@@ -28,6 +29,10 @@ int main(int argc, char** argv)
         std::cerr << "vantora-server: " << error << "\n" << Options::usage();
         return 2;
     }
+    if (options->help) {
+        std::cout << Options::usage();
+        return 0;
+    }
     if (options->staticDir.empty())
         options->staticDir = besideExecutable("static");
     auto settings = Settings::load(options->settingsPath, error);
@@ -43,6 +48,10 @@ int main(int argc, char** argv)
             std::cerr << "vantora-server: " << error << std::endl;
             return 2;
         }
+    }
+    if (!options->logPath.empty() && !RequestLog::open(options->logPath, error)) {
+        std::cerr << "vantora-server: " << error << std::endl;
+        return 1;
     }
 
     // SIGINT and SIGTERM are taken by one thread that stops the server cleanly.
@@ -63,8 +72,10 @@ int main(int argc, char** argv)
         if (rc != 0)
             pthread_kill(waiter.native_handle(), SIGTERM);
         waiter.join();
+        RequestLog::flush();
         return rc;
     } catch (const std::exception& e) {
+        RequestLog::flush();
         std::cerr << "vantora-server: " << e.what() << std::endl;
         return 1;
     }

@@ -171,18 +171,38 @@ ServerProcess::ServerProcess(const QStringList& extraArgs)
 
 int ServerProcess::exitStatusOf(const QStringList& args)
 {
+    return runToEnd(args).status;
+}
+
+ServerProcess::Finished ServerProcess::runToEnd(const QStringList& args)
+{
+    Finished finished;
     QProcess process;
     process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process.start(VANTORA_SERVER_PATH, args);
-    if (process.waitForFinished(10000))
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    process.kill();
-    process.waitForFinished(5000);
-    return -1;
+    if (process.waitForFinished(10000)) {
+        if (process.exitStatus() == QProcess::NormalExit)
+            finished.status = process.exitCode();
+    } else {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    finished.out = process.readAllStandardOutput();
+    finished.err = process.readAllStandardError();
+    return finished;
+}
+
+void ServerProcess::kill()
+{
+    killed_ = true;
+    process_.kill();
+    process_.waitForFinished(5000);
 }
 
 ServerProcess::~ServerProcess()
 {
+    if (killed_)
+        return;
     testing::stopServer(process_, [this] {
         QFile err(dir_.filePath("server.err"));
         err.open(QIODevice::ReadOnly);

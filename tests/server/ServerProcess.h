@@ -67,6 +67,15 @@ public:
     // Runs the server with only these arguments and gives its exit status (-1: it kept
     // running or did not start).
     static int exitStatusOf(const QStringList& args);
+    struct Finished
+    {
+        int status = -1;
+        QByteArray out, err;
+    };
+    static Finished runToEnd(const QStringList& args);
+
+    // Ends the server with SIGKILL, as a crash would.
+    void kill();
 
     bool started() const { return port_ > 0; }
     int port() const { return port_; }
@@ -119,5 +128,6 @@ private:
     QTemporaryDir dir_;
     QProcess process_;
     int port_ = 0;
+    bool killed_ = false;
     std::unique_ptr<httplib::Client> client_;
 };

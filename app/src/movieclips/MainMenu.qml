@@ -239,6 +239,7 @@ Item {
                     anchors.fill: parent
                     name: "orderBtn"
                     controller: menu.controller
+                    Accessible.name: "Book a trip"
                 }
             }
 
@@ -320,6 +321,7 @@ Item {
             anchors.fill: parent
             name: button.objectName
             controller: button.controller
+            Accessible.name: button.label
         }
     }
 }

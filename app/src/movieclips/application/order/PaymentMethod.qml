@@ -96,7 +96,9 @@ Item {
                         name: "payLaterBtn"
                         controller: screen.controller
                         Accessible.role: Accessible.RadioButton
-                        Accessible.name: "Pay later" + (screen.controller.payLaterState === 2 ? ", chosen" : "")
+                        Accessible.checkable: true
+                        Accessible.checked: screen.controller.payLaterState === 2
+                        Accessible.name: "Pay later"
                     }
                 }
             }

@@ -95,8 +95,9 @@ Item {
                             name: slot.name
                             controller: screen.controller
                             Accessible.role: Accessible.RadioButton
+                            Accessible.checkable: true
+                            Accessible.checked: slot.slotState === 2
                             Accessible.name: slot.labelText
-                                + (slot.closed ? ", closed" : slot.slotState === 2 ? ", chosen" : "")
                         }
                     }
                 }
