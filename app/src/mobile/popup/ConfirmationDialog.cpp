@@ -11,6 +11,13 @@ ConfirmationDialog::ConfirmationDialog(MainPopup& host, const QString& header,
 {
 }
 
+ConfirmationDialog::ConfirmationDialog(MainPopup& host, const QString& header,
+                                       const QString& message, Action action, QObject* parent)
+    : QObject(parent), m_host(host), m_header(header), m_message(message),
+      m_action(std::move(action))
+{
+}
+
 void ConfirmationDialog::tap(const QString& name)
 {
     const bool action = isActionShown() && name == m_action.control;

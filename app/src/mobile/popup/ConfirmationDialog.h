@@ -35,6 +35,9 @@ public:
 
     ConfirmationDialog(MainPopup& host, const QString& header, const QString& message,
                        Callback callback, QObject* parent = nullptr);
+    // With a second control beside OK.
+    ConfirmationDialog(MainPopup& host, const QString& header, const QString& message,
+                       Action action, QObject* parent = nullptr);
 
     const QString& header() const { return m_header; }
     const QString& message() const { return m_message; }
@@ -43,7 +46,6 @@ public:
     bool isActionShown() const { return !m_action.control.isEmpty(); }
     const QString& actionControl() const { return m_action.control; }
     const QString& actionLabel() const { return m_action.label; }
-    void setAction(Action action) { m_action = std::move(action); }
 
     Q_INVOKABLE void tap(const QString& name);
 

@@ -72,8 +72,9 @@ void MainPopup::showConfirmationDialog(const QString& header, const QString& mes
 void MainPopup::showConfirmationDialog(const QString& header, const QString& message,
                                        ConfirmationDialog::Action action)
 {
-    showConfirmationDialog(header, message);
-    m_confirmationDialog->setAction(std::move(action));
+    dropPopups();
+    m_confirmationDialog = new ConfirmationDialog(*this, header, message, std::move(action), this);
+    enter(QStringLiteral("confirmationDialog"));
 }
 
 void MainPopup::showMessageAlert(const QString& header, const QString& message,
