@@ -114,11 +114,26 @@ Rectangle {
                         color: Theme.inkSoft
                         font.pixelSize: Theme.fontSmall
                     }
-                    AppText {
-                        objectName: "textAmountDue"
-                        text: detail.controller.textAmountDue
-                        font.pixelSize: Theme.fontHeadline
-                        font.bold: true
+                    Item {
+                        width: parent.width
+                        height: amountDue.implicitHeight
+                        AppText {
+                            id: amountDue
+                            objectName: "textAmountDue"
+                            text: detail.controller.textAmountDue
+                            font.pixelSize: Theme.fontHeadline
+                            font.bold: true
+                        }
+                        AppText {
+                            objectName: "textTimeLeft"
+                            visible: detail.controller.textTimeLeft !== ""
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: detail.controller.textTimeLeft
+                            color: detail.controller.textTimeLeft === "Expired" ? Theme.danger : Theme.primary
+                            font.pixelSize: Theme.fontBody
+                            font.bold: true
+                        }
                     }
                     AppText {
                         objectName: "textPayBefore"
@@ -128,14 +143,6 @@ Rectangle {
                         wrapMode: Text.Wrap
                         color: Theme.inkSoft
                         font.pixelSize: Theme.fontBody
-                    }
-                    AppText {
-                        objectName: "textTimeLeft"
-                        visible: detail.controller.textTimeLeft !== ""
-                        text: detail.controller.textTimeLeft
-                        color: detail.controller.textTimeLeft === "Expired" ? Theme.danger : Theme.primary
-                        font.pixelSize: Theme.fontBody
-                        font.bold: true
                     }
                     PageButton {
                         visible: detail.controller.payNowShown
@@ -147,30 +154,12 @@ Rectangle {
                 }
             }
 
-            Column {
-                visible: detail.controller.ticketAvailable
-                x: 24
-                width: 432
-                spacing: Theme.spacingMedium
-                PageButton {
-                    controller: detail.controller
-                    control: "ticketBtn"
-                    label: "Show ticket"
-                }
-                PageButton {
-                    controller: detail.controller
-                    control: "addToCalendarBtn"
-                    label: "Add to calendar"
-                    outlined: true
-                }
-            }
-
             Rectangle {
                 objectName: "paymentDetailsMc"
                 visible: detail.controller.paymentDetailsVisible
                 x: 24
                 width: 432
-                height: 176
+                height: 118
                 radius: Theme.radius
                 color: Theme.primaryTint
                 border.color: Theme.primaryOutline
@@ -207,8 +196,12 @@ Rectangle {
                     font.pixelSize: Theme.fontSmall
                 }
                 PageButton {
-                    x: 20; y: 112
-                    width: parent.width - 40
+                    id: copyVa
+                    // Only an account still to pay into is worth copying.
+                    visible: detail.controller.detailState === "pending"
+                    x: parent.width - width - 16; y: 8
+                    width: 96
+                    height: 36
                     controller: detail.controller
                     control: "copyVaBtn"
                     label: "Copy"
@@ -235,6 +228,26 @@ Rectangle {
                     label: "Refund"
                     detailText: "Money back to a bank account or GoPay"
                     available: detail.controller.refundEnabled
+                }
+            }
+
+            // The ticket and the calendar, side by side.
+            Row {
+                visible: detail.controller.ticketAvailable
+                x: 24
+                spacing: Theme.spacingMedium
+                PageButton {
+                    width: 210
+                    controller: detail.controller
+                    control: "ticketBtn"
+                    label: "Show ticket"
+                }
+                PageButton {
+                    width: 210
+                    controller: detail.controller
+                    control: "addToCalendarBtn"
+                    label: "Add to calendar"
+                    outlined: true
                 }
             }
 
