@@ -57,7 +57,8 @@ QJsonObject post(const QString& url, const QJsonObject& body, const QString& bea
         answer = r.body;
         done = true;
     });
-    QTest::qWaitFor([&done] { return done; }, 10000);
+    if (!QTest::qWaitFor([&done] { return done; }, 10000))
+        return {};
     return QJsonDocument::fromJson(answer).object();
 }
 

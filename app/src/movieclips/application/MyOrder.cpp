@@ -39,6 +39,7 @@ QStringList rowRoles()
             QStringLiteral("textRoute"),
             QStringLiteral("bookingId"),
             QStringLiteral("seatQty"),
+            QStringLiteral("refunded"),
             AMOUNT_DUE_ROLE,
             TIME_LEFT_ROLE,
             QStringLiteral("textNumber")};
@@ -61,6 +62,7 @@ QList<QVariantMap> rowsOf(const QList<BookingRows::Row>& rows)
                      {QStringLiteral("textRoute"), row.textRoute},
                      {QStringLiteral("bookingId"), row.bookingId},
                      {QStringLiteral("seatQty"), row.seatQty},
+                     {QStringLiteral("refunded"), row.isRefunded()},
                      {AMOUNT_DUE_ROLE, amountText(row.amountDue)},
                      {TIME_LEFT_ROLE, QString()},
                      {QStringLiteral("textNumber"),
@@ -120,6 +122,13 @@ platform::RowModel* MyOrder::shownList() const
     return m_containerPendingMc;
 }
 
+QString MyOrder::textListCut() const
+{
+    if (!m_rows.isCut(m_statusMc))
+        return {};
+    return QStringLiteral("Showing the first %1 bookings").arg(BookingRows::LIMIT);
+}
+
 void MyOrder::init()
 {
     Section::init();
@@ -164,6 +173,7 @@ void MyOrder::fillLists(const BookingRows& rows)
     m_containerPaidMc->setRows(rowsOf(rows.rows(BookingRows::PAID)));
     m_containerCancelMc->setRows(rowsOf(rows.rows(BookingRows::CANCEL)));
     refreshTimeLeft();
+    emit listCutChanged();
     activateScrolling();
 }
 
@@ -283,6 +293,7 @@ void MyOrder::setStatusMc(const QString& status)
     if (status != m_statusMc) {
         m_statusMc = status;
         emit statusMcChanged();
+        emit listCutChanged();
     }
     // Each list shown starts at its top.
     m_listMc->setY(m_listMc->fullyUp());
@@ -437,6 +448,20 @@ void MyOrder::destroy()
 {
     Section::destroy();
     m_refundMc->destroy();
+}
+
+bool MyOrder::backKey()
+{
+    if (!isListening())
+        return false;
+    if (m_rescheduleMc->isVisible())
+        return m_rescheduleMc->backKey();
+    if (!m_refundMc->path().isEmpty())
+        return m_refundMc->backKey();
+    if (!m_detailBookingVisible)
+        return false;
+    tapOnDetail(QStringLiteral("backBtn"));
+    return true;
 }
 
 } // namespace movieclips::application

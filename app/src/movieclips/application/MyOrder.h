@@ -43,6 +43,8 @@ class MyOrder : public movieclips::application::Section
     Q_PROPERTY(platform::RowModel* containerCancelMc READ containerCancelMc CONSTANT)
     Q_PROPERTY(platform::RowModel* shownList READ shownList NOTIFY statusMcChanged)
     Q_PROPERTY(utils::ScrollContent* listMc READ listMc CONSTANT)
+    // Under the list shown when the reply held more of its bookings; else "".
+    Q_PROPERTY(QString textListCut READ textListCut NOTIFY listCutChanged)
     // The detail view of one booking.
     Q_PROPERTY(bool detailBookingVisible READ detailBookingVisible NOTIFY detailChanged)
     Q_PROPERTY(QString detailState READ detailState NOTIFY detailChanged)
@@ -66,6 +68,9 @@ class MyOrder : public movieclips::application::Section
     Q_PROPERTY(bool ticketAvailable READ isTicketAvailable NOTIFY detailChanged)
     Q_PROPERTY(bool ticketShown READ isTicketShown NOTIFY ticketChanged)
     Q_PROPERTY(movieclips::application::TicketCard* ticketMc READ ticketMc NOTIFY ticketChanged)
+    Q_PROPERTY(bool detailRefunded READ detailRefunded NOTIFY detailChanged)
+    Q_PROPERTY(QString textRefund READ textRefund NOTIFY detailChanged)
+    Q_PROPERTY(QString textReplaces READ textReplaces NOTIFY detailChanged)
     Q_PROPERTY(utils::ScrollContent* detailContentMc READ detailContentMc CONSTANT)
     Q_PROPERTY(movieclips::application::PayBooking* payMc READ payMc CONSTANT)
     Q_PROPERTY(movieclips::application::Reschedule* rescheduleMc READ rescheduleMc CONSTANT)
@@ -92,6 +97,7 @@ public:
     platform::RowModel* containerCancelMc() const { return m_containerCancelMc; }
     platform::RowModel* shownList() const;
     utils::ScrollContent* listMc() const { return m_listMc; }
+    QString textListCut() const;
 
     bool detailBookingVisible() const { return m_detailBookingVisible; }
     const QString& detailState() const { return m_detail.look; }
@@ -115,9 +121,13 @@ public:
     bool isTicketAvailable() const;
     bool isTicketShown() const { return m_ticketShown; }
     TicketCard* ticketMc() const { return m_ticketMc; }
+    bool detailRefunded() const { return m_detail.refunded; }
+    const QString& textRefund() const { return m_detail.textRefund; }
+    const QString& textReplaces() const { return m_detail.textReplaces; }
     utils::ScrollContent* detailContentMc() const { return m_detailContentMc; }
     PayBooking* payMc() const { return m_payMc; }
     Reschedule* rescheduleMc() const { return m_rescheduleMc; }
+    bool backKey() override;
     Refund* refundMc() const { return m_refundMc; }
 
     void init() override;
@@ -136,6 +146,7 @@ signals:
     void detailChanged();
     void timeLeftChanged();
     void ticketChanged();
+    void listCutChanged();
 
 private:
     void tapOnList(const QString& name);

@@ -63,6 +63,7 @@ public:
     const QString& textPayBefore() const { return m_textPayBefore; }
     virtual QString textNext() const;
     virtual bool isBackShown() const { return m_contentState == 2; }
+    bool showsBack() const override { return isBackShown(); }
 
     // `nextBtn`, `backBtn`, `copyVaBtn`.
     Q_INVOKABLE void tap(const QString& name);

@@ -8,9 +8,9 @@ Item {
     id: screen
     required property OrderSuccessController controller
     property string heading: screen.controller.confirmed ? "Your booking is made" : "Waiting for payment"
-    // An amount still to pay and a fee within it, shown under the summary when there is one.
-    property string dueText: ""
-    property string feeText: ""
+    // Rows of caption, value, name and strong: what is left to pay, line by line.
+    property var breakdown: []
+    property string breakdownNote: ""
     // The amount the ATM is to show when paying.
     property string amountToPay: screen.controller.textTotalPayment !== ""
                                  ? screen.controller.textTotalPayment : "your booking's total"
@@ -89,10 +89,10 @@ Item {
                     }
                 }
 
-                Card {
-                    visible: screen.dueText !== ""
-                    SummaryLine { visible: screen.feeText !== ""; caption: "Reschedule fee"; value: screen.feeText; valueName: "textRescheduleFee" }
-                    SummaryLine { caption: "Still to pay"; value: screen.dueText; valueName: "textInsufficientPayment"; strong: true }
+                Breakdown {
+                    objectName: "dueMc"
+                    lines: screen.breakdown
+                    note: screen.breakdownNote
                 }
 
                 Card {
