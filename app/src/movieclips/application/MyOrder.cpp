@@ -47,8 +47,7 @@ QStringList rowRoles()
 
 QString amountText(const std::optional<qint64>& amount)
 {
-    return amount ? QStringLiteral("IDR ") + utils::FormatText::money(static_cast<double>(*amount))
-                  : QString();
+    return amount ? utils::FormatText::rupiah(static_cast<double>(*amount)) : QString();
 }
 
 QList<QVariantMap> rowsOf(const QList<BookingRows::Row>& rows)

@@ -26,8 +26,7 @@ OrderSuccess::OrderSuccess(Main& main, TripFlow& flow, QObject* parent)
     m_confirmed = trip.paymentMethod.isEmpty() || !booked.ticket.isEmpty() ||
                   (booked.totalPayment && *booked.totalPayment == 0);
     if (booked.totalPayment)
-        m_textTotalPayment = QStringLiteral("IDR ") +
-                             utils::FormatText::money(static_cast<double>(*booked.totalPayment));
+        m_textTotalPayment = utils::FormatText::rupiah(static_cast<double>(*booked.totalPayment));
     if (!booked.bookingNumber.isEmpty())
         m_textBookingNumber = LEAD + booked.bookingNumber;
     if (!m_confirmed)
@@ -37,8 +36,8 @@ OrderSuccess::OrderSuccess(Main& main, TripFlow& flow, QObject* parent)
     m_textDate = LEAD + trip.tempDateLabel;
     m_textTime = LEAD + trip.tempTimeLabel;
     m_textSeat = LEAD + trip.seatsJoinedBy(QLatin1Char('&'));
-    m_textPrice = QStringLiteral(": IDR ") +
-                  utils::FormatText::money(trip.price.toDouble() * trip.tempQty.toInt());
+    m_textPrice = QStringLiteral(": ") +
+                  utils::FormatText::rupiah(trip.price.toDouble() * trip.tempQty.toInt());
     if (m_atmTransfer) {
         m_textNoBooking =
             LEAD + (booked.bookingNumber.isEmpty() ? trip.ATMToken : booked.bookingNumber);
