@@ -23,6 +23,7 @@ struct Options
     int quitAfterMs = 0;
     QString drive;
     bool debug = false;
+    std::optional<platform::Language::Code> language;
 };
 
 std::optional<Options> parse(const QGuiApplication& app, QString* error)
@@ -53,7 +54,12 @@ std::optional<Options> parse(const QGuiApplication& app, QString* error)
         QStringLiteral("debug"),
         QStringLiteral("Print requests and replies, customer data included, to the debug output "
                        "(credentials and tokens stay masked)."));
-    parser.addOptions({settings, storage, size, screenshots, quitAfter, debug, drive});
+    const QCommandLineOption lang(
+        QStringLiteral("lang"),
+        QStringLiteral("Show the app in LANG (en or id) this time, whatever the phone's language "
+                       "or the customer's choice."),
+        QStringLiteral("LANG"));
+    parser.addOptions({settings, storage, size, screenshots, quitAfter, debug, drive, lang});
     parser.process(app);
 
     Options options;
@@ -74,6 +80,13 @@ std::optional<Options> parse(const QGuiApplication& app, QString* error)
             return std::nullopt;
         }
         options.size = QSize(w, h);
+    }
+    if (parser.isSet(lang)) {
+        options.language = platform::Language::fromCode(parser.value(lang));
+        if (!options.language) {
+            *error = QStringLiteral("--lang must be en or id");
+            return std::nullopt;
+        }
     }
     if (parser.isSet(quitAfter))
         options.quitAfterMs = int(parser.value(quitAfter).toDouble() * 1000);
@@ -106,6 +119,8 @@ int main(int argc, char** argv)
     }
 
     App app(*setup, options->storage, options->size);
+    if (options->language)
+        app.root().language()->apply(*options->language);
     if (!app.load())
         return 1;
     Main& root = app.root();
@@ -136,12 +151,11 @@ int main(int argc, char** argv)
         recorder = std::make_unique<platform::ScreenRecorder>(*window, options->screenshots);
         QObject::connect(&root, &Main::screenChanged, recorder.get(),
                          [&] { recorder->record(root.label()); });
-        QObject::connect(root.mainPopup(), &mobile::popup::MainPopup::stateChanged,
-                         recorder.get(), [&] {
-                             if (root.mainPopup()->isVisible())
-                                 recorder->record(root.label() + QLatin1Char('-') +
-                                                  root.mainPopup()->state());
-                         });
+        QObject::connect(
+            root.mainPopup(), &mobile::popup::MainPopup::stateChanged, recorder.get(), [&] {
+                if (root.mainPopup()->isVisible())
+                    recorder->record(root.label() + QLatin1Char('-') + root.mainPopup()->state());
+            });
     }
     if (options->quitAfterMs > 0)
         QTimer::singleShot(options->quitAfterMs, &application, [&] {

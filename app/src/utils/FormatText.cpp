@@ -1,5 +1,7 @@
 #include "utils/FormatText.h"
 
+#include <QLocale>
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -23,6 +25,18 @@ QString FormatText::money(double value)
     if (fraction.size() == 1)
         fraction += u'0';
     return sign + groupThousands(whole) + (fraction.isEmpty() ? QString() : u'.' + fraction);
+}
+
+QString FormatText::amount(double value, platform::Language::Code language)
+{
+    if (language == platform::Language::English || std::isnan(value) || std::isinf(value))
+        return QStringLiteral("IDR ") + money(value);
+    const QLocale locale = platform::Language::localeOf(language);
+    QString text = locale.toString(std::fabs(value), 'f', QLocale::FloatingPointShortest);
+    const qsizetype point = text.indexOf(locale.decimalPoint());
+    if (point >= 0 && text.size() - point - 1 == 1)
+        text += locale.zeroDigit();
+    return (value < 0 ? QStringLiteral("-Rp") : QStringLiteral("Rp")) + text;
 }
 
 QString FormatText::plainDecimal(double magnitude)

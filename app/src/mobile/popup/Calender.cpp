@@ -3,8 +3,9 @@
 #include "mobile/popup/MainPopup.h"
 #include "platform/Clock.h"
 #include "platform/RowModel.h"
+#include "utils/TripTime.h"
 
-#include <array>
+#include <QLocale>
 
 namespace mobile::popup {
 
@@ -37,7 +38,7 @@ int firstWeekday(Month m)
     return QDate(m.year, m.month + 1, 1).dayOfWeek() % 7;
 }
 
-QVariantMap cell(int index, int date, Month m, double alpha)
+QVariantMap cell(int index, int date, Month m, double alpha, platform::Language::Code language)
 {
     const QString name = alpha == FULL ? QStringLiteral("day") + QString::number(date)
                                        : cellPrefix + QString::number(index);
@@ -45,7 +46,7 @@ QVariantMap cell(int index, int date, Month m, double alpha)
             {QStringLiteral("month"), m.month},
             {QStringLiteral("year"), m.year},
             {QStringLiteral("alpha"), alpha},
-            {QStringLiteral("label"), Calender::displayText(date, m.month, m.year)},
+            {QStringLiteral("label"), Calender::displayText(date, m.month, m.year, language)},
             {QStringLiteral("cellName"), name}};
 }
 
@@ -60,19 +61,26 @@ Calender::Calender(MainPopup& host, platform::Clock& clock, QObject* parent)
 {
 }
 
-QString Calender::monthName(int month)
+QString Calender::monthName(int month, platform::Language::Code language)
 {
-    static const std::array<QString, 12> names{
-        QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-        QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
-        QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-        QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
-    return month >= 0 && month < 12 ? names[month] : QString();
+    if (month < 0 || month >= 12)
+        return {};
+    return platform::Language::localeOf(language).standaloneMonthName(month + 1,
+                                                                      QLocale::LongFormat);
 }
 
-QString Calender::displayText(int date, int month, int year)
+QString Calender::displayText(int date, int month, int year, platform::Language::Code language)
 {
-    return QStringLiteral("%1 %2 %3").arg(date).arg(monthName(month)).arg(year);
+    return utils::TripTime::longDate(QDate(year, month + 1, date), language);
+}
+
+QStringList Calender::dayNames(platform::Language::Code language)
+{
+    const QLocale locale = platform::Language::localeOf(language);
+    QStringList names;
+    for (int day : {7, 1, 2, 3, 4, 5, 6})
+        names.append(locale.standaloneDayName(day, QLocale::ShortFormat));
+    return names;
 }
 
 QString Calender::dateValueText(int date, int month, int year)
@@ -121,18 +129,18 @@ void Calender::fill(int month, int year)
     QList<QVariantMap> cells;
     cells.reserve(CELLS);
     for (int i = 0; i < first; ++i)
-        cells.append(cell(i, lengthBefore - first + 1 + i, before, DIMMED));
+        cells.append(cell(i, lengthBefore - first + 1 + i, before, DIMMED, language));
     for (int day = 1; day <= length; ++day)
-        cells.append(cell(int(cells.size()), day, shown, FULL));
+        cells.append(cell(int(cells.size()), day, shown, FULL, language));
     for (int day = 1; cells.size() < CELLS; ++day)
-        cells.append(cell(int(cells.size()), day, after, DIMMED));
+        cells.append(cell(int(cells.size()), day, after, DIMMED, language));
     // A sixth row with no day of this month is not drawn.
     if (cells[SIXTH_ROW].value(QStringLiteral("alpha")).toDouble() != FULL) {
         for (int i = SIXTH_ROW; i < CELLS; ++i)
             cells[i].insert(QStringLiteral("alpha"), INVISIBLE);
     }
     setCells(cells);
-    m_textActiveDate = monthName(month) + QLatin1Char(' ') + QString::number(year);
+    m_textActiveDate = monthName(month, language) + QLatin1Char(' ') + QString::number(year);
 }
 
 // Paging rewrites the cells in place, so the view keeps its 42 cells.
@@ -207,7 +215,7 @@ void Calender::choose(int index)
     m_selectedCell = index;
     m_selectedMonth = month;
     m_selectedTextDate = QString::number(date);
-    m_textSelectedDate = displayText(date, month, year);
+    m_textSelectedDate = displayText(date, month, year, language);
     m_dateValue = dateValueText(date, month, year);
     emit selectionChanged();
 }
