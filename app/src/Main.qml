@@ -1,6 +1,16 @@
-import QtQuick import Vantora
+import QtQuick
+import Vantora
 
-    // The root window, filled by the shell.
-    Window{id:window required property MainController main visible: true color:Theme.background title: "Vantora"
+// The root window, filled by the shell.
+Window {
+    id: window
+    required property MainController main
+    visible: true
+    color: Theme.background
+    title: "Vantora"
 
-           Shell{anchors.fill:parent main:window.main } }
+    Shell {
+        anchors.fill: parent
+        main: window.main
+    }
+}
