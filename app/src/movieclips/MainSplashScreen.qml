@@ -48,7 +48,7 @@ Item {
         AppText {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 200
-            text: "intercity shuttle"
+            text: qsTr("intercity shuttle")
             color: Theme.inkOnPrimarySoft
             font.pixelSize: Theme.fontBrand
             font.letterSpacing: 3

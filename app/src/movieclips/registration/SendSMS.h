@@ -21,7 +21,8 @@ class SendSMS : public movieclips::registration::RegistrationScreen
         QString textPhoneNumberHint READ textPhoneNumberHint NOTIFY textPhoneNumberHintChanged)
     Q_PROPERTY(movieclips::InputFieldAlert* alertPhone READ alertPhone CONSTANT)
 public:
-    static inline const QString HINT = QStringLiteral("- Your Phone Number -");
+    static inline const QString HINT =
+        QStringLiteral(QT_TRANSLATE_NOOP("SendSMS", "- Your Phone Number -"));
     static inline const QString PATTERN = QStringLiteral("0-9");
     static constexpr int MIN_LENGTH = 6;
 

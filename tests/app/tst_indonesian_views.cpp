@@ -1,0 +1,157 @@
+#include "FrameFixture.h"
+#include "ViewTest.h"
+#include "movieclips/MainRegistration.h"
+#include "movieclips/MainTutorial.h"
+#include "platform/Language.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+using testing::ViewTest;
+
+namespace {
+
+const QByteArray tokenOk = R"({"access_token":"tok","token_type":"Bearer"})";
+
+// Every shown line of text that does not wrap, wider than its box.
+QStringList overflowing(QQuickItem* root)
+{
+    QStringList found;
+    const auto items = root->findChildren<QQuickItem*>();
+    for (QQuickItem* item : items) {
+        if (!item->inherits("QQuickText") || !item->isVisible())
+            continue;
+        const QString text = item->property("text").toString();
+        if (text.isEmpty() || item->property("wrapMode").toInt() != 0)
+            continue;
+        if (item->implicitWidth() > item->width() + 0.5)
+            found.append(QStringLiteral("\"%1\": %2 wide in a box of %3")
+                             .arg(text)
+                             .arg(item->implicitWidth())
+                             .arg(item->width()));
+    }
+    return found;
+}
+
+} // namespace
+
+// The screens in Indonesian on the narrowest phone: every text whole in its
+// box, longer words and all.
+class TestIndonesianViews : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<testing::FrameFixture> f;
+    std::unique_ptr<ViewTest> view;
+
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        f->dropDeleted();
+        f->settle();
+    }
+    void tapShown(const QString& name)
+    {
+        const auto items = view->root()->findChildren<QQuickItem*>(name);
+        for (QQuickItem* item : items) {
+            if (item->isVisible()) {
+                const QPointF centre =
+                    item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+                view->press(centre);
+                view->release(centre);
+                settle();
+                return;
+            }
+        }
+        QFAIL(qPrintable("no visible " + name));
+    }
+    movieclips::MainRegistration* registration() const
+    {
+        return qobject_cast<movieclips::MainRegistration*>(f->main->screen());
+    }
+
+private slots:
+    void cleanup()
+    {
+        view.reset();
+        f.reset();
+    }
+
+    void everyTextFitsItsBox_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const char* screen :
+             {"splash", "agreement", "phone", "phone-invalid", "code", "profile-new",
+              "profile-known", "complete", "tutorial", "tutorial-last", "myProfile",
+              "myProfile-alert", "other", "about", "contactUs"})
+            QTest::newRow(screen) << QString::fromLatin1(screen);
+    }
+
+    void everyTextFitsItsBox()
+    {
+        QFETCH(QString, screen);
+        const QSize size(480, 853);
+        f = std::make_unique<testing::FrameFixture>(size.width(), size.height());
+        f->main->language()->apply(platform::Language::Indonesian);
+        view = std::make_unique<ViewTest>(size);
+        view->setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(f->main.get())}});
+        QVERIFY(view->loadModuleFile(QStringLiteral("src/Shell.qml")));
+        auto& t = f->t;
+
+        if (screen == "splash") {
+            f->main->show(QStringLiteral("splashScreen"));
+        } else if (screen == "agreement") {
+            f->main->show(QStringLiteral("licenseAgreement"));
+        } else if (screen.startsWith("phone") || screen == "code" || screen.startsWith("profile") ||
+                   screen == "complete") {
+            f->main->show(QStringLiteral("registration"));
+            if (screen.startsWith("phone")) {
+                f->main->setMobile({});
+                settle();
+                if (screen == "phone-invalid")
+                    view->tap("sendVerifyCodeBtn");
+            } else if (screen == "code") {
+                registration()->show(QStringLiteral("verifyCode"));
+            } else if (screen.startsWith("profile")) {
+                registration()->show(QStringLiteral("userProfile"));
+                settle();
+                t.tokenHttp.respond(200, tokenOk);
+                if (screen == "profile-known")
+                    t.http.respond(200, R"({"id":5,"customerName":"Dewi Lestari",)"
+                                        R"("customerEmail":"dewi@mail.example"})");
+                else
+                    t.http.respond(500);
+            } else {
+                registration()->show(QStringLiteral("complete"));
+            }
+        } else if (screen.startsWith("tutorial")) {
+            f->main->show(QStringLiteral("tutorial"));
+            settle();
+            if (screen == "tutorial-last") {
+                for (int page = 0; page < 4; ++page) {
+                    view->drag(QPointF(384, 480), QPointF(96, 480));
+                    t.clock.advance(movieclips::MainTutorial::SLIDE_MS);
+                }
+            }
+        } else if (screen.startsWith("myProfile")) {
+            f->open(QStringLiteral("myProfile"));
+            settle();
+            if (screen == "myProfile-alert")
+                tapShown(QStringLiteral("reRegistrasiBtn"));
+        } else {
+            f->open(QStringLiteral("other"));
+            settle();
+            if (screen != "other")
+                f->frame()->otherMc()->tap(screen + QStringLiteral("Btn"));
+        }
+        settle();
+        t.clock.advance(2000); // slides and pop-ins at rest
+        settle();
+        const QStringList found = overflowing(view->root());
+        view->saveScreenshot(QStringLiteral("id-") + screen);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        QVERIFY2(view->warnings().isEmpty(), qPrintable(view->warnings().join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TestIndonesianViews)
+#include "tst_indonesian_views.moc"
