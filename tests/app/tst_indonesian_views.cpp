@@ -13,7 +13,9 @@ namespace {
 
 const QByteArray tokenOk = R"({"access_token":"tok","token_type":"Bearer"})";
 
-// Every shown line of text that does not wrap, wider than its box.
+// Every shown text wider than its box: a line that does not wrap wider than
+// the text item, or a text item reaching out of the drawn box (a button, a
+// card) that holds it.
 QStringList overflowing(QQuickItem* root)
 {
     QStringList found;
@@ -22,13 +24,27 @@ QStringList overflowing(QQuickItem* root)
         if (!item->inherits("QQuickText") || !item->isVisible())
             continue;
         const QString text = item->property("text").toString();
-        if (text.isEmpty() || item->property("wrapMode").toInt() != 0)
+        if (text.isEmpty())
             continue;
-        if (item->implicitWidth() > item->width() + 0.5)
-            found.append(QStringLiteral("\"%1\": %2 wide in a box of %3")
+        const bool wraps = item->property("wrapMode").toInt() != 0;
+        const bool elides = item->property("elide").toInt() != 0;
+        if (!wraps && !elides && item->implicitWidth() > item->width() + 0.5)
+            found.append(QStringLiteral("\"%1\": %2 wide in a text of %3")
                              .arg(text)
                              .arg(item->implicitWidth())
                              .arg(item->width()));
+        const QQuickItem* box = item->parentItem();
+        if (!box || box->width() <= 0 || !box->inherits("QQuickRectangle"))
+            continue;
+        const double right =
+            item->x() +
+            (wraps || elides ? item->width() : std::max(item->width(), item->implicitWidth()));
+        if (item->x() < -0.5 || right > box->width() + 0.5)
+            found.append(QStringLiteral("\"%1\": from %2 to %3 in a box of %4")
+                             .arg(text)
+                             .arg(item->x())
+                             .arg(right)
+                             .arg(box->width()));
     }
     return found;
 }
