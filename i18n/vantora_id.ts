@@ -104,7 +104,7 @@
     </message>
     <message>
         <source>Tapping Accept means you agree to these terms.</source>
-        <translation>Dengan mengetuk Setuju, Anda menyetujui ketentuan ini.</translation>
+        <translation>Mengetuk Setuju berarti menyetujui ketentuan ini.</translation>
     </message>
     <message>
         <source>Accept</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Who we are and how we travel</source>
-        <translation>Siapa kami dan cara kami melayani perjalanan</translation>
+        <translation>Siapa kami dan cara kami melayani</translation>
     </message>
     <message>
         <source>Contact us</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Call or e-mail customer service</source>
-        <translation>Telepon atau kirim e-mail ke layanan pelanggan</translation>
+        <translation>Telepon atau e-mail layanan kami</translation>
     </message>
     <message>
         <source>Scheduled shuttles between Jakarta, Bandung and Soekarno-Hatta Airport.</source>

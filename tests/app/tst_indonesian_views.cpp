@@ -14,8 +14,8 @@ namespace {
 const QByteArray tokenOk = R"({"access_token":"tok","token_type":"Bearer"})";
 
 // Every shown text wider than its box: a line that does not wrap wider than
-// the text item, or a text item reaching out of the drawn box (a button, a
-// card) that holds it.
+// the text item, a text cut short by its elision or line limit, or a text item
+// reaching out of the drawn box (a button, a card) that holds it.
 QStringList overflowing(QQuickItem* root)
 {
     QStringList found;
@@ -33,6 +33,9 @@ QStringList overflowing(QQuickItem* root)
                              .arg(text)
                              .arg(item->implicitWidth())
                              .arg(item->width()));
+        if (item->property("truncated").toBool())
+            found.append(
+                QStringLiteral("\"%1\": cut short in a text of %2").arg(text).arg(item->width()));
         const QQuickItem* box = item->parentItem();
         if (!box || box->width() <= 0 || !box->inherits("QQuickRectangle"))
             continue;
@@ -154,10 +157,11 @@ private slots:
             if (screen == "myProfile-alert")
                 tapShown(QStringLiteral("reRegistrasiBtn"));
         } else {
-            f->open(QStringLiteral("other"));
+            // The information list is one step back from either page.
+            f->open(screen == "other" ? QStringLiteral("about") : screen);
             settle();
-            if (screen != "other")
-                f->frame()->otherMc()->tap(screen + QStringLiteral("Btn"));
+            if (screen == "other")
+                f->frame()->otherMc()->tap(QStringLiteral("backBtn"));
         }
         settle();
         t.clock.advance(2000); // slides and pop-ins at rest

@@ -25,8 +25,13 @@ SendSMS::SendSMS(MainRegistration& registration, QObject* parent)
     });
     connect(m_textPhoneNumber, &platform::TextFieldPart::focusedOut, this, [this] {
         if (m_textPhoneNumber->text().isEmpty())
-            setHint(QCoreApplication::translate("SendSMS", HINT.toUtf8().constData()));
+            setHint(shownHint());
     });
+}
+
+QString SendSMS::shownHint()
+{
+    return QCoreApplication::translate("SendSMS", HINT.toUtf8().constData());
 }
 
 void SendSMS::setHint(const QString& hint)

@@ -30,6 +30,8 @@ public:
 
     platform::TextFieldPart* textPhoneNumber() const { return m_textPhoneNumber; }
     const QString& textPhoneNumberHint() const { return m_textPhoneNumberHint; }
+    // HINT in the app's language.
+    static QString shownHint();
     InputFieldAlert* alertPhone() const { return m_alertPhone; }
 
     Q_INVOKABLE void tap(const QString& name);
@@ -44,7 +46,7 @@ private:
 
     platform::TextFieldPart* m_textPhoneNumber;
     InputFieldAlert* m_alertPhone;
-    QString m_textPhoneNumberHint = HINT;
+    QString m_textPhoneNumberHint = shownHint();
 };
 
 } // namespace movieclips::registration
