@@ -45,8 +45,14 @@ bool App::load()
     if (m_engine.rootObjects().isEmpty())
         return false;
     m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
+    if (!m_window)
+        return false;
     m_clock.followFrames(m_window);
-    return m_window != nullptr;
+    // Queued: a threaded render loop signals the swap on its own thread.
+    QObject::connect(
+        m_window, &QQuickWindow::frameSwapped, &m_root, [this] { m_root.setFirstFrameDrawn(); },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    return true;
 }
 
 void App::start()

@@ -97,6 +97,39 @@ void Main::setUserName(const QString& name)
 void Main::show(const QString& label)
 {
     m_screens.show(label);
+    // The view built ahead now shows this menu, or is not wanted.
+    if (m_menuAhead && label != QLatin1String("splashScreen")) {
+        m_menuAhead->deleteLater();
+        m_menuAhead = nullptr;
+    }
+    emit menuChanged();
+}
+
+movieclips::MainSplashScreen* Main::splash() const
+{
+    return qobject_cast<movieclips::MainSplashScreen*>(m_screens.screen());
+}
+
+void Main::setFirstFrameDrawn()
+{
+    if (m_firstFrameDrawn)
+        return;
+    m_firstFrameDrawn = true;
+    emit firstFrameDrawnChanged();
+    // A login is coming: its end finds the menu's view built. The menu ahead
+    // only lends its view; it never listens, and the shown menu is a new one.
+    if (label() == QLatin1String("splashScreen") && !m_mobile.isEmpty() && !m_menuAhead) {
+        m_menuAhead = new movieclips::MainMenu(*this, this);
+        m_menuAhead->destroy();
+        emit menuChanged();
+    }
+}
+
+movieclips::MainMenu* Main::menu() const
+{
+    if (auto* shown = qobject_cast<movieclips::MainMenu*>(m_screens.screen()))
+        return shown;
+    return label() == QLatin1String("splashScreen") ? m_menuAhead.data() : nullptr;
 }
 
 QString Main::screenPath() const

@@ -2,6 +2,8 @@
 
 #include "mobile/popup/MainPopup.h"
 #include "mobile/popup/Outcome.h"
+#include "movieclips/MainMenu.h"
+#include "movieclips/MainSplashScreen.h"
 #include "movieclips/Screen.h"
 #include "movieclips/ScreenSwitcher.h"
 #include "platform/Language.h"
@@ -32,6 +34,15 @@ class Main : public QObject
     Q_PROPERTY(double screenScale READ screenScale NOTIFY displayChanged)
     Q_PROPERTY(QString label READ label NOTIFY screenChanged)
     Q_PROPERTY(QObject* screen READ screen NOTIFY screenChanged)
+    // The shown screen when it is the splash, else null.
+    Q_PROPERTY(movieclips::MainSplashScreen* splash READ splash NOTIFY screenChanged)
+    // Whether the window has drawn its first frame: what the splash does not
+    // need is built after it.
+    Q_PROPERTY(bool firstFrameDrawn READ firstFrameDrawn NOTIFY firstFrameDrawnChanged)
+    // The main menu whose view is built: the shown one, or while the splash
+    // waits for a login, one built ahead and hidden, whose view the shown one
+    // takes over; else null.
+    Q_PROPERTY(movieclips::MainMenu* menu READ menu NOTIFY menuChanged)
     Q_PROPERTY(mobile::popup::MainPopup* mainPopup READ mainPopup CONSTANT)
     Q_PROPERTY(platform::Stage* stage READ stage CONSTANT)
     Q_PROPERTY(platform::Language* language READ language CONSTANT)
@@ -63,6 +74,10 @@ public:
     // The label, then the shown screen's own path below it, joined by "/".
     QString screenPath() const;
     QObject* screen() const { return m_screens.screen(); }
+    movieclips::MainSplashScreen* splash() const;
+    bool firstFrameDrawn() const { return m_firstFrameDrawn; }
+    movieclips::MainMenu* menu() const;
+    void setFirstFrameDrawn();
     mobile::popup::MainPopup* mainPopup() { return &m_mainPopup; }
     platform::Stage* stage() const { return m_stage; }
     platform::Platform& platform() const { return m_platform; }
@@ -89,6 +104,8 @@ signals:
     void screenPathChanged();
     void sessionChanged();
     void imageViewChanged();
+    void firstFrameDrawnChanged();
+    void menuChanged();
 
 private:
     void readSessionFile();
@@ -109,6 +126,8 @@ private:
     QString m_userName;
     QStringList m_bannerQueue;
     int m_bannerPosition = -1;
+    bool m_firstFrameDrawn = false;
+    QPointer<movieclips::MainMenu> m_menuAhead;
     // Last, so that the shown screen goes before the state it works on.
     movieclips::ScreenSwitcher m_screens;
 };

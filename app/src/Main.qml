@@ -1,7 +1,8 @@
 import QtQuick
 import Vantora
 
-// The root window, filled by the shell.
+// The root window: the splash, drawn in the first frame with nothing else
+// built, and the shell, whose types are loaded only after that frame.
 Window {
     id: window
     required property MainController main
@@ -9,8 +10,16 @@ Window {
     color: Theme.background
     title: "Vantora"
 
-    Shell {
+    MainSplashScreen {
         anchors.fill: parent
-        main: window.main
+        controller: window.main.splash
+    }
+
+    // By address, not by type: naming the type here would load every
+    // screen's type before the first frame.
+    Loader {
+        anchors.fill: parent
+        active: window.main.firstFrameDrawn
+        Component.onCompleted: setSource("Shell.qml", { main: window.main })
     }
 }

@@ -1,18 +1,18 @@
 import QtQuick
 import Vantora
 
-// Everything the root shows: the one top-level screen of the label, the popup
-// host above it, and the stage that sees every press.
+// Everything the root shows but the splash, which the window draws beneath
+// it: the one top-level screen of the label, the popup host above it, and
+// the stage that sees every press.
 Item {
     id: shell
     required property MainController main
-    // The view of each label; a label without one shows nothing.
+    // The view of each label; a label without one shows nothing here. The
+    // main menu has a loader of its own, below.
     readonly property var views: ({
-        "splashScreen": splashScreenView,
         "licenseAgreement": licenseAgreementView,
         "registration": registrationView,
         "tutorial": tutorialView,
-        "mainMenu": mainMenuView,
         "main": mainView
     })
 
@@ -21,20 +21,35 @@ Item {
         stage: shell.main.stage
     }
 
+    // The screen of the label. What a popup lies over is out of reach of a
+    // screen reader and of the keyboard too; the focus it had comes back
+    // when the popup goes. It is disabled only once the focus has left it:
+    // disabling the control that has the focus would take it for good.
+    FocusScope {
+        id: screens
+        anchors.fill: parent
+        property bool accessibleCovered: shell.main.mainPopup.visible
+        enabled: !screens.accessibleCovered || screens.activeFocus
+        focus: !screens.accessibleCovered
+        // In the tree, so that what it holds is listed (or not) through it.
+        Accessible.role: Accessible.Pane
+
+        Loader {
+            anchors.fill: parent
+            sourceComponent: shell.views[shell.main.label] ?? null
+        }
+    }
+
+    // Also built, hidden, while the splash waits for the login.
     Loader {
         anchors.fill: parent
-        sourceComponent: shell.views[shell.main.label] ?? null
+        active: shell.main.menu !== null
+        visible: shell.main.label === "mainMenu"
+        sourceComponent: mainMenuView
     }
 
     // Qt 6.4's Loader cannot create bound components: what it loads reaches the ids around it unbound.
     // qmllint disable unqualified
-    Component {
-        id: splashScreenView
-        MainSplashScreen {
-            controller: shell.main.screen as MainSplashScreenController
-        }
-    }
-
     Component {
         id: licenseAgreementView
         MainLicenseAgreement {
@@ -59,7 +74,7 @@ Item {
     Component {
         id: mainMenuView
         MainMenu {
-            controller: shell.main.screen as MainMenuController
+            controller: shell.main.menu
         }
     }
 

@@ -1,5 +1,6 @@
 #include "App.h"
 #include "driver/AppDriver.h"
+#include "platform/AccessibleItem.h"
 #include "platform/Log.h"
 #include "platform/ScreenRecorder.h"
 
@@ -118,6 +119,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    platform::AccessibleItem::install();
     App app(*setup, options->storage, options->size);
     if (options->language)
         app.root().language()->apply(*options->language);

@@ -5,7 +5,9 @@
 //   - per frame, the cost of synchronising, rendering and swapping the scene
 //     and the interval since the frame before, while a scenario plays;
 //   - the same for a bare Qt Quick scene sliding one full-screen picture
-//     (the floor of this machine and backend);
+//     (the floor of this machine and backend), played in every round after
+//     the scenarios, and each scenario's worst and p99 frame cost against
+//     the bare scene's worst and p99 (pooled, and the median of the rounds);
 //   - tap to frame: from the release on a control to the first frame drawn
 //     after the control's controller has acted;
 //   - first show: from a switch of the root's label to its first frame.
@@ -252,9 +254,14 @@ bool seedBookings(const testing::StandIn& server, int count, QTextStream& out)
     return true;
 }
 
+double worst(const QList<double>& values)
+{
+    return values.isEmpty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
 // The floor: one full-screen picture sliding out and back, on Qt's own
-// animation driver.
-void bareScene(QTextStream& out)
+// animation driver. Its frame costs and intervals, none when it failed.
+std::pair<QList<double>, QList<double>> bareScene(QTextStream& out)
 {
     QQuickView view;
     view.resize(540, 960);
@@ -280,7 +287,7 @@ void bareScene(QTextStream& out)
     auto* picture = qobject_cast<QQuickItem*>(component.create());
     if (!picture) {
         out << "bare scene: " << component.errorString() << Qt::endl;
-        return;
+        return {};
     }
     picture->setParentItem(view.contentItem());
     view.show();
@@ -294,9 +301,8 @@ void bareScene(QTextStream& out)
     QTimer::singleShot(1700, &loop, &QEventLoop::quit);
     loop.exec();
     frames.record(false);
-    out << "bare scene, one picture sliding: " << summary(frames.costs(), frames.intervals())
-        << Qt::endl;
     delete picture;
+    return {frames.costs(), frames.intervals()};
 }
 
 } // namespace
@@ -330,7 +336,12 @@ int main(int argc, char** argv)
 
     QMap<QString, QList<double>> costs, intervals, tapToFrame, replyToFrame, replyToSync, firstShow,
         built;
+    // Per scenario, its worst and p99 frame cost over the bare scene's of
+    // the same round.
+    QMap<QString, QList<double>> worstRatio, p99Ratio;
+    QList<double> bareCosts, bareIntervals;
     for (int round = 0; round < rounds; ++round) {
+        QMap<QString, QList<double>> roundCosts;
         for (const Scenario& scenario : chosen) {
             QTemporaryDir storage;
             if (!testing::StandIn::signInDemoCustomer(storage.path()))
@@ -472,6 +483,17 @@ int main(int argc, char** argv)
             frames.record(false);
             costs[scenario.name] << frames.costs();
             intervals[scenario.name] << frames.intervals();
+            roundCosts[scenario.name] << frames.costs();
+        }
+        const auto [bare, bareInterval] = bareScene(out);
+        bareCosts << bare;
+        bareIntervals << bareInterval;
+        for (auto it = roundCosts.cbegin(); it != roundCosts.cend(); ++it) {
+            if (bare.isEmpty() || it.value().isEmpty())
+                continue;
+            worstRatio[it.key()] << worst(it.value()) / worst(bare);
+            p99Ratio[it.key()] << bench::percentile(it.value(), 0.99) /
+                                      bench::percentile(bare, 0.99);
         }
     }
 
@@ -480,7 +502,21 @@ int main(int argc, char** argv)
             out << scenario.name << ": " << summary(costs[scenario.name], intervals[scenario.name])
                 << Qt::endl;
     }
-    bareScene(out);
+    out << "bare scene, one picture sliding, every round: " << summary(bareCosts, bareIntervals)
+        << Qt::endl;
+    for (const Scenario& scenario : chosen) {
+        if (!costs.contains(scenario.name) || bareCosts.isEmpty())
+            continue;
+        const QList<double>& own = costs[scenario.name];
+        out << scenario.name << " against the bare scene: worst "
+            << QString::number(worst(own) / worst(bareCosts), 'f', 2) << "x, p99 "
+            << QString::number(bench::percentile(own, 0.99) / bench::percentile(bareCosts, 0.99),
+                               'f', 2)
+            << "x (median of the rounds: worst "
+            << QString::number(bench::percentile(worstRatio[scenario.name], 0.5), 'f', 2)
+            << "x, p99 " << QString::number(bench::percentile(p99Ratio[scenario.name], 0.5), 'f', 2)
+            << "x)" << Qt::endl;
+    }
     const auto times = [&out](const char* what, const QMap<QString, QList<double>>& of,
                               const char* events) {
         for (auto it = of.cbegin(); it != of.cend(); ++it)

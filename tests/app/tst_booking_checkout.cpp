@@ -278,6 +278,34 @@ private slots:
         QCOMPARE(f->order->trip().paymentMethod, QStringLiteral("3"));
     }
 
+    // More methods than anyone chooses from: the first ones are offered,
+    // pay later below them, with a line saying so.
+    void aLongMethodListStopsAtItsLimit_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("at the limit") << 50 << QString();
+        QTest::newRow("far over") << 10000
+                                  << QStringLiteral("Showing the first 50 payment methods");
+    }
+
+    void aLongMethodListStopsAtItsLimit()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, line);
+        fillTrip(QStringLiteral("1"));
+        f->order->trip().showPayNow = 1;
+        f->order->trip().payNowList = methods(count);
+        f->order->switchTo(QStringLiteral("paymentMethod"));
+        PaymentMethod* m = f->shown<PaymentMethod>();
+        QCOMPARE(m->payNowItems().size(), 50);
+        QCOMPARE(m->textListCut(), line);
+        QCOMPARE(m->payLaterY(), 50 * PaymentMethod::ITEM_SPACING);
+        m->tap(QStringLiteral("payNowBtn49"));
+        m->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(f->order->trip().paymentMethod, QStringLiteral("51"));
+    }
+
     void payLaterIsTheChoiceUntilAnotherIsMade()
     {
         fillTrip(QStringLiteral("1"));

@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 using movieclips::application::BookingRows;
@@ -39,6 +40,34 @@ const QByteArray lists = R"(
     "shelterDepartureName":["Jakarta","Bogor","Depok"],
     "shelterDestinationName":["Bandung","Cirebon","Garut"],
     "bookingQuantity":[2,1,"1"],"canReschedule":[1,0,1],"canRefund":[1,1,0])";
+
+// `pending` pending and `paid` paid bookings, taking turns, with ids from 1
+// in the order of the reply.
+QByteArray manyBookings(int pending, int paid)
+{
+    QJsonArray status, time, from, to, quantity, id, yes;
+    for (int i = 0, p = 0, q = 0; p < pending || q < paid; ++i) {
+        const bool pendingTurn = p < pending && (i % 2 == 0 || q >= paid);
+        status.append(pendingTurn ? 1 : 2);
+        (pendingTurn ? p : q) += 1;
+        time.append(QStringLiteral("2026-12-24 08:30:00.0"));
+        from.append(QStringLiteral("Jakarta"));
+        to.append(QStringLiteral("Bandung"));
+        quantity.append(1);
+        id.append(i + 1);
+        yes.append(1);
+    }
+    return QJsonDocument(QJsonObject{{"bookingStatus", status},
+                                     {"bookingTime", time},
+                                     {"shelterDepartureName", from},
+                                     {"shelterDestinationName", to},
+                                     {"bookingQuantity", quantity},
+                                     {"bookingId", id},
+                                     {"canReschedule", yes},
+                                     {"canRefund", yes},
+                                     {"payment", QJsonArray()}})
+        .toJson(QJsonDocument::Compact);
+}
 
 // Three bookings, pending, paid and cancelled, and the given optional lists.
 QByteArray withAdditions(const QByteArray& additions)
@@ -206,6 +235,37 @@ private slots:
         QCOMPARE(detail.textTime, QStringLiteral("Time: 08:30:00"));
         QCOMPARE(detail.textDate, QStringLiteral("Date: 2026-12-24"));
         QCOMPARE(detail.textRoute, QStringLiteral("Route: Jakarta - Bandung"));
+    }
+
+    // A reply longer than any list is cut per status at the limit, keeping
+    // the first bookings of each status in their order.
+    void aLongListStopsAtItsLimit_data()
+    {
+        QTest::addColumn<int>("pending");
+        QTest::addColumn<int>("paid");
+        QTest::addColumn<int>("lastPendingId");
+        QTest::newRow("both within") << 500 << 3 << 503;
+        QTest::newRow("pending one over") << 501 << 3 << 503;
+        QTest::newRow("both far over") << 3000 << 2000 << 999;
+    }
+
+    void aLongListStopsAtItsLimit()
+    {
+        QFETCH(int, pending);
+        QFETCH(int, paid);
+        QFETCH(int, lastPendingId);
+        const BookingRows rows = rowsOf(manyBookings(pending, paid));
+        const auto listed = [](int count) {
+            return int(std::min<qsizetype>(count, BookingRows::LIMIT));
+        };
+        QCOMPARE(rows.rows(BookingRows::PENDING).size(), listed(pending));
+        QCOMPARE(rows.rows(BookingRows::PAID).size(), listed(paid));
+        QCOMPARE(rows.isCut(BookingRows::PENDING), pending > BookingRows::LIMIT);
+        QCOMPARE(rows.isCut(BookingRows::PAID), paid > BookingRows::LIMIT);
+        QVERIFY(!rows.isCut(BookingRows::CANCEL));
+        QCOMPARE(rows.rows(BookingRows::PENDING).first().bookingId, QStringLiteral("1"));
+        QCOMPARE(rows.rows(BookingRows::PENDING).last().bookingId, QString::number(lastPendingId));
+        QCOMPARE(rows.counts().pending, listed(pending));
     }
 
     void withoutTheOptionalListsRowsAreAsBefore()

@@ -110,6 +110,31 @@ private slots:
         QCOMPARE(s->contentHeight(), 3 * Schedule::ROW_HEIGHT);
     }
 
+    // More departures than a day can have: the first ones are in the grid,
+    // with a line saying so.
+    void aLongDayStopsAtItsLimit_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("at the limit") << 500 << QString();
+        QTest::newRow("one over") << 501 << QStringLiteral("Showing the first 500 departures");
+    }
+
+    void aLongDayStopsAtItsLimit()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, line);
+        QJsonArray day;
+        for (int i = 0; i < count; ++i)
+            day.append(departure(QString::number(i + 1), QStringLiteral("10:00")));
+        Schedule* s = showSchedule(day, QStringLiteral("2026-12-24"));
+        QCOMPARE(s->timeSchedules()->count(), 500);
+        QCOMPARE(s->textListCut(), line);
+        QCOMPARE(s->timeSchedules()->value(499, QStringLiteral("manifestsId")).toString(),
+                 QStringLiteral("500"));
+        QCOMPARE(s->contentHeight(), 167 * Schedule::ROW_HEIGHT);
+    }
+
     void choosingMovesAndNextAsksForTheSeats()
     {
         Schedule* s = showSchedule({departure("11", "12:00"), departure("12", "14:00")});

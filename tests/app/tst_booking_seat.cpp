@@ -182,11 +182,14 @@ private slots:
     {
         Seat* seat = showSeat(QStringLiteral("1"), QStringLiteral("3"));
         QVERIFY(seat->isFirstPageShown());
+        QVERIFY(!seat->isSecondPageSeen());
         seat->tap(QStringLiteral("seat21to40Btn"));
         QVERIFY(!seat->isFirstPageShown());
+        QVERIFY(seat->isSecondPageSeen());
         seat->tap(QStringLiteral("seat25"));
         seat->tap(QStringLiteral("seat1to20Btn"));
         QVERIFY(seat->isFirstPageShown());
+        QVERIFY(seat->isSecondPageSeen()); // once built, the page stays
         QCOMPARE(seat->seatState(25), int(Seat::Chosen));
     }
 

@@ -168,6 +168,8 @@ private slots:
         order()->switchTo(QStringLiteral("seat"));
         settle();
         view->saveScreenshot(QStringLiteral("booking-coach-first-page"));
+        // The second page is built when it is first shown.
+        QVERIFY(!view->root()->findChild<QQuickItem*>(QStringLiteral("seat25")));
         tap(QStringLiteral("seat21to40Btn"));
         tap(QStringLiteral("seat25"));
         view->saveScreenshot(QStringLiteral("booking-coach-second-page"));

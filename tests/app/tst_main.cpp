@@ -79,6 +79,13 @@ private slots:
         QCOMPARE(main->label(), QStringLiteral("splashScreen"));
         QCOMPARE(main->mobile(), mobile);
         QCOMPARE(t->device.mailInitCount, 1);
+        // A login follows only when a number is stored: only then are the
+        // connections opened ahead of it, and nothing is sent yet.
+        const QList<QUrl> opened = mobile.isEmpty()
+            ? QList<QUrl>() : QList<QUrl>{QUrl(QStringLiteral("https://api.test.example"))};
+        QCOMPARE(t->tokenHttp.preconnected(), opened);
+        QCOMPARE(t->http.preconnected(), opened);
+        QCOMPARE(t->tokenHttp.count() + t->http.count(), 0);
 
         t->clock.advance(999);
         QCOMPARE(t->tokenHttp.count(), 0);
@@ -93,6 +100,42 @@ private slots:
                 "phone=" + QUrl::toPercentEncoding(mobile) + "&"));
             QVERIFY(!main->mainPopup()->isVisible()); // no loader over the splash
         }
+    }
+
+    void theMenuIsBuiltAheadOnlyWhenALoginFollows_data()
+    {
+        QTest::addColumn<QByteArray>("session");
+        QTest::addColumn<bool>("ahead");
+        QTest::newRow("a number") << QByteArray("0812345") << true;
+        QTest::newRow("nobody signed in") << QByteArray() << false;
+    }
+
+    void theMenuIsBuiltAheadOnlyWhenALoginFollows()
+    {
+        QFETCH(QByteArray, session);
+        QFETCH(bool, ahead);
+        writeSession(session);
+        startUp();
+        QVERIFY(!main->menu()); // nothing before the first frame
+        main->setFirstFrameDrawn();
+        QCOMPARE(main->firstFrameDrawn(), true);
+        QCOMPARE(main->label(), QStringLiteral("splashScreen"));
+        QCOMPARE(main->menu() != nullptr, ahead);
+        QCOMPARE(t->tokenHttp.count() + t->http.count(), 0);
+        if (!ahead)
+            return;
+
+        // The shown menu is a new one that reads the session as it is then.
+        QPointer<movieclips::MainMenu> built = main->menu();
+        main->setUserName(QStringLiteral("Dewi"));
+        main->show(QStringLiteral("mainMenu"));
+        QVERIFY(main->menu() != built);
+        QCOMPARE(main->menu(), main->screen());
+        QCOMPARE(main->menu()->textWelcome(), QStringLiteral("Welcome, Dewi"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!built);
+        main->show(QStringLiteral("main"));
+        QVERIFY(!main->menu());
     }
 
     void unreadableSessionFileStillReachesTheSplash()

@@ -1,4 +1,5 @@
 #include "mobile/popup/MainPopup.h"
+#include "platform/Clock.h"
 
 #include <QtTest>
 
@@ -41,8 +42,10 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("label");
-        QTest::newRow("left") << "leftBtn" << "YES";
-        QTest::newRow("right") << "rightBtn" << "NO";
+        QTest::newRow("left") << "leftBtn"
+                              << "YES";
+        QTest::newRow("right") << "rightBtn"
+                               << "NO";
     }
 
     void alertAnswersWithTheChosenLabel()
@@ -58,6 +61,62 @@ private slots:
         popup.messageAlert()->tap(button);
         QCOMPARE(answers, QStringList{label});
         QCOMPARE(popup.state(), QStringLiteral("blank"));
+    }
+
+    void cancelTakesThePopupsOwnWayOut_data()
+    {
+        QTest::addColumn<QString>("popup");
+        QTest::addColumn<QString>("stateAfter");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("dialog: its OK") << "confirmationDialog"
+                                        << "blank"
+                                        << "ok";
+        QTest::newRow("alert: its right button") << "messageAlert"
+                                                 << "blank"
+                                                 << "NO";
+        QTest::newRow("item list: closed, nothing picked") << "itemList"
+                                                           << "blank"
+                                                           << "";
+        QTest::newRow("calendar: closed, no day") << "calender"
+                                                  << "blank"
+                                                  << "";
+        QTest::newRow("loader: stays") << "loader"
+                                       << "loader"
+                                       << "";
+        QTest::newRow("status picker: stays") << "bookingStatus"
+                                              << "bookingStatus"
+                                              << "";
+    }
+
+    void cancelTakesThePopupsOwnWayOut()
+    {
+        QFETCH(QString, popup);
+        QFETCH(QString, stateAfter);
+        QFETCH(QString, answer);
+        platform::ManualClock clock;
+        MainPopup host(clock);
+        QStringList answers;
+        if (popup == "confirmationDialog")
+            host.showConfirmationDialog("Title", "Text", [&] { answers << "ok"; });
+        else if (popup == "messageAlert")
+            host.showMessageAlert("Cancel", "Sure?", "YES", "NO",
+                                  [&](const QString& chosen) { answers << chosen; });
+        else if (popup == "itemList")
+            host.showItemList(
+                "City", QString(), {{"Bandung", 1}, {"Jakarta", 2}},
+                [&](int, const QString& label, const QVariant&) { answers << label; });
+        else if (popup == "calender")
+            host.showCalender("Date", QString(),
+                              [&](const QString& label, const QString&) { answers << label; });
+        else if (popup == "loader")
+            host.showLoader();
+        else
+            host.showBookingStatus(1, 0, 2, 3, [&](const QString& label) { answers << label; });
+        QCOMPARE(host.state(), popup);
+        host.cancel();
+        clock.advance(2000); // a picker slides out before it is gone
+        QCOMPARE(host.state(), stateAfter);
+        QCOMPARE(answers, answer.isEmpty() ? QStringList() : QStringList{answer});
     }
 
     void showingAnotherPopupDropsTheFirstWithoutItsCallback()

@@ -16,13 +16,16 @@ public:
     LocalServer()
     {
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = m_server.nextPendingConnection())
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                ++connections;
                 serve(socket);
+            }
         });
         QVERIFY(m_server.listen(QHostAddress::LocalHost, 0));
     }
     quint16 port() const { return m_server.serverPort(); }
     QList<QByteArray> received;
+    int connections = 0;
 
 private:
     void serve(QTcpSocket* socket)
@@ -165,6 +168,29 @@ private slots:
         QVERIFY(server.received[0].contains("Authorization: Bearer tok"));
         QVERIFY(server.received[0].endsWith("\r\n\r\n{}"));
         net::Connect::detach();
+    }
+
+    void theFirstRequestTakesTheConnectionOpenedAhead()
+    {
+        LocalServer server;
+        platform::QtHttpClient http(5000);
+        const QUrl origin(QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
+        http.preconnect(origin);
+        QTRY_COMPARE_WITH_TIMEOUT(server.connections, 1, 10000);
+        QVERIFY(server.received.isEmpty()); // opening sends no request
+
+        platform::HttpRequest request;
+        request.url = origin.resolved(QUrl(QStringLiteral("/text200")));
+        bool done = false;
+        int status = -1;
+        http.send(request, [&](const platform::HttpResponse& r) {
+            status = r.status;
+            done = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 10000);
+        QCOMPARE(status, 200);
+        QCOMPARE(server.received.size(), 1);
+        QCOMPARE(server.connections, 1);
     }
 
     void refusedPortGivesStatusZero()

@@ -11,6 +11,9 @@
 #include "platform/TextFieldPart.h"
 #include "platform/TwoState.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 using namespace movieclips::application::refund;
@@ -271,6 +274,38 @@ private slots:
         bank().tap(QStringLiteral("selectBankBtn"));
         QCOMPARE(f->t.http.count(), sent + 2);
         QCOMPARE(f->lastPath(), QStringLiteral("/mobile/manifest/refund/bank"));
+    }
+
+    // More banks than anyone scrolls through: the first ones are listed,
+    // in order, with a line saying so; the last one listed is chosen.
+    void aLongBankListStopsAtItsLimit_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("at the limit") << 500 << QString();
+        QTest::newRow("one over") << 501 << QStringLiteral("Showing the first 500 banks");
+        QTest::newRow("far over") << 10000 << QStringLiteral("Showing the first 500 banks");
+    }
+
+    void aLongBankListStopsAtItsLimit()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, line);
+        QJsonArray list;
+        for (int i = 1; i <= count; ++i)
+            list.append(QJsonObject{{"id", i},
+                                    {"bankCode", "00" + QString::number(i)},
+                                    {"bankName", "Bank " + QString::number(i)}});
+        toForm(0);
+        bank().tap(QStringLiteral("selectBankBtn"));
+        f->answer(QJsonDocument(QJsonObject{{"errorCode", 0}, {"refund", list}})
+                      .toJson(QJsonDocument::Compact));
+        QCOMPARE(banks().rows()->count(), 500);
+        QCOMPARE(banks().textListCut(), line);
+        f->tap(banks(), QStringLiteral("bankBtn499"));
+        banks().tap(QStringLiteral("nextBtn"));
+        QCOMPARE(refund().bankId, QStringLiteral("500"));
+        QCOMPARE(bank().textBank(), QStringLiteral("Bank 500"));
     }
 
     void aFailedBankListIsAskedForAgain()

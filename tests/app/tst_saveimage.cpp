@@ -241,6 +241,18 @@ private slots:
         QCOMPARE(readAll(file), first);
     }
 
+    void aSecondSaveReplacesTheFileWholeAndLeavesNothingBeside()
+    {
+        const QString file = dir.filePath("banner.jpg");
+        bool ok = false;
+        SaveImage::save(picture(600, 400), file, [&](bool written) { ok = written; });
+        QVERIFY(ok);
+        SaveImage::save(picture(60, 40), file, [&](bool written) { ok = written; });
+        QVERIFY(ok);
+        QCOMPARE(QImage(file).size(), QSize(60, 40));
+        QCOMPARE(everything(), QStringList{file});
+    }
+
     void cleanup()
     {
         QDir(dir.path()).removeRecursively();

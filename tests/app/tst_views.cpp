@@ -46,7 +46,16 @@ class TestViews : public QObject
             prepare(*main);
         view = std::make_unique<ViewTest>(display);
         view->setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(main.get())}});
-        return view->loadModuleFile(QStringLiteral("src/Shell.qml"));
+        // What the window holds: the splash it draws itself, the shell above.
+        return view->loadSource(R"(
+            import QtQuick
+            import Vantora
+            Item {
+                id: root
+                required property MainController main
+                MainSplashScreen { anchors.fill: parent; controller: root.main.splash }
+                Shell { anchors.fill: parent; main: root.main }
+            })");
     }
     void showMenu()
     {
@@ -120,6 +129,9 @@ private slots:
                                   QStringLiteral("YES"), QStringLiteral("NO"), nullptr);
         QCoreApplication::processEvents();
         QVERIFY(view->item(shows)->isVisible());
+        // The splash's logo is decoded off the first frame's path.
+        if (shows == "logoMc")
+            QTRY_COMPARE(view->item(shows)->property("status").toInt(), 1); // Image.Ready
         view->saveScreenshot(QString(QTest::currentDataTag()).replace(' ', '-'));
         QVERIFY(view->warnings().isEmpty());
     }
@@ -133,7 +145,27 @@ private slots:
         QVERIFY(view->item("textWelcome")->isVisible());
         QCOMPARE(view->item("textWelcome")->property("text").toString(),
                  QStringLiteral("Welcome, Dewi Lestari"));
+        QVERIFY(!view->item("logoMc")->isVisible());
         QVERIFY(view->warnings().isEmpty());
+    }
+
+    void theMenuBuiltDuringTheSplashIsTheOneShown()
+    {
+        QVERIFY(showShell([](Main& m) { m.setMobile(QStringLiteral("0812345")); }));
+        main->setFirstFrameDrawn();
+        QCoreApplication::processEvents();
+        QPointer<QQuickItem> welcome = view->item("textWelcome");
+        QVERIFY(!welcome->isVisible());
+        QVERIFY(view->item("logoMc")->isVisible());
+
+        main->imageView[0] = banner(QColor("#2D7FF9"));
+        showMenu();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(view->item("textWelcome"), welcome.data());
+        QVERIFY(welcome->isVisible());
+        QCOMPARE(welcome->property("text").toString(), QStringLiteral("Welcome, Dewi Lestari"));
+        QVERIFY(view->warnings().isEmpty());
+        view->saveScreenshot(QStringLiteral("menu-built-ahead"));
     }
 
     void aPopupKeepsPressesFromTheScreenBelow_data()

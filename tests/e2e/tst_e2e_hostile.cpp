@@ -248,6 +248,70 @@ const QString toPaymentMethod = QStringLiteral("wait mainMenu 20\n"
                                                "tap nextBtn\n"
                                                "wait main/order/paymentMethod 20\n");
 
+// `count` bookings in the parallel lists of the booking list, all pending.
+QByteArray manyBookings(int count)
+{
+    QJsonArray status, time, from, to, quantity, id, yes;
+    for (int i = 0; i < count; ++i) {
+        status.append(1);
+        time.append(QStringLiteral("2026-12-24 08:30:00.0"));
+        from.append(QStringLiteral("Blok M"));
+        to.append(QStringLiteral("Pasteur"));
+        quantity.append(1);
+        id.append(i + 1);
+        yes.append(1);
+    }
+    return QJsonDocument(QJsonObject{{"bookingStatus", status},
+                                     {"bookingTime", time},
+                                     {"shelterDepartureName", from},
+                                     {"shelterDestinationName", to},
+                                     {"bookingQuantity", quantity},
+                                     {"bookingId", id},
+                                     {"canReschedule", yes},
+                                     {"canRefund", yes},
+                                     {"payment", QJsonArray()}})
+        .toJson(QJsonDocument::Compact);
+}
+
+QByteArray manyBanks(int count)
+{
+    QJsonArray banks;
+    for (int i = 0; i < count; ++i)
+        banks.append(QJsonObject{{"id", i + 1},
+                                 {"bankCode", QString::number(100 + i)},
+                                 {"bankName", QStringLiteral("Bank %1").arg(i + 1)}});
+    return QJsonDocument(QJsonObject{{"errorCode", 0}, {"errorMessage", ""}, {"refund", banks}})
+        .toJson(QJsonDocument::Compact);
+}
+
+StubOperator::Answer fixed(const QByteArray& body)
+{
+    StubOperator::Answer answer;
+    answer.kind = StubOperator::Answer::Fixed;
+    answer.body = body;
+    return answer;
+}
+
+const QString toTheBankList = QStringLiteral("wait main/myOrder 20\n"
+                                             "tap statusBtn\n"
+                                             "wait-popup bookingStatus\n"
+                                             "tap paidBtn\n"
+                                             "wait main/myOrder\n"
+                                             "tap bookingRow0\n"
+                                             "wait main/myOrder/detail\n"
+                                             "tap refundBtn\n"
+                                             "wait main/myOrder/refund/terms\n"
+                                             "drag contentMc 0 -600 300\n"
+                                             "sleep 600\n"
+                                             "tap checkBoxBtn\n"
+                                             "tap nextBtn\n"
+                                             "wait main/myOrder/refund/method 20\n"
+                                             "tap-text Bank Transfer\n"
+                                             "tap nextBtn\n"
+                                             "wait main/myOrder/refund/bank\n"
+                                             "tap selectBankBtn\n"
+                                             "wait main/myOrder/refund/selectBank 20\n");
+
 } // namespace
 
 // The real app, as its own process, against an operator that answers every
@@ -268,7 +332,8 @@ class TestE2eHostile : public QObject
         int cachedBanners = 0;
     };
 
-    Played play(StubOperator& stub, const QString& script, double deadlineSeconds = 4)
+    Played play(StubOperator& stub, const QString& script, double deadlineSeconds = 4,
+                qint64 maxReplyBytes = 0)
     {
         QTemporaryDir dir;
         const QString storage = dir.filePath(QStringLiteral("storage"));
@@ -280,14 +345,16 @@ class TestE2eHostile : public QObject
         QFile drive(dir.filePath(QStringLiteral("script.drive")));
         if (!settings.open(QIODevice::WriteOnly) || !drive.open(QIODevice::WriteOnly))
             return {};
-        settings.write(QJsonDocument(QJsonObject{
-                                         {"HOST_NAME", stub.origin()},
-                                         {"clientId", setup.clientId},
-                                         {"clientSecret", setup.clientSecret},
-                                         {"servicePhoneNumber", setup.servicePhoneNumber},
-                                         {"requestDeadlineSeconds", deadlineSeconds},
-                                     })
-                           .toJson());
+        QJsonObject values{
+            {"HOST_NAME", stub.origin()},
+            {"clientId", setup.clientId},
+            {"clientSecret", setup.clientSecret},
+            {"servicePhoneNumber", setup.servicePhoneNumber},
+            {"requestDeadlineSeconds", deadlineSeconds},
+        };
+        if (maxReplyBytes > 0)
+            values[u"maxReplyBytes"] = double(maxReplyBytes);
+        settings.write(QJsonDocument(values).toJson());
         settings.close();
         drive.write(script.toUtf8());
         drive.close();
@@ -466,6 +533,53 @@ private slots:
             QCOMPARE(stub.requests(untouched), 0);
         // A refused picture is not cached as if it had loaded.
         QCOMPARE(played.cachedBanners, cachedBanners);
+    }
+
+    // A deployment that lets replies be long: a list far longer than any
+    // screen shows is cut, shown at once, and the app goes on working.
+    void aHugeListIsCutAndTheAppGoesOn_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("script");
+        QTest::newRow("100,000 bookings")
+            << QByteArray("/mobile/customer/booking") << manyBookings(100000)
+            << toMyBookings + "wait main/myOrder 20\n"
+                              "expect textRoute Route: Blok M - Pasteur\n"
+                              "tap bookingRow0\n"
+                              "wait main/myOrder/detail\n"
+                              "expect textBookingId 1\n"
+                              "tap backBtn\n"
+                              "wait main/myOrder\n"
+                              "tap statusBtn\n"
+                              "wait-popup bookingStatus\n";
+        QTest::newRow("10,000 banks")
+            << QByteArray("/mobile/manifest/refund/bank") << manyBanks(10000)
+            << toMyBookings + toTheBankList +
+                   "tap bankBtn1\n"
+                   "tap nextBtn\n"
+                   "wait main/myOrder/refund/bank\n"
+                   "tap-text Bank 2\n"
+                   "wait main/myOrder/refund/selectBank\n";
+    }
+
+    void aHugeListIsCutAndTheAppGoesOn()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, script);
+        StubOperator stub(standInPort);
+        stub.replace(path, fixed(body));
+        const Played played = play(stub, script, 20, 64 * MiB);
+        qInfo("reply of %lld KiB: %lld ms, peak %lld MiB", qint64(body.size() / 1024),
+              played.run.ms, played.run.peakKiB / 1024);
+        QVERIFY2(played.run.exitCode == 0, qPrintable(played.run.errors));
+        QCOMPARE(stub.requests(path), 1);
+        QVERIFY2(played.run.ms < 30000, qPrintable(QString::number(played.run.ms)));
+        QVERIFY2(played.run.peakKiB < sanePeakKiB + 256 * 1024,
+                 qPrintable(QStringLiteral("peak %1 MiB, a sane walk %2 MiB")
+                                .arg(played.run.peakKiB / 1024)
+                                .arg(sanePeakKiB / 1024)));
     }
 };
 

@@ -24,6 +24,7 @@ public:
 
     RequestId send(const platform::HttpRequest& request, Callback done) override;
     void abandon(RequestId id) override;
+    void preconnect(const QUrl& origin) override { m_preconnected.append(origin); }
 
     const QList<Exchange>& exchanges() const { return m_exchanges; }
     int count() const { return int(m_exchanges.size()); }
@@ -36,9 +37,12 @@ public:
     // reply: an abandoned one is dropped, as a real client drops it.
     bool respondAt(int index, int status, const QByteArray& body = {});
     void clear() { m_exchanges.clear(); }
+    // The origins opened ahead of a request, in order.
+    const QList<QUrl>& preconnected() const { return m_preconnected; }
 
 private:
     QList<Exchange> m_exchanges;
+    QList<QUrl> m_preconnected;
     RequestId m_nextId = 1;
 };
 

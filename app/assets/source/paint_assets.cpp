@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QLinearGradient>
 #include <QConicalGradient>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QRadialGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -41,7 +43,7 @@ QPen stroke(QColor c, double w)
 }
 
 // A white tile with a road bending into a V and the sun of the destination.
-void logoMark()
+QImage logoMark()
 {
     const int s = 256;
     QImage img = canvas(s, s);
@@ -74,6 +76,44 @@ void logoMark()
     p.drawEllipse(QPointF(132, 48), 15, 15);
     p.end();
     save(img, "logo-mark.png");
+    return img;
+}
+
+// A centred line of white-ish text with its top at `top`, as the views set it.
+void centredLine(QPainter& p, double width, double top, const QString& text, QColor c,
+                 double pixelSize, bool bold, double spacing)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(qRound(pixelSize));
+    font.setBold(bold);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    const QFontMetricsF metrics(font);
+    p.setFont(font);
+    p.setPen(c);
+    p.drawText(QPointF((width - metrics.horizontalAdvance(text)) / 2, top + metrics.ascent()),
+               text);
+}
+
+// The splash's logo whole, the mark on its tile above the name and the
+// line under it, 400 by 240 units (the name is wider than the tile's 300)
+// at two pixels a unit: one picture, so the splash's first frame needs no
+// font.
+void splashLogo(const QImage& mark)
+{
+    const double k = 2;
+    QImage img = canvas(int(400 * k), int(240 * k));
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                     QPainter::TextAntialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(148 * k, 0, 104 * k, 104 * k), 30 * k, 30 * k);
+    p.drawImage(QRectF(160 * k, 12 * k, 80 * k, 80 * k), mark);
+    centredLine(p, 400 * k, 124 * k, QStringLiteral("VANTORA"), Qt::white, 52 * k, true, 6 * k);
+    centredLine(p, 400 * k, 200 * k, QStringLiteral("intercity shuttle"), QColor("#CFE0FF"),
+                20 * k, false, 3 * k);
+    p.end();
+    save(img, "splash-logo.png");
 }
 
 QImage iconCanvas(QPainter& p, QImage& img)
@@ -394,7 +434,7 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    logoMark();
+    splashLogo(logoMark());
     iconBus(Qt::white, "icon-bus.png");
     iconBus(primary, "icon-bus-primary.png");
     iconPin(primary, "icon-location.png");

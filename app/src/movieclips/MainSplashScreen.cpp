@@ -1,13 +1,18 @@
 #include "movieclips/MainSplashScreen.h"
 
 #include "Main.h"
+#include "net/Connect.h"
 #include "platform/Clock.h"
 
 namespace movieclips {
 
 MainSplashScreen::MainSplashScreen(Main& main, QObject* parent) : Screen(parent), m_main(main)
 {
-    m_login = main.platform().clock.callLater(LOGIN_DELAY_MS, [this] { m_main.getToken(); }, this);
+    m_login = main.platform().clock.callLater(
+        LOGIN_DELAY_MS, [this] { m_main.getToken(); }, this);
+    // The login and the steps after it then find their connections open.
+    if (!main.mobile().isEmpty())
+        net::Connect::openConnections();
 }
 
 void MainSplashScreen::destroy()

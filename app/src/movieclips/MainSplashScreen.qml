@@ -1,57 +1,38 @@
 import QtQuick
 import Vantora
 
-// The logo on a background that fills the display.
+// The logo on a background that fills the display. The root draws it before
+// anything else is built, so it holds no text: the logo is one picture,
+// decoded off the first frame's path.
 Item {
     id: splash
     required property MainSplashScreenController controller
+    visible: controller !== null
 
     Rectangle {
         objectName: "bgMc"
-        width: splash.controller.bgWidth
-        height: splash.controller.bgHeight
+        width: splash.controller?.bgWidth ?? 0
+        height: splash.controller?.bgHeight ?? 0
         gradient: Gradient {
             GradientStop { position: 0.0; color: Theme.primary }
             GradientStop { position: 1.0; color: Theme.primaryDark }
         }
     }
 
-    Item {
+    Image {
         objectName: "logoMc"
-        width: 300
+        width: 400
         height: 240
-        x: splash.controller.logoCenterX - width / 2
-        y: splash.controller.logoCenterY - height / 2
-        scale: splash.controller.logoScale
-
-        Rectangle {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 104; height: 104; radius: Theme.radiusLogo
-            color: Theme.inkOnPrimary
-            Image {
-                anchors.centerIn: parent
-                width: 80; height: 80
-                source: Theme.assets + "logo-mark.png"
-                sourceSize { width: 160; height: 160 }
-                smooth: true
-            }
-        }
-        AppText {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 124
-            text: "VANTORA"
-            color: Theme.inkOnPrimary
-            font.pixelSize: Theme.fontBrandLarge
-            font.bold: true
-            font.letterSpacing: 6
-        }
-        AppText {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 200
-            text: qsTr("intercity shuttle")
-            color: Theme.inkOnPrimarySoft
-            font.pixelSize: Theme.fontBrand
-            font.letterSpacing: 3
-        }
+        x: (splash.controller?.logoCenterX ?? 0) - width / 2
+        y: (splash.controller?.logoCenterY ?? 0) - height / 2
+        scale: splash.controller?.logoScale ?? 1
+        source: Theme.assets + "splash-logo.png"
+        // Decoded at the size it is drawn.
+        sourceSize.width: Math.ceil(width * scale)
+        sourceSize.height: Math.ceil(height * scale)
+        asynchronous: true
+        smooth: true
+        Accessible.role: Accessible.Graphic
+        Accessible.name: qsTr("Vantora, intercity shuttle")
     }
 }

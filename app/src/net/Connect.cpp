@@ -19,6 +19,8 @@ struct State
     Setup setup;
     std::unique_ptr<RequestChannel> channel;
     std::unique_ptr<RequestChannel> tokenConnection;
+    platform::HttpClient* channelClient = nullptr;
+    platform::HttpClient* tokenClient = nullptr;
     QString accessToken;
     QString tokenType;
     QString moveAccessToken;
@@ -118,6 +120,8 @@ void Connect::attach(const Setup& setup, platform::HttpClient& channel,
     s.channel = std::make_unique<RequestChannel>(channel, RequestChannel::Logging::Full);
     s.tokenConnection =
         std::make_unique<RequestChannel>(tokenConnection, RequestChannel::Logging::Silent);
+    s.channelClient = &channel;
+    s.tokenClient = &tokenConnection;
     s.accessToken.clear();
     s.tokenType.clear();
     s.moveAccessToken.clear();
@@ -126,11 +130,22 @@ void Connect::attach(const Setup& setup, platform::HttpClient& channel,
         platform::Log::addSecret(secret);
 }
 
+void Connect::openConnections()
+{
+    const State& s = state();
+    const QUrl host(s.setup.HOST_NAME);
+    for (platform::HttpClient* client : {s.tokenClient, s.channelClient})
+        if (client)
+            client->preconnect(host);
+}
+
 void Connect::detach()
 {
     State& s = state();
     s.channel.reset();
     s.tokenConnection.reset();
+    s.channelClient = nullptr;
+    s.tokenClient = nullptr;
     s.accessToken.clear();
     s.tokenType.clear();
     s.moveAccessToken.clear();

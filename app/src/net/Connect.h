@@ -37,6 +37,8 @@ public:
     static void attach(const Setup& setup, platform::HttpClient& channel,
                        platform::HttpClient& tokenConnection);
     static void detach();
+    // Opens both connections to the server ahead of the login; sends nothing.
+    static void openConnections();
     static const Setup& setup();
     // Where the outcomes that are not success are shown; none shows nothing.
     static void setOutcomeView(OutcomeView* view);

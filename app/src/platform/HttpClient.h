@@ -59,6 +59,9 @@ public:
 
     virtual RequestId send(const HttpRequest& request, Callback done) = 0;
     virtual void abandon(RequestId id) = 0;
+    // Opens a connection to `origin` (scheme, host and port) ahead of the
+    // first request, which then finds it open. Sends nothing.
+    virtual void preconnect(const QUrl& origin) { Q_UNUSED(origin); }
 
 protected:
     using QObject::QObject;

@@ -54,6 +54,15 @@ QtHttpClient::~QtHttpClient()
     }
 }
 
+void QtHttpClient::preconnect(const QUrl& origin)
+{
+    const QString scheme = origin.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        m_manager->connectToHostEncrypted(origin.host(), quint16(origin.port(443)));
+    else if (scheme == QLatin1String("http"))
+        m_manager->connectToHost(origin.host(), quint16(origin.port(80)));
+}
+
 void QtHttpClient::setMaxBodyBytes(qint64 bytes)
 {
     m_maxBodyBytes = qMax<qint64>(1, bytes);

@@ -37,6 +37,7 @@ public:
 
     RequestId send(const HttpRequest& request, Callback done) override;
     void abandon(RequestId id) override;
+    void preconnect(const QUrl& origin) override;
 
 private:
     struct Pending

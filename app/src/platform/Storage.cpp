@@ -1,8 +1,13 @@
 #include "platform/Storage.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace platform {
 
@@ -30,6 +35,27 @@ QString Storage::writeAtomically(const QString& file, const QByteArray& bytes)
     }
     if (!out.commit())
         return out.errorString();
+    return {};
+}
+
+QString Storage::writeWhole(const QString& file, const QByteArray& bytes)
+{
+    QFile part(file + QStringLiteral(".part"));
+    if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return part.errorString();
+    if (part.write(bytes) != bytes.size() || !part.flush()) {
+        const QString error = part.errorString();
+        part.remove();
+        return error;
+    }
+    part.close();
+    // rename(2) replaces the old file in one step, which QFile::rename does not.
+    if (std::rename(QFile::encodeName(part.fileName()).constData(),
+                    QFile::encodeName(file).constData()) != 0) {
+        const QString error = QString::fromLocal8Bit(std::strerror(errno));
+        part.remove();
+        return error;
+    }
     return {};
 }
 

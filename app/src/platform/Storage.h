@@ -20,6 +20,10 @@ public:
     // so a failure leaves the old content. Returns the error text, or "" on
     // success.
     static QString writeAtomically(const QString& file, const QByteArray& bytes);
+    // The same without waiting for the disk: for files that can be fetched
+    // again, where a power cut may lose the new content but never leaves a
+    // half-written file under the name.
+    static QString writeWhole(const QString& file, const QByteArray& bytes);
 
 private:
     QString m_dir;

@@ -3,6 +3,7 @@
 #include "platform/Storage.h"
 
 #include <QPainter>
+#include <QSysInfo>
 
 #include <csetjmp>
 #include <cstdio>
@@ -118,8 +119,10 @@ bool encodeRgb(const RgbRows& rows, int dpi, int quality, JpegJob* job)
 
     info.image_width = JDIMENSION(rows.width);
     info.image_height = JDIMENSION(rows.height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    // 0xffRRGGBB words, as QImage::Format_RGB32 holds them: read in place.
+    info.input_components = 4;
+    info.in_color_space =
+        QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     info.write_JFIF_header = TRUE;
@@ -147,7 +150,8 @@ void SaveImage::save(const QImage& pixels, const QString& file, std::function<vo
                      int dpi, int quality)
 {
     const std::optional<QByteArray> bytes = encode(pixels, dpi, quality);
-    const bool written = bytes && platform::Storage::writeAtomically(file, *bytes).isEmpty();
+    // A cached picture lost in a power cut is fetched again: no forced sync.
+    const bool written = bytes && platform::Storage::writeWhole(file, *bytes).isEmpty();
     if (callback)
         callback(written);
 }
@@ -174,7 +178,7 @@ QImage SaveImage::opaqueRgb(const QImage& pixels)
     QImage source = pixels;
     source.setDevicePixelRatio(1); // encode every pixel, whatever the display scale
     if (!source.hasAlphaChannel())
-        return source.convertToFormat(QImage::Format_RGB888);
+        return source.convertToFormat(QImage::Format_RGB32);
     QImage flat(source.size(), QImage::Format_RGB32);
     if (flat.isNull())
         return flat;
@@ -182,7 +186,7 @@ QImage SaveImage::opaqueRgb(const QImage& pixels)
     QPainter painter(&flat);
     painter.drawImage(0, 0, source);
     painter.end();
-    return flat.convertToFormat(QImage::Format_RGB888);
+    return flat;
 }
 
 } // namespace utils

@@ -26,6 +26,7 @@ public:
     static std::optional<QByteArray> encode(const QImage& pixels, int dpi = 72, int quality = 100);
 
 private:
+    // The pixels laid on white, as 32-bit RGB.
     static QImage opaqueRgb(const QImage& pixels);
 };
 

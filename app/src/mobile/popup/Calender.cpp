@@ -47,7 +47,8 @@ QVariantMap cell(int index, int date, Month m, double alpha, platform::Language:
             {QStringLiteral("year"), m.year},
             {QStringLiteral("alpha"), alpha},
             {QStringLiteral("label"), Calender::displayText(date, m.month, m.year, language)},
-            {QStringLiteral("cellName"), name}};
+            {QStringLiteral("cellName"), name},
+            {QStringLiteral("choosable"), false}};
 }
 
 } // namespace
@@ -56,7 +57,8 @@ Calender::Calender(MainPopup& host, platform::Clock& clock, QObject* parent)
     : QObject(parent), m_host(host), m_clock(clock),
       m_cells(new platform::RowModel({QStringLiteral("date"), QStringLiteral("month"),
                                       QStringLiteral("year"), QStringLiteral("alpha"),
-                                      QStringLiteral("label"), QStringLiteral("cellName")},
+                                      QStringLiteral("label"), QStringLiteral("cellName"),
+                                      QStringLiteral("choosable")},
                                      this))
 {
 }
@@ -140,6 +142,9 @@ void Calender::fill(int month, int year)
             cells[i].insert(QStringLiteral("alpha"), INVISIBLE);
     }
     setCells(cells);
+    // What a press would take, for the view to offer only that.
+    for (int i = 0; i < m_cells->count(); ++i)
+        m_cells->setValue(i, QStringLiteral("choosable"), canChoose(i));
     m_textActiveDate = monthName(month, language) + QLatin1Char(' ') + QString::number(year);
 }
 

@@ -124,6 +124,18 @@ void MainPopup::showBookingStatus(int pendingCount, int reScheduleCount, int pai
     enter(QStringLiteral("bookingStatus"));
 }
 
+void MainPopup::cancel()
+{
+    if (m_state == QLatin1String("confirmationDialog") && m_confirmationDialog)
+        m_confirmationDialog->tap(QStringLiteral("okBtn"));
+    else if (m_state == QLatin1String("messageAlert") && m_messageAlert)
+        m_messageAlert->tap(QStringLiteral("rightBtn"));
+    else if (m_state == QLatin1String("itemList") && m_itemList)
+        m_itemList->tap(QStringLiteral("cancelBtn"));
+    else if (m_state == QLatin1String("calender") && m_calender)
+        m_calender->tap(QStringLiteral("cancelBtn"));
+}
+
 void MainPopup::destroy()
 {
     dropPopups();

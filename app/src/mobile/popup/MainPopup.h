@@ -77,6 +77,10 @@ public:
     void showBookingStatus(int pendingCount, int reScheduleCount, int paidCount, int cancelCount,
                            BookingStatus::Callback callback);
     Q_INVOKABLE void destroy();
+    // Escape on the keyboard: the shown popup's own way out, as its control
+    // would take it (a dialog's OK, an alert's right button, a picker's
+    // cancel). A loader and the status picker have none and stay.
+    Q_INVOKABLE void cancel();
 
     // Taps on the backdrop land here and are swallowed; the screen below
     // never sees them.

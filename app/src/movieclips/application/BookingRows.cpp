@@ -173,16 +173,23 @@ BookingRows::BookingRows(const net::Reply& reply)
     }
     const Additions more(reply);
     for (qsizetype i = 0; i < whole; ++i) {
+        if (std::all_of(m_cut.begin(), m_cut.end(), [](bool cut) { return cut; }))
+            break;
         Entry entry;
         for (int c = 0; c < ColumnCount; ++c)
             entry[c] = columns[c].at(i);
         if (!std::all_of(entry.begin(), entry.end(), present))
             continue;
-        Row row = rowOf(entry);
-        if (const int list = listOf(row.look); list >= 0) {
-            readAdditions(more, i, &row);
-            m_lists[list].append(row);
+        const int list = listOf(lookOf(entry[Status]));
+        if (list < 0)
+            continue;
+        if (m_lists[list].size() >= LIMIT) {
+            m_cut[list] = true;
+            continue;
         }
+        Row row = rowOf(entry);
+        readAdditions(more, i, &row);
+        m_lists[list].append(row);
     }
     m_payments = reply.list(QStringLiteral("payment"));
 }
@@ -192,6 +199,12 @@ const QList<BookingRows::Row>& BookingRows::rows(const QString& look) const
     static const QList<Row> none;
     const int list = listOf(look);
     return list < 0 ? none : m_lists[list];
+}
+
+bool BookingRows::isCut(const QString& look) const
+{
+    const int list = listOf(look);
+    return list >= 0 && m_cut[list];
 }
 
 int BookingRows::listOf(const QString& look)

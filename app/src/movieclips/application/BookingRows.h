@@ -89,12 +89,18 @@ public:
         int cancel = 0;
     };
 
+    // More rows than anyone scrolls through: the rest of a longer list is
+    // left out, and the list says so.
+    static constexpr qsizetype LIMIT = 500;
+
     BookingRows() = default;
     explicit BookingRows(const net::Reply& reply);
 
     // The rows of one look, in the order of the reply; empty for any other word.
     const QList<Row>& rows(const QString& look) const;
     Counts counts() const;
+    // True when the reply held more bookings of the look than LIMIT.
+    bool isCut(const QString& look) const;
     Detail detail(const Row& row) const;
     // The ids of the paid bookings, and the tickets among them whose codes
     // read: what the ticket store keeps after this list.
@@ -114,6 +120,7 @@ private:
     static int listOf(const QString& look);
 
     std::array<QList<Row>, 3> m_lists;
+    std::array<bool, 3> m_cut = {false, false, false};
     QJsonArray m_payments;
 };
 

@@ -85,6 +85,13 @@ platform::RowModel* MyOrder::shownList() const
     return m_containerPendingMc;
 }
 
+QString MyOrder::textListCut() const
+{
+    if (!m_rows.isCut(m_statusMc))
+        return {};
+    return QStringLiteral("Showing the first %1 bookings").arg(BookingRows::LIMIT);
+}
+
 void MyOrder::init()
 {
     Section::init();
@@ -119,6 +126,7 @@ void MyOrder::fillLists(const BookingRows& rows)
     m_containerPendingMc->setRows(rowsOf(rows.rows(BookingRows::PENDING)));
     m_containerPaidMc->setRows(rowsOf(rows.rows(BookingRows::PAID)));
     m_containerCancelMc->setRows(rowsOf(rows.rows(BookingRows::CANCEL)));
+    emit listCutChanged();
     activateScrolling();
 }
 
@@ -187,6 +195,7 @@ void MyOrder::setStatusMc(const QString& status)
     if (status != m_statusMc) {
         m_statusMc = status;
         emit statusMcChanged();
+        emit listCutChanged();
     }
     // Each list shown starts at its top.
     m_listMc->setY(m_listMc->fullyUp());

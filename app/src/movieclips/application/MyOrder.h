@@ -39,6 +39,8 @@ class MyOrder : public movieclips::application::Section
     Q_PROPERTY(platform::RowModel* containerCancelMc READ containerCancelMc CONSTANT)
     Q_PROPERTY(platform::RowModel* shownList READ shownList NOTIFY statusMcChanged)
     Q_PROPERTY(utils::ScrollContent* listMc READ listMc CONSTANT)
+    // Under the list shown when the reply held more of its bookings; else "".
+    Q_PROPERTY(QString textListCut READ textListCut NOTIFY listCutChanged)
     // The detail view of one booking.
     Q_PROPERTY(bool detailBookingVisible READ detailBookingVisible NOTIFY detailChanged)
     Q_PROPERTY(QString detailState READ detailState NOTIFY detailChanged)
@@ -77,6 +79,7 @@ public:
     platform::RowModel* containerCancelMc() const { return m_containerCancelMc; }
     platform::RowModel* shownList() const;
     utils::ScrollContent* listMc() const { return m_listMc; }
+    QString textListCut() const;
 
     bool detailBookingVisible() const { return m_detailBookingVisible; }
     const QString& detailState() const { return m_detail.look; }
@@ -109,6 +112,7 @@ public:
 signals:
     void statusMcChanged();
     void detailChanged();
+    void listCutChanged();
 
 private:
     void tapOnList(const QString& name);

@@ -97,27 +97,40 @@ Item {
         ScrollViewport {
             visible: !section.covered
             list: section.controller.listMc
-            content: lists
-            // One list per status; only the one of the status shown is visible.
-            Column {
-                id: lists
-                width: 480
-                bottomPadding: 24
-
-                BookingList {
-                    objectName: "containerPendingMc"
-                    rows: section.controller.containerPendingMc
-                    visible: section.controller.statusMc === "pending"
+            content: bookings
+            // The list of the status shown; only the rows in sight are made.
+            ListView {
+                id: bookings
+                objectName: section.controller.statusMc === "paid" ? "containerPaidMc"
+                            : section.controller.statusMc === "cancel" ? "containerCancelMc"
+                            : "containerPendingMc"
+                interactive: false
+                reuseItems: true
+                cacheBuffer: 0
+                currentIndex: -1
+                keyNavigationEnabled: false
+                bottomMargin: 24 + listCut.height
+                spacing: Theme.spacingMedium
+                model: section.controller.shownList
+                delegate: BookingRow {
+                    controller: section.controller
                 }
-                BookingList {
-                    objectName: "containerPaidMc"
-                    rows: section.controller.containerPaidMc
-                    visible: section.controller.statusMc === "paid"
-                }
-                BookingList {
-                    objectName: "containerCancelMc"
-                    rows: section.controller.containerCancelMc
-                    visible: section.controller.statusMc === "cancel"
+                // Under the last row, in the view's bottom margin (its footer
+                // component fails to load in this file on Qt 6.4).
+                AppText {
+                    id: listCut
+                    parent: bookings.contentItem
+                    objectName: "textListCut"
+                    x: 24
+                    y: bookings.originY + bookings.contentHeight
+                    width: 432
+                    height: section.controller.textListCut === "" ? 0 : 60
+                    visible: section.controller.textListCut !== ""
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    text: section.controller.textListCut
+                    color: Theme.inkSoft
+                    font.pixelSize: Theme.fontSmall
                 }
             }
         }
@@ -143,20 +156,6 @@ Item {
             controller: section.controller.refundMc
             // Presses on the flow's page never reach the detail below it.
             blocker: section.controller
-        }
-    }
-
-    component BookingList: Column {
-        id: list
-        required property RowModel rows
-        width: 480
-        spacing: Theme.spacingMedium
-
-        Repeater {
-            model: list.rows
-            delegate: BookingRow {
-                controller: section.controller
-            }
         }
     }
 

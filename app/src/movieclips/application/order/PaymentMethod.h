@@ -33,7 +33,12 @@ class PaymentMethod : public movieclips::application::FlowScreen
     Q_PROPERTY(QString choice READ choice NOTIFY choiceChanged)
     Q_PROPERTY(bool canGoOn READ canGoOn NOTIFY choiceChanged)
     Q_PROPERTY(bool backShown READ isBackShown CONSTANT)
+    // Under the list when the server offered more methods; else "".
+    Q_PROPERTY(QString textListCut READ textListCut CONSTANT)
 public:
+    // More methods than anyone chooses from (each loads its logo): the rest
+    // is left out, and the list says so.
+    static constexpr qsizetype LIMIT = 50;
     static constexpr double ITEM_SPACING = 210;
     static constexpr double PAY_LATER_HEIGHT = 150;
     // Where the list begins, below the screen's heading.
@@ -50,6 +55,7 @@ public:
     int payLaterState() const { return m_choice == PAY_LATER && m_payLaterShown ? 2 : 1; }
     double payLaterY() const { return m_items.size() * ITEM_SPACING; }
     double contentHeight() const;
+    const QString& textListCut() const { return m_textListCut; }
     const QString& choice() const { return m_choice; }
     // Pay later is the choice wherever it is offered; where it is not, a
     // pay-now method must be picked first.
@@ -73,6 +79,7 @@ protected:
 
 private:
     void choose(paynow::MethodItem* item, const QString& choice);
+    QString m_textListCut;
 
     QList<paynow::MethodItem*> m_items;
     bool m_payLaterShown;

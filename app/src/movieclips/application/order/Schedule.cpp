@@ -76,6 +76,8 @@ void Schedule::fillSlots()
     int column = 0;
     int row = 0;
     for (const QJsonValue& entry : trip.tempSchedule) {
+        if (rows.size() == LIMIT)
+            break;
         const QJsonObject departure = entry.toObject();
         const QString id = net::Reply::textOf(departure.value(u"id"));
         const bool chosenBefore = trip.scheduleMemory.isTempScheduleDataReady &&
@@ -99,6 +101,13 @@ void Schedule::fillSlots()
         }
     }
     m_timeSchedules->setRows(std::move(rows));
+}
+
+QString Schedule::textListCut() const
+{
+    if (m_flow.trip().tempSchedule.size() <= LIMIT)
+        return {};
+    return QStringLiteral("Showing the first %1 departures").arg(LIMIT);
 }
 
 double Schedule::contentHeight() const

@@ -33,10 +33,17 @@ class Schedule : public movieclips::application::FlowScreen
     Q_PROPERTY(platform::RowModel* timeSchedules READ timeSchedules CONSTANT)
     Q_PROPERTY(double contentHeight READ contentHeight CONSTANT)
     Q_PROPERTY(int selectedTimeSchedule READ selectedTimeSchedule NOTIFY selectionChanged)
+    Q_PROPERTY(double columnWidth READ columnWidth CONSTANT)
+    Q_PROPERTY(double rowHeight READ rowHeight CONSTANT)
+    // Under the grid when the day held more departures; else "".
+    Q_PROPERTY(QString textListCut READ textListCut CONSTANT)
 public:
     static constexpr double COLUMN_WIDTH = 150;
     static constexpr double ROW_HEIGHT = 75;
     static constexpr int COLUMNS = 3;
+    // More departures than a day can have: the rest is left out, and the
+    // grid says so.
+    static constexpr qsizetype LIMIT = 500;
     static constexpr double CLOSED_OPACITY = 0.6;
 
     Schedule(Main& main, TripFlow& flow, QObject* parent = nullptr);
@@ -45,6 +52,9 @@ public:
     const QString& textDate() const { return m_textDate; }
     platform::RowModel* timeSchedules() const { return m_timeSchedules; }
     double contentHeight() const;
+    double columnWidth() const { return COLUMN_WIDTH; }
+    double rowHeight() const { return ROW_HEIGHT; }
+    QString textListCut() const;
     // The chosen slot's row, -1 for none.
     int selectedTimeSchedule() const { return m_selected; }
 

@@ -178,6 +178,7 @@ void Seat::tap(const QString& name)
     } else if (name == QLatin1String("seat21to40Btn")) {
         if (m_seatCount > FIRST_PAGE_SEATS && m_firstPageShown) {
             m_firstPageShown = false;
+            m_secondPageSeen = true;
             emit pageChanged();
         }
     } else if (name == QLatin1String("seat1to20Btn")) {

@@ -31,6 +31,9 @@ class Seat : public movieclips::application::FlowScreen
     Q_PROPERTY(QString textRoute READ textRoute CONSTANT)
     Q_PROPERTY(QString textSequencePassenger READ textSequencePassenger NOTIFY stepChanged)
     Q_PROPERTY(bool firstPageShown READ isFirstPageShown NOTIFY pageChanged)
+    // Whether the second page has been shown in this visit: until then its
+    // seats need not be built.
+    Q_PROPERTY(bool secondPageSeen READ isSecondPageSeen NOTIFY pageChanged)
     Q_PROPERTY(double mapScale READ mapScale CONSTANT)
     Q_PROPERTY(double mapWidth READ mapWidth CONSTANT)
     Q_PROPERTY(double mapHeight READ mapHeight CONSTANT)
@@ -69,6 +72,7 @@ public:
     const QString& textRoute() const { return m_textRoute; }
     const QString& textSequencePassenger() const { return m_textSequencePassenger; }
     bool isFirstPageShown() const { return m_firstPageShown; }
+    bool isSecondPageSeen() const { return m_secondPageSeen; }
     double mapScale() const { return m_mapScale; }
     double mapWidth() const { return mapSizeOf(m_layout).width(); }
     double mapHeight() const { return mapSizeOf(m_layout).height(); }
@@ -100,6 +104,7 @@ private:
     QString m_textRoute;
     QString m_textSequencePassenger = FIRST_PASSENGER;
     bool m_firstPageShown = true;
+    bool m_secondPageSeen = false;
     double m_mapScale = 1;
     int m_chosen = 0;
 };

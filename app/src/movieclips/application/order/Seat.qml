@@ -114,29 +114,39 @@ Item {
                     required property int column
                     required property int row
                     required property int page
-                    x: 10 + seat.column * screen.cell
-                    y: 12 + seat.row * screen.cell
-                    width: screen.cell
-                    height: screen.cell
-                    // Hiding the first page uncovers the second beneath it.
+                    // The face, 5 units inside its cell; the control covers the cell.
+                    x: 10 + seat.column * screen.cell + 5
+                    y: 12 + seat.row * screen.cell + 5
+                    width: screen.cell - 10
+                    height: screen.cell - 10
+                    // Hiding the first page uncovers the second beneath it,
+                    // which is built when it is first shown.
                     visible: seat.page === 1 ? screen.controller.firstPageShown
                                              : !screen.controller.firstPageShown
 
-                    SeatFace {
-                        anchors.fill: parent
-                        anchors.margins: 5
-                        number: seat.number
-                        seatState: seat.seatState
-                        big: true
-                    }
-                    Tappable {
-                        anchors.fill: parent
-                        objectName: "seat" + seat.number
-                        name: "seat" + seat.number
-                        controller: screen.controller
-                        Accessible.role: Accessible.Button
-                        Accessible.name: "Seat " + seat.number + ", "
-                            + (seat.seatState === 1 ? "taken" : seat.seatState === 3 ? "chosen" : "free")
+                    Repeater {
+                        model: seat.page === 1 || screen.controller.secondPageSeen ? 1 : 0
+                        SeatFace {
+                            width: seat.width
+                            height: seat.height
+                            number: seat.number
+                            seatState: seat.seatState
+                            big: true
+
+                            Tappable {
+                                anchors.fill: parent
+                                anchors.margins: -5
+                                objectName: "seat" + seat.number
+                                name: "seat" + seat.number
+                                controller: screen.controller
+                                // A taken seat takes no tap.
+                                enabled: seat.seatState !== 1
+                                Accessible.role: Accessible.RadioButton
+                                Accessible.checkable: true
+                                Accessible.checked: seat.seatState === 3
+                                Accessible.name: "Seat " + seat.number
+                            }
+                        }
                     }
                 }
             }

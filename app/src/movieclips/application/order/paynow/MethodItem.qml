@@ -67,6 +67,8 @@ Item {
         name: item.control
         controller: item.controller
         Accessible.role: Accessible.RadioButton
-        Accessible.name: item.method.paymentMethodTxt + (item.method.state === 2 ? ", chosen" : "")
+        Accessible.checkable: true
+        Accessible.checked: item.method.state === 2
+        Accessible.name: item.method.paymentMethodTxt
     }
 }
