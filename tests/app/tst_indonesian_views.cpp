@@ -171,6 +171,40 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
         QVERIFY2(view->warnings().isEmpty(), qPrintable(view->warnings().join(u'\n')));
     }
+
+    // The profile's choice, tapped on the screen: the shown texts follow at
+    // once (the app retranslates its engine on the language's signal) and
+    // the customer stays where they are.
+    void theChoiceRetranslatesTheShownScreen()
+    {
+        const QSize size(480, 853);
+        f = std::make_unique<testing::FrameFixture>(size.width(), size.height());
+        view = std::make_unique<ViewTest>(size);
+        QObject::connect(f->main->language(), &platform::Language::changed, &view->engine(),
+                         &QQmlEngine::retranslate);
+        view->setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(f->main.get())}});
+        QVERIFY(view->loadModuleFile(QStringLiteral("src/Shell.qml")));
+        f->open(QStringLiteral("myProfile"));
+        settle();
+        const auto shownTexts = [this] {
+            QStringList texts;
+            for (QQuickItem* item : view->root()->findChildren<QQuickItem*>()) {
+                if (item->inherits("QQuickText") && item->isVisible())
+                    texts.append(item->property("text").toString());
+            }
+            return texts;
+        };
+        QVERIFY(shownTexts().contains(QStringLiteral("Re-register")));
+
+        tapShown(QStringLiteral("languageIdBtn"));
+        QCOMPARE(f->main->screenPath(), QStringLiteral("main/myProfile"));
+        QVERIFY(shownTexts().contains(QStringLiteral("Daftar ulang")));
+        QVERIFY(!shownTexts().contains(QStringLiteral("Re-register")));
+
+        tapShown(QStringLiteral("languageEnBtn"));
+        QVERIFY(shownTexts().contains(QStringLiteral("Re-register")));
+        QVERIFY2(view->warnings().isEmpty(), qPrintable(view->warnings().join(u'\n')));
+    }
 };
 
 QTEST_MAIN(TestIndonesianViews)
