@@ -322,6 +322,27 @@
         <source>- Your Phone Number -</source>
         <translation>- Nomor Ponsel Anda -</translation>
     </message>
+    <message>
+        <source>Your phone number</source>
+        <translation>Nomor ponsel Anda</translation>
+    </message>
+    <message>
+        <source>We send a code by SMS to confirm that the number is yours.</source>
+        <translation>Kami mengirim kode melalui SMS untuk memastikan nomor ini milik Anda.</translation>
+    </message>
+    <message>
+        <source>Mobile number</source>
+        <translation>Nomor ponsel</translation>
+    </message>
+    <message>
+        <source>Type the number as you would dial it, digits only, such as 081234567890.</source>
+        <extracomment>The example number stays as it is: it is what the customer types.</extracomment>
+        <translation>Ketik nomor seperti saat Anda meneleponnya, hanya angka, misalnya 081234567890.</translation>
+    </message>
+    <message>
+        <source>Send code</source>
+        <translation>Kirim kode</translation>
+    </message>
 </context>
 <context>
     <name>UserProfile</name>
