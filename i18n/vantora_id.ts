@@ -59,10 +59,6 @@
         <translation>4. Jadwal ulang dan pengembalian dana</translation>
     </message>
     <message>
-        <source>You can move a paid booking to another trip or ask for a refund in the app, within the limits shown there. A reschedule may cost a fee or a price difference. Refunds go to the bank account or wallet you name, less any fee shown before you confirm, and may take several working days to arrive.</source>
-        <translation>Anda dapat memindahkan pemesanan yang sudah dibayar ke perjalanan lain atau meminta pengembalian dana di aplikasi, dalam batas yang ditampilkan di sana. Jadwal ulang dapat dikenai biaya atau selisih harga. Pengembalian dana dikirim ke rekening bank atau dompet digital yang Anda sebutkan, dikurangi biaya yang ditampilkan sebelum Anda mengonfirmasi, dan dapat memerlukan beberapa hari kerja hingga diterima.</translation>
-    </message>
-    <message>
         <source>5. Travelling with us</source>
         <translation>5. Bepergian bersama kami</translation>
     </message>
@@ -113,6 +109,10 @@
     <message>
         <source>Decline and close</source>
         <translation>Tolak dan tutup</translation>
+    </message>
+    <message>
+        <source>You can move a paid booking to another trip or ask for a refund in the app, within the limits shown there. A reschedule may cost a fee or a price difference. Refunds go to the bank account or wallet you name, less the refund fee, and arrive within 14 working days.</source>
+        <translation>Anda dapat memindahkan pemesanan yang sudah dibayar ke perjalanan lain atau meminta pengembalian dana di aplikasi, dalam batas yang ditampilkan di sana. Jadwal ulang dapat dikenai biaya atau selisih harga. Pengembalian dana dikirim ke rekening bank atau dompet digital yang Anda sebutkan, dikurangi biaya pengembalian dana, dan diterima dalam 14 hari kerja.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "BookingFixture.h"
 #include "Main.h"
+#include "core/Message.h"
 #include "mobile/popup/ConfirmationDialog.h"
 #include "mobile/popup/MainPopup.h"
 #include "movieclips/ScreenSwitcher.h"
@@ -165,6 +166,44 @@ private slots:
             QVERIFY(!p->isAddPromoCodeShown());
     }
 
+    // A valid code whose amounts cannot be read is not applied: never a free
+    // booking, never "IDR 0" for something unknown.
+    void unreadablePromoAmountsApplyNothing_data()
+    {
+        QTest::addColumn<QByteArray>("discount");
+        QTest::addColumn<QByteArray>("payment");
+        QTest::newRow("payment an object") << QByteArray("50000") << QByteArray(R"({"v":0})");
+        QTest::newRow("payment a word") << QByteArray("50000") << QByteArray(R"("gratis")");
+        QTest::newRow("payment NaN") << QByteArray("50000") << QByteArray(R"("NaN")");
+        QTest::newRow("payment overflow") << QByteArray("50000") << QByteArray(309, '9');
+        QTest::newRow("payment -1") << QByteArray("50000") << QByteArray("-1");
+        QTest::newRow("payment missing") << QByteArray("50000") << QByteArray();
+        QTest::newRow("discount 1e308") << QByteArray("1e308") << QByteArray("250000");
+        QTest::newRow("discount Infinity") << QByteArray(R"("Infinity")") << QByteArray("0");
+    }
+    void unreadablePromoAmountsApplyNothing()
+    {
+        QFETCH(QByteArray, discount);
+        QFETCH(QByteArray, payment);
+        EnterPassengerData* p = showPassenger();
+        QByteArray reply = R"({"promoValid":"1","totalDiscount":)" + discount;
+        if (!payment.isEmpty())
+            reply += R"(,"totalPayment":)" + payment;
+        applyPromo(p, QStringLiteral("HEMAT"), reply + "}");
+        QVERIFY(!p->isPromoResultShown());
+        QVERIFY(!p->isFree());
+        QCOMPARE(f->order->promoCode, QString());
+        QCOMPARE(p->textTotalPayment(), QString());
+        QCOMPARE(f->main->mainPopup()->confirmationDialog()->header(),
+                 QStringLiteral("Vantora error(200)"));
+        QCOMPARE(dialogText(), core::Message::ERROR_HTTP_STATUS_500);
+        f->main->mainPopup()->confirmationDialog()->tap(QStringLiteral("okBtn"));
+        // Next asks how to pay, as for any booking with something to pay.
+        p->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(QUrl(f->t.http.last().url).path(), QStringLiteral("/mobile/manifest/check"));
+        QCOMPARE(label(), QStringLiteral("enterPassengerData"));
+    }
+
     void aFreeBookingSkipsThePayment()
     {
         EnterPassengerData* p = showPassenger();
@@ -232,6 +271,38 @@ private slots:
         QCOMPARE(f->main->mainPopup()->state(), QStringLiteral("blank"));
         QVERIFY(f->shown<PaymentMethod>()->payNowItems().isEmpty());
         QVERIFY(f->shown<PaymentMethod>()->canGoOn());
+    }
+
+    // A method whose id does not read would go out as method 0, pay later:
+    // it is not offered.
+    void aMethodWithoutAUsableIdIsNotOffered_data()
+    {
+        QTest::addColumn<QJsonValue>("id");
+        QTest::newRow("zero") << QJsonValue(0);
+        QTest::newRow("-1") << QJsonValue(-1);
+        QTest::newRow("a word") << QJsonValue(QStringLiteral("atm"));
+        QTest::newRow("a fraction") << QJsonValue(2.5);
+        QTest::newRow("an object") << QJsonValue(QJsonObject{{QStringLiteral("id"), 2}});
+        QTest::newRow("overflow") << QJsonValue(QString(309, QLatin1Char('9')));
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined);
+    }
+    void aMethodWithoutAUsableIdIsNotOffered()
+    {
+        QFETCH(QJsonValue, id);
+        QJsonArray list = methods(2);
+        QJsonObject bad = list.at(0).toObject();
+        if (id.isUndefined())
+            bad.remove(QStringLiteral("id"));
+        else
+            bad.insert(QStringLiteral("id"), id);
+        list[0] = bad;
+        showPassenger()->tap(QStringLiteral("nextBtn"));
+        QVERIFY(f->t.http.respond(200, R"({"showPayNow":1})"));
+        QVERIFY(f->t.http.respond(200, QJsonDocument(list).toJson()));
+        auto* methodsScreen = f->shown<PaymentMethod>();
+        QVERIFY(methodsScreen);
+        QCOMPARE(methodsScreen->payNowItems().size(), 1);
+        QCOMPARE(qobject_cast<paynow::MethodItem*>(methodsScreen->payNowItems().first())->id(), 3);
     }
 
     void backToTheSeatsDropsTheCode()

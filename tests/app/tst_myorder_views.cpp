@@ -336,6 +336,10 @@ private slots:
         shoot(QStringLiteral("refund-method"));
         tap(QStringLiteral("nextBtn"), QStringLiteral("refundMethodMc"));
         QCOMPARE(f->main->screenPath(), QStringLiteral("main/myOrder/refund/bank"));
+        f->answer(R"({"errorCode":"0","errorMessage":"Success","amountPaid":165000,)"
+                  R"("refundFee":16500,"refundAmount":148500,"refundWorkingDays":14})");
+        settle();
+        QCOMPARE(f->refund().refundBankMc()->textRefundAmount(), QStringLiteral("IDR 148,500"));
 
         // Nothing filled: every marker says what is missing.
         tap(QStringLiteral("nextBtn"), QStringLiteral("refundBankMc"));

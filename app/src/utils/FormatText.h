@@ -19,10 +19,6 @@ public:
     // with ".", the fraction after ","). Only for showing: amounts sent to the
     // server keep their own form.
     static QString amount(double value, platform::Language::Code language);
-
-private:
-    static QString plainDecimal(double magnitude);
-    static QString groupThousands(const QString& digits);
 };
 
 } // namespace utils

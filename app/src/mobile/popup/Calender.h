@@ -72,7 +72,6 @@ public:
     static QStringList dayNames(platform::Language::Code language);
     QStringList dayNames() const { return dayNames(language); }
     static QString dateValueText(int date, int month, int year);
-    static int monthLength(int month, int year);
 
     platform::RowModel* cells() const { return m_cells; }
     const QString& textActiveDate() const { return m_textActiveDate; }

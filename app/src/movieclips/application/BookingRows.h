@@ -38,7 +38,6 @@ public:
         QString to;
         QJsonValue canReschedule; // as received
         QJsonValue canRefund;     // as received
-
         // From the reply's optional lists, when it sends them; each is empty
         // (or nothing) when its list is missing, its entry is null or does not
         // read, or it does not apply to the row's look.
@@ -58,6 +57,7 @@ public:
 
         bool reschedulable() const;
         bool refundable() const;
+        bool isRefunded() const { return !refundState.isEmpty(); }
     };
 
     // What the detail view shows for one row.
@@ -78,6 +78,11 @@ public:
         bool actionsShown = false;
         bool rescheduleEnabled = false;
         bool refundEnabled = false;
+        // A refund's amount, destination and request date; a move's booking
+        // it replaces; "" when the server sent none.
+        bool refunded = false;
+        QString textRefund;
+        QString textReplaces;
     };
 
     // The numbers of the status picker, in its order.

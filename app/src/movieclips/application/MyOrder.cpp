@@ -21,7 +21,8 @@ const QString ROW_CONTROL = QStringLiteral("bookingRow");
 QStringList rowRoles()
 {
     return {QStringLiteral("look"),      QStringLiteral("textTime"),  QStringLiteral("textDate"),
-            QStringLiteral("textRoute"), QStringLiteral("bookingId"), QStringLiteral("seatQty")};
+            QStringLiteral("textRoute"), QStringLiteral("bookingId"), QStringLiteral("seatQty"),
+            QStringLiteral("refunded")};
 }
 
 QList<QVariantMap> rowsOf(const QList<BookingRows::Row>& rows)
@@ -34,7 +35,8 @@ QList<QVariantMap> rowsOf(const QList<BookingRows::Row>& rows)
                      {QStringLiteral("textDate"), row.textDate},
                      {QStringLiteral("textRoute"), row.textRoute},
                      {QStringLiteral("bookingId"), row.bookingId},
-                     {QStringLiteral("seatQty"), row.seatQty}});
+                     {QStringLiteral("seatQty"), row.seatQty},
+                     {QStringLiteral("refunded"), row.isRefunded()}});
     }
     return maps;
 }
@@ -277,6 +279,20 @@ void MyOrder::destroy()
 {
     Section::destroy();
     m_refundMc->destroy();
+}
+
+bool MyOrder::backKey()
+{
+    if (!isListening())
+        return false;
+    if (m_rescheduleMc->isVisible())
+        return m_rescheduleMc->backKey();
+    if (!m_refundMc->path().isEmpty())
+        return m_refundMc->backKey();
+    if (!m_detailBookingVisible)
+        return false;
+    tapOnDetail(QStringLiteral("backBtn"));
+    return true;
 }
 
 } // namespace movieclips::application

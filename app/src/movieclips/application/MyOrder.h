@@ -54,6 +54,9 @@ class MyOrder : public movieclips::application::Section
     Q_PROPERTY(bool reButtonMenuVisible READ reButtonMenuVisible NOTIFY detailChanged)
     Q_PROPERTY(bool rescheduleEnabled READ rescheduleEnabled NOTIFY detailChanged)
     Q_PROPERTY(bool refundEnabled READ refundEnabled NOTIFY detailChanged)
+    Q_PROPERTY(bool detailRefunded READ detailRefunded NOTIFY detailChanged)
+    Q_PROPERTY(QString textRefund READ textRefund NOTIFY detailChanged)
+    Q_PROPERTY(QString textReplaces READ textReplaces NOTIFY detailChanged)
     Q_PROPERTY(utils::ScrollContent* detailContentMc READ detailContentMc CONSTANT)
     Q_PROPERTY(movieclips::application::Reschedule* rescheduleMc READ rescheduleMc CONSTANT)
     Q_PROPERTY(movieclips::application::Refund* refundMc READ refundMc CONSTANT)
@@ -95,8 +98,12 @@ public:
     bool reButtonMenuVisible() const { return m_detail.actionsShown; }
     bool rescheduleEnabled() const { return m_detail.rescheduleEnabled; }
     bool refundEnabled() const { return m_detail.refundEnabled; }
+    bool detailRefunded() const { return m_detail.refunded; }
+    const QString& textRefund() const { return m_detail.textRefund; }
+    const QString& textReplaces() const { return m_detail.textReplaces; }
     utils::ScrollContent* detailContentMc() const { return m_detailContentMc; }
     Reschedule* rescheduleMc() const { return m_rescheduleMc; }
+    bool backKey() override;
     Refund* refundMc() const { return m_refundMc; }
 
     void init() override;

@@ -168,9 +168,10 @@ Item {
         required property string textDate
         required property string textRoute
         required property string bookingId
+        required property bool refunded
         x: 24
         width: 432
-        height: 112
+        height: Math.max(112, whenText.y + whenText.height + 16)
         radius: Theme.radius
         color: rowBtn.pressed ? Theme.surfacePressed : Theme.surface
         border.color: Theme.line
@@ -186,18 +187,24 @@ Item {
             anchors.right: parent.right; anchors.rightMargin: 16
             y: 12
             status: card.look
+            refunded: card.refunded
         }
         AppText {
+            id: routeText
             objectName: "textRoute"
             x: 18; y: 44
             width: parent.width - 60
             text: card.textRoute
+            // Two lines keep the destination of a long route in sight.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             font.pixelSize: Theme.fontBody
             font.bold: true
         }
         AppText {
-            x: 18; y: 76
+            id: whenText
+            x: 18; y: routeText.y + routeText.height + 8
             width: parent.width - 60
             text: card.textDate + "   " + card.textTime
             elide: Text.ElideRight

@@ -117,4 +117,9 @@ void Other::email()
                        });
 }
 
+bool Other::backKey()
+{
+    return backFromAPage();
+}
+
 } // namespace movieclips::application

@@ -61,6 +61,7 @@ public:
     // pay-now method must be picked first.
     bool canGoOn() const { return !m_choice.isEmpty(); }
     virtual bool isBackShown() const { return true; }
+    bool showsBack() const override { return isBackShown(); }
 
     // `payNowBtn<N>` for the item of row N, `payLaterBtn`, `nextBtn`, `backBtn`.
     Q_INVOKABLE void tap(const QString& name);

@@ -30,6 +30,8 @@ class Schedule : public movieclips::application::FlowScreen
     QML_UNCREATABLE("Shown by its flow container")
     Q_PROPERTY(QString textRoute READ textRoute CONSTANT)
     Q_PROPERTY(QString textDate READ textDate CONSTANT)
+    // The vehicle of the route in words, "12-seat minibus"; "" when unknown.
+    Q_PROPERTY(QString textClass READ textClass CONSTANT)
     Q_PROPERTY(platform::RowModel* timeSchedules READ timeSchedules CONSTANT)
     Q_PROPERTY(double contentHeight READ contentHeight CONSTANT)
     Q_PROPERTY(int selectedTimeSchedule READ selectedTimeSchedule NOTIFY selectionChanged)
@@ -50,6 +52,7 @@ public:
 
     const QString& textRoute() const { return m_textRoute; }
     const QString& textDate() const { return m_textDate; }
+    QString textClass() const;
     platform::RowModel* timeSchedules() const { return m_timeSchedules; }
     double contentHeight() const;
     double columnWidth() const { return COLUMN_WIDTH; }
@@ -66,6 +69,14 @@ public:
     // Hour and minute of a departure's `name`, from its first two
     // colon-separated parts; -1 where a part holds no number.
     static std::pair<int, int> hourAndMinute(const QString& name);
+    static QString classInWords(const QString& classId);
+    // A departure with fewer seats left than `passengers` cannot take them;
+    // one that does not say how many are left is never full.
+    static bool isFull(const QJsonObject& departure, int passengers);
+    // "IDR 85,000 a seat"; "" without a fare that reads as an amount.
+    static QString fareText(const QJsonObject& departure);
+    // "5 seats left", "1 seat left", "Full"; "" when not sent.
+    static QString seatsLeftText(const QJsonObject& departure, int passengers);
 
 signals:
     void selectionChanged();

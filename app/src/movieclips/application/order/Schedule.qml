@@ -33,57 +33,78 @@ Item {
                 required property string labelText
                 required property int slotState
                 required property bool closed
+                required property bool full
+                required property string fare
+                required property string seatsLeft
                 required property string name
+                readonly property bool unavailable: slot.closed || slot.full
+                readonly property bool chosen: slot.slotState === 2
+                // Under the fare: the seats left, or why it cannot be chosen.
+                readonly property string detail: slot.closed ? "closed"
+                    : slot.full ? "Full" : slot.seatsLeft
                 objectName: "timeSchedule"
                 // The grid places each slot in its cell, at the controller's
                 // pitch; what it draws sits 15 in from the cell's left.
                 width: 150
                 height: 75
-                opacity: slot.closed ? 0.6 : 1
+                opacity: slot.unavailable ? 0.6 : 1
 
                 Rectangle {
                     anchors.fill: parent
-                    anchors.margins: 6
-                    anchors.leftMargin: 15 + 6
-                    anchors.rightMargin: 6 - 15
+                    anchors.margins: 4
+                    anchors.leftMargin: 15 + 4
+                    anchors.rightMargin: 4 - 15
                     radius: Theme.radius
-                    color: slot.slotState === 2 ? Theme.primary
-                         : slot.closed ? Theme.closedFill : Theme.surface
-                    border.width: slot.slotState === 2 ? 0 : 1
+                    color: slot.chosen ? Theme.primary
+                         : slot.unavailable ? Theme.closedFill : Theme.surface
+                    border.width: slot.chosen ? 0 : 1
                     border.color: Theme.line
 
-                    AppText {
-                        objectName: "labelText"
+                    Column {
                         anchors.centerIn: parent
-                        anchors.verticalCenterOffset: slot.closed || slot.slotState === 2 ? -8 : 0
-                        text: slot.labelText
-                        color: slot.slotState === 2 ? Theme.inkOnPrimary : Theme.ink
-                        font.pixelSize: Theme.fontTitle
-                        font.bold: true
-                        font.strikeout: slot.closed
-                    }
-                    AppText {
-                        visible: slot.closed || slot.slotState === 2
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: 6
-                        text: slot.slotState === 2 ? "✓ chosen" : "closed"
-                        color: slot.slotState === 2 ? Theme.inkOnPrimary : Theme.inkSoft
-                        font.pixelSize: Theme.fontNote
+                        spacing: 0
+                        AppText {
+                            objectName: "labelText"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: (slot.chosen ? "✓ " : "") + slot.labelText
+                            color: slot.chosen ? Theme.inkOnPrimary : Theme.ink
+                            font.pixelSize: Theme.fontBodyPlus
+                            font.bold: true
+                            font.strikeout: slot.unavailable
+                        }
+                        AppText {
+                            objectName: "textFare"
+                            visible: slot.fare !== ""
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: slot.fare
+                            color: slot.chosen ? Theme.inkOnPrimary : Theme.ink
+                            font.pixelSize: Theme.fontCaption
+                        }
+                        AppText {
+                            objectName: "textSeatsLeft"
+                            visible: slot.detail !== ""
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: slot.detail
+                            color: slot.chosen ? Theme.inkOnPrimary : Theme.inkSoft
+                            font.pixelSize: Theme.fontCaption
+                            font.bold: slot.full
+                        }
                     }
                 }
                 Tappable {
                     anchors.fill: parent
                     anchors.leftMargin: 15
                     anchors.rightMargin: -15
-                    enabled: !slot.closed
+                    enabled: !slot.unavailable
                     objectName: slot.name
                     name: slot.name
                     controller: screen.controller
                     Accessible.role: Accessible.RadioButton
                     Accessible.checkable: true
-                    Accessible.checked: slot.slotState === 2
+                    Accessible.checked: slot.chosen
                     Accessible.name: slot.labelText
+                        + (slot.fare !== "" ? ", " + slot.fare : "")
+                        + (slot.seatsLeft !== "" ? ", " + slot.seatsLeft : "")
                 }
             }
             // Above the first row and under the last, in the view's margins
@@ -96,6 +117,7 @@ Item {
                 step: "DEPARTURE"
                 title: "Choose a departure time"
                 subtitle: screen.controller.textRoute + "\n" + screen.controller.textDate
+                          + (screen.controller.textClass !== "" ? "\nBy " + screen.controller.textClass : "")
             }
             AppText {
                 id: empty
