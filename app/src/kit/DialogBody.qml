@@ -39,6 +39,7 @@ Rectangle {
                 text: body.header
                 font.pixelSize: Theme.fontTitle
                 font.bold: true
+                heading: true
                 color: Theme.ink
                 elide: Text.ElideRight
             }

@@ -62,6 +62,7 @@ Rectangle {
                         elide: Text.ElideRight
                         font.pixelSize: Theme.fontHeadline
                         font.bold: true
+                        heading: true
                     }
                     Rectangle { width: parent.width; height: 1; color: Theme.line }
                     AppText {

@@ -133,7 +133,9 @@ Item {
                             objectName: "textPromoCode"
                             x: 14
                             width: parent.width - 28
-                            anchors.verticalCenter: parent.verticalCenter
+                            height: parent.height
+                            verticalAlignment: TextInput.AlignVCenter
+                            activeFocusOnTab: true
                             text: screen.controller.textPromoCode.text
                             onTextEdited: screen.controller.textPromoCode.text = text
                             font.family: Theme.fontFamily
@@ -142,6 +144,9 @@ Item {
                             clip: true
                             Accessible.role: Accessible.EditableText
                             Accessible.name: "Promo code"
+                        }
+                        TapHandler {
+                            onTapped: promoInput.forceActiveFocus()
                         }
                         AppText {
                             objectName: "textPromoCodeHint"
