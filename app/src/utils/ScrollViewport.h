@@ -13,7 +13,8 @@ class ScrollContent;
 // `content` at the list's position and reports the content's height. Presses
 // inside it, also those on the rows it holds, start a drag of the active
 // list; once the finger has moved past the platform's drag distance the drag
-// takes the pointer, so the row pressed is not tapped. See ScrollList.h.
+// takes the pointer, so the row pressed is not tapped. A row that takes the
+// keyboard focus (Tab) is scrolled into view. See ScrollList.h.
 class ScrollViewport : public QQuickItem
 {
     Q_OBJECT
@@ -41,6 +42,7 @@ protected:
     // A mouse wheel or touchpad moves the content within its range, for
     // desktop runs of the app.
     void wheelEvent(QWheelEvent* event) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     void placeSelf();
@@ -50,11 +52,13 @@ private:
     bool startDrag(QPointF scenePos);
     void dragTo(QPointF scenePos);
     void endDrag();
+    void showFocused();
 
     QPointer<ScrollContent> m_list;
     QPointer<QQuickItem> m_content;
     QList<QMetaObject::Connection> m_listConnections;
     QMetaObject::Connection m_heightConnection;
+    QMetaObject::Connection m_focusConnection;
     QPointF m_pressAt;
     bool m_tracking = false;
     bool m_stolen = false;
