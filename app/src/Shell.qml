@@ -7,6 +7,9 @@ import Vantora
 Item {
     id: shell
     required property MainController main
+    focus: true
+    Keys.onBackPressed: shell.main.back()
+    Keys.onEscapePressed: shell.main.back()
     // The view of each label; a label without one shows nothing here. The
     // main menu has a loader of its own, below.
     readonly property var views: ({

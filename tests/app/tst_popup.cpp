@@ -132,6 +132,61 @@ private slots:
         popup.confirmationDialog()->tap(QStringLiteral("okBtn"));
         QCOMPARE(calls, 0);
     }
+
+    // A message past the limit is cut before any view lays it out.
+    void longMessagesAreCut_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        const QString limit(MainPopup::MESSAGE_LIMIT, QLatin1Char('a'));
+        const QString ellipsis(QChar(0x2026));
+        QTest::newRow("short") << "Seat taken"
+                               << "Seat taken";
+        QTest::newRow("at the limit") << limit << limit;
+        QTest::newRow("one past") << limit + "b" << limit + ellipsis;
+        QTest::newRow("18 KB") << QString(18 * 1024, QLatin1Char('a')) << limit + ellipsis;
+        QTest::newRow("1 MB") << QString(1 << 20, QLatin1Char('a')) << limit + ellipsis;
+        // An emoji across the limit goes whole or not at all.
+        const QString pair = QString::fromUtf8("\xF0\x9F\x9A\x8C");
+        const QString upToPair = QString(MainPopup::MESSAGE_LIMIT - 1, QLatin1Char('a'));
+        QTest::newRow("surrogate pair at the cut")
+            << upToPair + pair + "tail" << upToPair + ellipsis;
+    }
+    void longMessagesAreCut()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        MainPopup popup;
+        popup.showConfirmationDialog(QString(), message);
+        QCOMPARE(popup.confirmationDialog()->message(), shown);
+        popup.showMessageAlert(QString(), message, "YES", "NO", [](const QString&) {});
+        QCOMPARE(popup.messageAlert()->message(), shown);
+    }
+
+    // The back key closes a dialog as OK does and an alert as its declining
+    // button; a loader stays; with nothing shown the key is not taken.
+    void theBackKeyClosesAsCancelOrOk()
+    {
+        MainPopup popup;
+        QVERIFY(!popup.back());
+
+        int oks = 0;
+        popup.showConfirmationDialog(QString(), QStringLiteral("Refused"), [&] { ++oks; });
+        QVERIFY(popup.back());
+        QCOMPARE(oks, 1);
+        QCOMPARE(popup.state(), QStringLiteral("blank"));
+
+        QStringList answers;
+        popup.showMessageAlert(QStringLiteral("Cancel"), QStringLiteral("Sure?"), "YES", "NO",
+                               [&](const QString& chosen) { answers << chosen; });
+        QVERIFY(popup.back());
+        QCOMPARE(answers, QStringList{QStringLiteral("NO")});
+        QCOMPARE(popup.state(), QStringLiteral("blank"));
+
+        popup.showLoader();
+        QVERIFY(popup.back());
+        QCOMPARE(popup.state(), QStringLiteral("loader"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPopup)

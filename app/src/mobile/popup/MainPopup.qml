@@ -105,13 +105,19 @@ Item {
         Loader {
             anchors.centerIn: parent
             active: host.popup.state === "confirmationDialog"
-            sourceComponent: ConfirmationDialog { dialog: host.popup.confirmationDialog }
+            sourceComponent: ConfirmationDialog {
+                dialog: host.popup.confirmationDialog
+                maxHeight: content.height - 2 * Theme.pageMargin
+            }
         }
 
         Loader {
             anchors.centerIn: parent
             active: host.popup.state === "messageAlert"
-            sourceComponent: MessageAlert { alert: host.popup.messageAlert }
+            sourceComponent: MessageAlert {
+                alert: host.popup.messageAlert
+                maxHeight: content.height - 2 * Theme.pageMargin
+            }
         }
 
         Loader {
