@@ -10,7 +10,7 @@ Rectangle {
     color: Theme.background
 
     // Presses on the detail never reach the list below it.
-    Tappable {
+    PressBlocker {
         anchors.fill: parent
         name: "detailBookingMc"
         controller: detail.controller
