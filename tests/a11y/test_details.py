@@ -28,24 +28,36 @@ class DetailsTest(harness.SessionTest, unittest.TestCase):
     def test_a_bookings_details_read_out_what_was_booked(self):
         app = self.bookings("Paid")
         atspi.press(harness.wait_for("the booking", lambda: next(
-            (c for c in atspi.controls(app) if c.name.startswith("Booking 1,")), None)))
+            (c for c in atspi.controls(app) if "Route: Kelapa Gading - Dipati Ukur, Date: 2026-12-28" in c.name), None)))
         atspi.find(app, "Virtual account")
         self.census(app, "booking details")
         texts = atspi.texts(app)
         for said in ("Route: Kelapa Gading - Dipati Ukur", "Date: 2026-12-28", "Time: 07:30:00",
                      "Seat quantity: 2"):
             self.assertIn(said, texts)
-        account = texts[texts.index("Virtual account") + 1]
+        # Read in groups of four.
+        account = texts[texts.index("Virtual account") + 1].replace(" ", "")
         self.assertTrue(account.isdigit() and len(account) >= 10, account)
         # The list is beneath the details: none of it shows.
         names = [c.name for c in atspi.controls(app)]
         self.assertNotIn("Choose which bookings to show", names)
         self.assertFalse([n for n in names if n.startswith("Booking 3,")], names)
 
+    def test_a_pending_bookings_details_read_out_the_amount_due(self):
+        app = self.bookings("Pending")
+        atspi.press(harness.wait_for("the booking", lambda: next(
+            (c for c in atspi.controls(app) if c.name.startswith("Booking ")), None)))
+        atspi.find(app, "Still to pay")
+        self.census(app, "pending booking details")
+        texts = atspi.texts(app)
+        for start in ("Route: ", "Date: ", "Time: ", "Seat quantity: "):
+            self.assertTrue([t for t in texts if t.startswith(start)], (start, texts))
+        self.assertTrue(texts[texts.index("Still to pay") + 1].startswith("IDR "), texts)
+
     def test_the_refund_screens_show_only_their_own_controls(self):
         app = self.bookings("Paid")
         atspi.press(harness.wait_for("the booking", lambda: next(
-            (c for c in atspi.controls(app) if c.name.startswith("Booking 1,")), None)))
+            (c for c in atspi.controls(app) if "Route: Kelapa Gading - Dipati Ukur, Date: 2026-12-28" in c.name), None)))
         atspi.press(atspi.find(app, "Refund", pyatspi.ROLE_PUSH_BUTTON))
         atspi.find(app, "Refund terms")
         self.census(app, "refund terms")

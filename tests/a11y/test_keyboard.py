@@ -184,8 +184,12 @@ class KeyboardTest(harness.SessionTest, unittest.TestCase):
         harness.wait_for("the terms ticked", lambda: atspi.has(box, pyatspi.STATE_CHECKED))
         self.activate(app, self.forward(app), pyatspi.ROLE_PUSH_BUTTON)
 
-        harness.wait_for("the success page", lambda: "Your booking is made" in atspi.texts(app),
-                         20)
+        try:
+            harness.wait_for("the success page",
+                             lambda: "Virtual account number" in atspi.texts(app), 20)
+        except harness.HarnessError:
+            self.fail("no success page; shown: %s, %s" % (
+                [atspi.describe(c) for c in atspi.controls(app)], atspi.texts(app)))
         self.assertIn(": " + day, atspi.texts(app))
 
 
