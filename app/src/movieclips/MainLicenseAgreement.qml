@@ -79,6 +79,7 @@ Item {
             color: Theme.inkOnPrimary
             font.pixelSize: Theme.fontHeadline
             font.bold: true
+            heading: true
         }
         AppText {
             x: 24; y: 132

@@ -40,6 +40,7 @@ Item {
             elide: Text.ElideRight
             font.pixelSize: Theme.fontHeadline
             font.bold: true
+            heading: true
         }
 
         Row {

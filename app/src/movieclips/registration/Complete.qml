@@ -50,6 +50,7 @@ Item {
             color: Theme.inkOnPrimary
             font.pixelSize: Theme.fontHeadline
             font.bold: true
+            heading: true
         }
         AppText {
             width: parent.width

@@ -62,6 +62,7 @@ Item {
         wrapMode: Text.Wrap
         font.pixelSize: Theme.fontHeadline
         font.bold: true
+        heading: true
     }
 
     AppText {
