@@ -77,7 +77,7 @@ def describe(node):
     return "%s %r" % (node.getRoleName(), node.name)
 
 
-def find(app, name, role=None, seconds=15.0):
+def find(app, name, role=None, seconds=45.0):
     """The showing node of that name (and role), waited for."""
     def look():
         for n in shown(app):

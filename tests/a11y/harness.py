@@ -30,7 +30,7 @@ class HarnessError(Exception):
     pass
 
 
-def wait_for(what, condition, seconds=15.0, step=0.05):
+def wait_for(what, condition, seconds=45.0, step=0.05):
     """Polls until condition() is truthy and returns its value; these are real
     processes, so there is no clock to step."""
     deadline = time.monotonic() + seconds

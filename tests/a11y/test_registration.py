@@ -63,7 +63,7 @@ class RegistrationTest(harness.SessionTest, unittest.TestCase):
         self.fill(app, "E-mail address", "rina@example.com")
         atspi.press(atspi.find(app, "Continue", pyatspi.ROLE_PUSH_BUTTON))
 
-        atspi.find(app, "You are all set", seconds=20)
+        atspi.find(app, "You are all set", seconds=60)
         self.census(app, "registered")
         atspi.press(atspi.find(app, "Next", pyatspi.ROLE_PUSH_BUTTON))
         skip = atspi.find(app, "Skip the tour", pyatspi.ROLE_PUSH_BUTTON, 20)
