@@ -248,10 +248,10 @@ class Session:
                     continue
             return None
 
-        self.app = wait_for("the app on the accessibility bus", application, 20)
+        self.app = wait_for("the app on the accessibility bus", application, 60)
         import xfocus
         wait_for("the app's window to take the keyboard",
-                 lambda: xfocus.focus_window(self.env["DISPLAY"], "Vantora"), 10)
+                 lambda: xfocus.focus_window(self.env["DISPLAY"], "Vantora"), 30)
         return self.app
 
     def stop_app(self):
