@@ -1,7 +1,8 @@
 // The reply normaliser and reader against their rules, with nlohmann's parser
 // standing in for "parses as JSON".
 //
-// Completion (status 200-299), the body read as UTF-8:
+// Completion (status 200-299), the body read as UTF-8 with each ill-formed
+// sequence replaced:
 //   exactly "[]"           -> {"status": "[]"}
 //   a JSON object or list  -> that value; any other JSON value -> nothing
 //   '"' + text + '"' JSON  -> {"status": "fail", "message": that string}
@@ -31,20 +32,84 @@ using nlohmann::json;
 
 namespace {
 
+bool startsWithByteOrderMark(const std::string& text)
+{
+    return text.starts_with("\xEF\xBB\xBF");
+}
+
 // Inputs on which the two parsers may rightly differ: Qt refuses deeper
-// nesting than it allows and numbers beyond a double's range, nlohmann lone
-// surrogate escapes. Neither is a reply a server gives.
-bool comparable(const json& value, int depth = 0)
+// nesting than it allows and numbers beyond a double's range (too large, or
+// so small that they would read as zero) and drops a byte order mark at the
+// start of a string without escapes, nlohmann takes lone surrogate escapes.
+// None is a reply a server gives.
+bool comparableValue(const json& value, int depth = 0)
 {
     if (depth > 500)
         return false;
     if (value.is_number_float())
         return std::isfinite(value.get<double>());
-    if (value.is_structured())
+    if (value.is_string())
+        return !startsWithByteOrderMark(value.get<std::string>());
+    if (value.is_object())
+        for (auto it = value.begin(); it != value.end(); ++it)
+            if (startsWithByteOrderMark(it.key()) || !comparableValue(it.value(), depth + 1))
+                return false;
+    if (value.is_array())
         for (const auto& item : value)
-            if (!comparable(item, depth + 1))
+            if (!comparableValue(item, depth + 1))
                 return false;
     return true;
+}
+
+// A number literal outside strings that is not zero but reads as zero.
+bool hasVanishingNumber(const std::string& text)
+{
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9'))
+            continue;
+        size_t end = i;
+        bool nonZero = false;
+        while (end < text.size() &&
+               std::string_view("-+.0123456789").find(text[end]) != std::string_view::npos) {
+            nonZero = nonZero || (text[end] >= '1' && text[end] <= '9');
+            ++end;
+        }
+        while (end < text.size() &&
+               std::string_view("-+eE0123456789").find(text[end]) != std::string_view::npos)
+            ++end;
+        if (nonZero && std::strtod(text.substr(i, end - i).c_str(), nullptr) == 0)
+            return true;
+        i = end - 1;
+    }
+    return false;
+}
+
+// The body's text as JSON. Reading the body as UTF-8 has already dropped a
+// leading byte order mark; one left after that is a character of the text,
+// which nlohmann would skip as well.
+json parseText(const std::string& text)
+{
+    if (startsWithByteOrderMark(text))
+        return json(json::value_t::discarded);
+    return json::parse(text, nullptr, false);
+}
+
+bool comparable(const json& value, const std::string& text)
+{
+    return comparableValue(value) && !hasVanishingNumber(text);
 }
 
 bool hasSurrogateEscape(const std::string& text)
@@ -168,9 +233,9 @@ void checkCompletion(const QByteArray& body, const std::string& text)
         expect(reply, json{{"status", "[]"}});
         return;
     }
-    const json parsed = json::parse(text, nullptr, false);
+    const json parsed = parseText(text);
     if (!parsed.is_discarded()) {
-        if (comparable(parsed))
+        if (comparable(parsed, text))
             expect(reply, parsed);
         return;
     }
@@ -185,6 +250,11 @@ void checkCompletion(const QByteArray& body, const std::string& text)
             std::abort();
         return;
     }
+    if (!comparableValue(message)) {
+        if (!reply.exists())
+            std::abort();
+        return;
+    }
     expect(reply, json{{"status", "fail"}, {"message", message}});
 }
 
@@ -196,13 +266,13 @@ void checkFailure(const QByteArray& body, const std::string& text)
             std::abort();
         return;
     }
-    const json parsed = json::parse(text, nullptr, false);
+    const json parsed = parseText(text);
     if (parsed.is_discarded()) {
         if (reply.exists() && !net::ReplyNormaliser::parseJson(QByteArray::fromStdString(text)))
             std::abort(); // the failure path never wraps text
         return;
     }
-    if (comparable(parsed))
+    if (comparable(parsed, text))
         expect(reply, parsed);
 }
 
@@ -211,7 +281,8 @@ void checkFailure(const QByteArray& body, const std::string& text)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray body(reinterpret_cast<const char*>(data), qsizetype(size));
-    // The body is read as UTF-8, malformed sequences replaced.
+    // The body is read as UTF-8, each ill-formed sequence replaced and a
+    // leading byte order mark dropped; every rule below is about that text.
     const std::string text = QString::fromUtf8(body).toStdString();
     if (hasRawControl(text))
         return 0;

@@ -138,6 +138,14 @@ QString Main::screenPath() const
     return inner.isEmpty() ? label() : label() + QLatin1Char('/') + inner;
 }
 
+void Main::back()
+{
+    if (m_mainPopup.back())
+        return;
+    if (movieclips::Screen* shown = m_screens.screen())
+        shown->backKey();
+}
+
 void Main::storeToken(const net::Reply& reply)
 {
     net::Connect::storeToken(reply.text(QStringLiteral("access_token")),

@@ -72,6 +72,9 @@ public:
     // The label, then the shown screen's own path below it, joined by "/".
     QString screenPath() const;
     QObject* screen() const { return m_screens.screen(); }
+    // The platform's back key or Escape: the popup shown takes it; with no
+    // popup, the shown screen acts as its Back where it shows one.
+    Q_INVOKABLE void back();
     movieclips::MainSplashScreen* splash() const;
     bool firstFrameDrawn() const { return m_firstFrameDrawn; }
     movieclips::MainMenu* menu() const;

@@ -20,6 +20,8 @@ Window {
     Loader {
         anchors.fill: parent
         active: window.main.firstFrameDrawn
+        // The shell takes the back key and Escape.
+        focus: true
         Component.onCompleted: setSource("Shell.qml", { main: window.main })
     }
 }

@@ -7,6 +7,9 @@ import Vantora
 Item {
     id: shell
     required property MainController main
+    focus: true
+    Keys.onBackPressed: shell.main.back()
+    Keys.onEscapePressed: shell.main.back()
     // The view of each label; a label without one shows nothing here. The
     // main menu has a loader of its own, below.
     readonly property var views: ({
@@ -21,9 +24,23 @@ Item {
         stage: shell.main.stage
     }
 
-    Loader {
+    // The screen of the label. What a popup lies over is out of reach of a
+    // screen reader and of the keyboard too; the focus it had comes back
+    // when the popup goes. It is disabled only once the focus has left it:
+    // disabling the control that has the focus would take it for good.
+    FocusScope {
+        id: screens
         anchors.fill: parent
-        sourceComponent: shell.views[shell.main.label] ?? null
+        property bool accessibleCovered: shell.main.mainPopup.visible
+        enabled: !screens.accessibleCovered || screens.activeFocus
+        focus: !screens.accessibleCovered
+        // In the tree, so that what it holds is listed (or not) through it.
+        Accessible.role: Accessible.Pane
+
+        Loader {
+            anchors.fill: parent
+            sourceComponent: shell.views[shell.main.label] ?? null
+        }
     }
 
     // Also built, hidden, while the splash waits for the login.

@@ -1,5 +1,6 @@
 #include "App.h"
 #include "driver/AppDriver.h"
+#include "platform/AccessibleItem.h"
 #include "platform/Log.h"
 #include "platform/ScreenRecorder.h"
 
@@ -105,6 +106,7 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    platform::AccessibleItem::install();
     App app(*setup, options->storage, options->size);
     if (!app.load())
         return 1;
@@ -136,12 +138,11 @@ int main(int argc, char** argv)
         recorder = std::make_unique<platform::ScreenRecorder>(*window, options->screenshots);
         QObject::connect(&root, &Main::screenChanged, recorder.get(),
                          [&] { recorder->record(root.label()); });
-        QObject::connect(root.mainPopup(), &mobile::popup::MainPopup::stateChanged,
-                         recorder.get(), [&] {
-                             if (root.mainPopup()->isVisible())
-                                 recorder->record(root.label() + QLatin1Char('-') +
-                                                  root.mainPopup()->state());
-                         });
+        QObject::connect(
+            root.mainPopup(), &mobile::popup::MainPopup::stateChanged, recorder.get(), [&] {
+                if (root.mainPopup()->isVisible())
+                    recorder->record(root.label() + QLatin1Char('-') + root.mainPopup()->state());
+            });
     }
     if (options->quitAfterMs > 0)
         QTimer::singleShot(options->quitAfterMs, &application, [&] {

@@ -1,6 +1,9 @@
 // Times reply normalisation of a long booking list (the largest reply the
 // app reads) against Qt's JSON parser alone, so the cost of keeping wide
-// integers exact shows; prints the medians in ms.
+// integers exact shows; then a My bookings reply of 100,000 bookings in
+// its parallel lists, parsed, normalised and read into the lists (cut at
+// their limit); prints the medians in ms.
+#include "movieclips/application/BookingRows.h"
 #include "net/ReplyNormaliser.h"
 
 #include <QCoreApplication>
@@ -27,6 +30,26 @@ QByteArray bookingList(int rows, bool wideIds)
                 R"("passengers":[{"name":"Dewi Lestari","seat":5},{"name":"Budi","seat":6}]})";
     }
     return body + "]";
+}
+
+// The booking list as My bookings receives it: one list per field.
+QByteArray parallelBookings(int rows)
+{
+    QByteArray status, time, from, to, quantity, id, flags;
+    for (int i = 0; i < rows; ++i) {
+        const char* comma = i > 0 ? "," : "";
+        status += comma + QByteArray::number(1 + i % 3);
+        time += comma + QByteArrayLiteral(R"("2026-12-24 08:30:00.0")");
+        from += comma + QByteArrayLiteral(R"("Blok M")");
+        to += comma + QByteArrayLiteral(R"("Pasteur")");
+        quantity += comma + QByteArrayLiteral("1");
+        id += comma + QByteArray::number(1000000 + i);
+        flags += comma + QByteArrayLiteral("1");
+    }
+    return R"({"bookingStatus":[)" + status + R"(],"bookingTime":[)" + time +
+           R"(],"shelterDepartureName":[)" + from + R"(],"shelterDestinationName":[)" + to +
+           R"(],"bookingQuantity":[)" + quantity + R"(],"bookingId":[)" + id +
+           R"(],"canReschedule":[)" + flags + R"(],"canRefund":[)" + flags + R"(],"payment":[]})";
 }
 
 double medianMs(int runs, const std::function<void()>& work)
@@ -59,5 +82,18 @@ int main(int argc, char** argv)
         out << (wide ? "wide ids  " : "plain ids ") << body.size() / 1024 << " KiB: Qt parser "
             << qt << " ms, reply " << reply << " ms (" << sink << " rows)\n";
     }
+    const QByteArray bookings = parallelBookings(100000);
+    const int few = std::max(1, runs / 10);
+    qsizetype rows = 0;
+    const double qt =
+        medianMs(few, [&] { rows += QJsonDocument::fromJson(bookings).object().size(); });
+    const double reply = medianMs(few, [&] {
+        rows += net::ReplyNormaliser::completion(bookings).list(QStringLiteral("bookingId")).size();
+    });
+    const net::Reply parsed = net::ReplyNormaliser::completion(bookings);
+    const double lists = medianMs(
+        few, [&] { rows += movieclips::application::BookingRows(parsed).counts().pending; });
+    out << "100,000 bookings, " << bookings.size() / 1024 << " KiB: Qt parser " << qt
+        << " ms, reply " << reply << " ms, lists " << lists << " ms (" << rows << ")\n";
     return 0;
 }

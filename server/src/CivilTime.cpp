@@ -1,33 +1,31 @@
 #include "CivilTime.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 
-std::int64_t CivilTime::daysFromCivil(int year, unsigned month, unsigned day)
+namespace chrono = std::chrono;
+
+namespace {
+
+chrono::sys_days dayPoint(std::int64_t days)
 {
-    // Howard Hinnant's days_from_civil.
-    year -= month <= 2;
-    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(year - era * 400);
-    const unsigned doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+    return chrono::sys_days(chrono::days(days));
 }
+
+std::int64_t dayNumber(chrono::sys_days day)
+{
+    return day.time_since_epoch().count();
+}
+
+} // namespace
 
 std::string CivilTime::dateOfDay(std::int64_t days)
 {
-    days += 719468;
-    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(days - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    const unsigned day = doy - (153 * mp + 2) / 5 + 1;
-    const unsigned month = mp < 10 ? mp + 3 : mp - 9;
-    const std::int64_t year = static_cast<std::int64_t>(yoe) + era * 400 + (month <= 2);
+    const chrono::year_month_day date(dayPoint(days));
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04lld-%02u-%02u", static_cast<long long>(year), month,
-                  day);
+    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     return buffer;
 }
 
@@ -47,44 +45,46 @@ std::optional<std::int64_t> CivilTime::parseDate(std::string_view text)
         pos = end + 1;
     }
     const int year = parts[0];
-    const int month = parts[1];
-    const int day = parts[2];
-    if (year < 2000 || year > 2999 || month < 1 || month > 12 || day < 1 || day > 31)
+    if (year < 2000 || year > 2999 || parts[1] < 1 || parts[2] < 1)
         return std::nullopt;
-    const std::int64_t days =
-        daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-    // Reject 31 April and friends: the day must come back as the same date.
-    char expected[48];
-    std::snprintf(expected, sizeof expected, "%04d-%02d-%02d", year, month, day);
-    if (dateOfDay(days) != expected)
+    // ok() rejects 31 April and 29 February outside leap years.
+    const chrono::year_month_day date(chrono::year(year),
+                                      chrono::month(static_cast<unsigned>(parts[1])),
+                                      chrono::day(static_cast<unsigned>(parts[2])));
+    if (!date.ok())
         return std::nullopt;
-    return days;
+    return dayNumber(date);
 }
 
 std::int64_t CivilTime::localDay(std::int64_t epochSeconds)
 {
-    const std::int64_t local = epochSeconds + kZoneOffset;
-    return (local >= 0 ? local : local - kDay + 1) / kDay;
+    const chrono::sys_seconds local(chrono::seconds(epochSeconds + kZoneOffset));
+    return dayNumber(chrono::floor<chrono::days>(local));
 }
 
 std::int64_t CivilTime::epochOf(std::int64_t day, int minuteOfDay)
 {
-    return day * kDay + minuteOfDay * 60 - kZoneOffset;
+    const chrono::sys_seconds local = dayPoint(day) + chrono::minutes(minuteOfDay);
+    return local.time_since_epoch().count() - kZoneOffset;
 }
 
 std::string CivilTime::localDateTime(std::int64_t epochSeconds)
 {
-    const std::int64_t day = localDay(epochSeconds);
-    const std::int64_t secondOfDay = epochSeconds + kZoneOffset - day * kDay;
+    const chrono::sys_seconds local(chrono::seconds(epochSeconds + kZoneOffset));
+    const chrono::sys_days day = chrono::floor<chrono::days>(local);
+    const chrono::hh_mm_ss clock(local - day);
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, " %02d:%02d:%02d", static_cast<int>(secondOfDay / 3600),
-                  static_cast<int>(secondOfDay / 60 % 60), static_cast<int>(secondOfDay % 60));
-    return dateOfDay(day) + buffer;
+    std::snprintf(buffer, sizeof buffer, " %02d:%02d:%02d", static_cast<int>(clock.hours().count()),
+                  static_cast<int>(clock.minutes().count()),
+                  static_cast<int>(clock.seconds().count()));
+    return dateOfDay(dayNumber(day)) + buffer;
 }
 
 std::string CivilTime::clockText(int minuteOfDay)
 {
+    const chrono::hh_mm_ss clock{chrono::minutes(minuteOfDay)};
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%02d:%02d:00", minuteOfDay / 60, minuteOfDay % 60);
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d:00", static_cast<int>(clock.hours().count()),
+                  static_cast<int>(clock.minutes().count()));
     return buffer;
 }

@@ -12,8 +12,7 @@ public:
     static constexpr std::int64_t kZoneOffset = 7 * 3600;
     static constexpr std::int64_t kDay = 24 * 3600;
 
-    // Days since 1970-01-01 of a calendar date, and back.
-    static std::int64_t daysFromCivil(int year, unsigned month, unsigned day);
+    // The calendar date of a day counted from 1970-01-01.
     static std::string dateOfDay(std::int64_t days); // "YYYY-MM-DD"
 
     // Accepts "2027-3-5" as well as "2027-03-05"; nullopt for anything else or no such day.

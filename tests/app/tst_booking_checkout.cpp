@@ -1,5 +1,6 @@
 #include "BookingFixture.h"
 #include "Main.h"
+#include "core/Message.h"
 #include "mobile/popup/ConfirmationDialog.h"
 #include "mobile/popup/MainPopup.h"
 #include "movieclips/ScreenSwitcher.h"
@@ -165,6 +166,44 @@ private slots:
             QVERIFY(!p->isAddPromoCodeShown());
     }
 
+    // A valid code whose amounts cannot be read is not applied: never a free
+    // booking, never "IDR 0" for something unknown.
+    void unreadablePromoAmountsApplyNothing_data()
+    {
+        QTest::addColumn<QByteArray>("discount");
+        QTest::addColumn<QByteArray>("payment");
+        QTest::newRow("payment an object") << QByteArray("50000") << QByteArray(R"({"v":0})");
+        QTest::newRow("payment a word") << QByteArray("50000") << QByteArray(R"("gratis")");
+        QTest::newRow("payment NaN") << QByteArray("50000") << QByteArray(R"("NaN")");
+        QTest::newRow("payment overflow") << QByteArray("50000") << QByteArray(309, '9');
+        QTest::newRow("payment -1") << QByteArray("50000") << QByteArray("-1");
+        QTest::newRow("payment missing") << QByteArray("50000") << QByteArray();
+        QTest::newRow("discount 1e308") << QByteArray("1e308") << QByteArray("250000");
+        QTest::newRow("discount Infinity") << QByteArray(R"("Infinity")") << QByteArray("0");
+    }
+    void unreadablePromoAmountsApplyNothing()
+    {
+        QFETCH(QByteArray, discount);
+        QFETCH(QByteArray, payment);
+        EnterPassengerData* p = showPassenger();
+        QByteArray reply = R"({"promoValid":"1","totalDiscount":)" + discount;
+        if (!payment.isEmpty())
+            reply += R"(,"totalPayment":)" + payment;
+        applyPromo(p, QStringLiteral("HEMAT"), reply + "}");
+        QVERIFY(!p->isPromoResultShown());
+        QVERIFY(!p->isFree());
+        QCOMPARE(f->order->promoCode, QString());
+        QCOMPARE(p->textTotalPayment(), QString());
+        QCOMPARE(f->main->mainPopup()->confirmationDialog()->header(),
+                 QStringLiteral("Vantora error(200)"));
+        QCOMPARE(dialogText(), core::Message::ERROR_HTTP_STATUS_500);
+        f->main->mainPopup()->confirmationDialog()->tap(QStringLiteral("okBtn"));
+        // Next asks how to pay, as for any booking with something to pay.
+        p->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(QUrl(f->t.http.last().url).path(), QStringLiteral("/mobile/manifest/check"));
+        QCOMPARE(label(), QStringLiteral("enterPassengerData"));
+    }
+
     void aFreeBookingSkipsThePayment()
     {
         EnterPassengerData* p = showPassenger();
@@ -234,6 +273,38 @@ private slots:
         QVERIFY(f->shown<PaymentMethod>()->canGoOn());
     }
 
+    // A method whose id does not read would go out as method 0, pay later:
+    // it is not offered.
+    void aMethodWithoutAUsableIdIsNotOffered_data()
+    {
+        QTest::addColumn<QJsonValue>("id");
+        QTest::newRow("zero") << QJsonValue(0);
+        QTest::newRow("-1") << QJsonValue(-1);
+        QTest::newRow("a word") << QJsonValue(QStringLiteral("atm"));
+        QTest::newRow("a fraction") << QJsonValue(2.5);
+        QTest::newRow("an object") << QJsonValue(QJsonObject{{QStringLiteral("id"), 2}});
+        QTest::newRow("overflow") << QJsonValue(QString(309, QLatin1Char('9')));
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined);
+    }
+    void aMethodWithoutAUsableIdIsNotOffered()
+    {
+        QFETCH(QJsonValue, id);
+        QJsonArray list = methods(2);
+        QJsonObject bad = list.at(0).toObject();
+        if (id.isUndefined())
+            bad.remove(QStringLiteral("id"));
+        else
+            bad.insert(QStringLiteral("id"), id);
+        list[0] = bad;
+        showPassenger()->tap(QStringLiteral("nextBtn"));
+        QVERIFY(f->t.http.respond(200, R"({"showPayNow":1})"));
+        QVERIFY(f->t.http.respond(200, QJsonDocument(list).toJson()));
+        auto* methodsScreen = f->shown<PaymentMethod>();
+        QVERIFY(methodsScreen);
+        QCOMPARE(methodsScreen->payNowItems().size(), 1);
+        QCOMPARE(qobject_cast<paynow::MethodItem*>(methodsScreen->payNowItems().first())->id(), 3);
+    }
+
     void backToTheSeatsDropsTheCode()
     {
         EnterPassengerData* p = showPassenger();
@@ -276,6 +347,34 @@ private slots:
         QCOMPARE(m->item(1)->state(), 2);
         m->tap(QStringLiteral("nextBtn"));
         QCOMPARE(f->order->trip().paymentMethod, QStringLiteral("3"));
+    }
+
+    // More methods than anyone chooses from: the first ones are offered,
+    // pay later below them, with a line saying so.
+    void aLongMethodListStopsAtItsLimit_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("at the limit") << 50 << QString();
+        QTest::newRow("far over") << 10000
+                                  << QStringLiteral("Showing the first 50 payment methods");
+    }
+
+    void aLongMethodListStopsAtItsLimit()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, line);
+        fillTrip(QStringLiteral("1"));
+        f->order->trip().showPayNow = 1;
+        f->order->trip().payNowList = methods(count);
+        f->order->switchTo(QStringLiteral("paymentMethod"));
+        PaymentMethod* m = f->shown<PaymentMethod>();
+        QCOMPARE(m->payNowItems().size(), 50);
+        QCOMPARE(m->textListCut(), line);
+        QCOMPARE(m->payLaterY(), 50 * PaymentMethod::ITEM_SPACING);
+        m->tap(QStringLiteral("payNowBtn49"));
+        m->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(f->order->trip().paymentMethod, QStringLiteral("51"));
     }
 
     void payLaterIsTheChoiceUntilAnotherIsMade()

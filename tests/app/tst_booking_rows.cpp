@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 using movieclips::application::BookingRows;
@@ -39,6 +40,34 @@ const QByteArray lists = R"(
     "shelterDepartureName":["Jakarta","Bogor","Depok"],
     "shelterDestinationName":["Bandung","Cirebon","Garut"],
     "bookingQuantity":[2,1,"1"],"canReschedule":[1,0,1],"canRefund":[1,1,0])";
+
+// `pending` pending and `paid` paid bookings, taking turns, with ids from 1
+// in the order of the reply.
+QByteArray manyBookings(int pending, int paid)
+{
+    QJsonArray status, time, from, to, quantity, id, yes;
+    for (int i = 0, p = 0, q = 0; p < pending || q < paid; ++i) {
+        const bool pendingTurn = p < pending && (i % 2 == 0 || q >= paid);
+        status.append(pendingTurn ? 1 : 2);
+        (pendingTurn ? p : q) += 1;
+        time.append(QStringLiteral("2026-12-24 08:30:00.0"));
+        from.append(QStringLiteral("Jakarta"));
+        to.append(QStringLiteral("Bandung"));
+        quantity.append(1);
+        id.append(i + 1);
+        yes.append(1);
+    }
+    return QJsonDocument(QJsonObject{{"bookingStatus", status},
+                                     {"bookingTime", time},
+                                     {"shelterDepartureName", from},
+                                     {"shelterDestinationName", to},
+                                     {"bookingQuantity", quantity},
+                                     {"bookingId", id},
+                                     {"canReschedule", yes},
+                                     {"canRefund", yes},
+                                     {"payment", QJsonArray()}})
+        .toJson(QJsonDocument::Compact);
+}
 
 // Three bookings, pending, paid and cancelled, and the given optional lists.
 QByteArray withAdditions(const QByteArray& additions)
@@ -206,6 +235,125 @@ private slots:
         QCOMPARE(detail.textTime, QStringLiteral("Time: 08:30:00"));
         QCOMPARE(detail.textDate, QStringLiteral("Date: 2026-12-24"));
         QCOMPARE(detail.textRoute, QStringLiteral("Route: Jakarta - Bandung"));
+    }
+
+    // Optional lists some servers add: a refunded booking stays in the
+    // cancelled list but reads as refunded, with where its money goes; a
+    // move that waits for payment names the booking it replaces.
+    void refundsAndMovesAreToldWhenSent_data()
+    {
+        QTest::addColumn<QByteArray>("extra");
+        QTest::addColumn<QString>("look");
+        QTest::addColumn<bool>("refunded");
+        QTest::addColumn<QString>("refund");
+        QTest::addColumn<QString>("replaces");
+        QTest::newRow("refunded to a bank")
+            << QByteArray(R"("refundState":["requested",null],"refundAmount":[148500,null],)"
+                          R"("refundTo":["BCA",null],)"
+                          R"("refundRequestedAt":["2026-12-26T19:30:00+07:00",null],)")
+            << "cancel" << true
+            << "Refund: IDR 148,500 to BCA\nRequested Sat, 26 Dec 2026, 19:30\n"
+               "The refund is on its way."
+            << "";
+        QTest::newRow("refund sent, no date")
+            << QByteArray(R"("refundState":["sent",null],"refundAmount":["90000",null],)"
+                          R"("refundTo":["GoPay",null],)")
+            << "cancel" << true << "Refund: IDR 90,000 to GoPay\nThe refund has been sent."
+            << "";
+        QTest::newRow("cancelled, not refunded")
+            << QByteArray(R"("refundState":[null,null],"refundAmount":[null,null],)") << "cancel"
+            << false << ""
+            << "";
+        QTest::newRow("no optional lists") << QByteArray() << "cancel" << false << ""
+                                           << "";
+        QTest::newRow("a move waiting for payment")
+            << QByteArray(R"("replacesBookingId":[null,1041],)") << "pending" << false << ""
+            << "This is the move of booking 1041 to a new trip. If it is not paid by its payment "
+               "deadline, the move lapses and booking 1041 stays as it was.";
+    }
+    void refundsAndMovesAreToldWhenSent()
+    {
+        QFETCH(QByteArray, extra);
+        QFETCH(QString, look);
+        QFETCH(bool, refunded);
+        QFETCH(QString, refund);
+        QFETCH(QString, replaces);
+        const BookingRows rows = rowsOf(
+            "{" + extra +
+            R"("bookingStatus":[3,1],"bookingTime":["2026-12-24 08:30:00","2026-12-27 07:00:00"],)"
+            R"("shelterDepartureName":["Blok M","Blok M"],)"
+            R"("shelterDestinationName":["Pasteur","Dipati Ukur"],"bookingQuantity":[1,1],)"
+            R"("bookingId":[1040,1042],"canReschedule":[0,0],"canRefund":[0,0]})");
+        QCOMPARE(rows.rows(BookingRows::CANCEL).size(), 1);
+        QCOMPARE(rows.rows(BookingRows::PENDING).size(), 1);
+        const BookingRows::Row row = rows.rows(look).constFirst();
+        QCOMPARE(row.isRefunded(), refunded);
+        const BookingRows::Detail detail = rows.detail(row);
+        QCOMPARE(detail.refunded, refunded);
+        QCOMPARE(detail.textRefund, refund);
+        QCOMPARE(detail.textReplaces, replaces);
+        // The date and time texts stay as the server sends them.
+        QVERIFY(detail.textDate.startsWith(QStringLiteral("Date: 2026-12-2")));
+    }
+
+    // A seat quantity other than one or two is not taken for two: the booking
+    // is listed, and it cannot be moved, since its new seats cannot be counted.
+    void aQuantityThatIsNotOneOrTwo_data()
+    {
+        QTest::addColumn<QByteArray>("quantity");
+        QTest::addColumn<QString>("seatQty");
+        QTest::newRow("one") << QByteArray("1") << "1";
+        QTest::newRow("two as text") << QByteArray(R"("2")") << "2";
+        QTest::newRow("zero") << QByteArray("0") << "";
+        QTest::newRow("five") << QByteArray("5") << "";
+        QTest::newRow("-1") << QByteArray("-1") << "";
+        QTest::newRow("a half") << QByteArray("1.5") << "";
+        QTest::newRow("a word") << QByteArray(R"("two")") << "";
+        QTest::newRow("an object") << QByteArray("{}") << "";
+    }
+    void aQuantityThatIsNotOneOrTwo()
+    {
+        QFETCH(QByteArray, quantity);
+        QFETCH(QString, seatQty);
+        QByteArray reply = oneBooking("2", "1", "1", "[]");
+        reply.replace(R"("bookingQuantity":[2])", R"("bookingQuantity":[)" + quantity + "]");
+        const BookingRows rows = rowsOf(reply);
+        QCOMPARE(rows.rows(BookingRows::PAID).size(), 1);
+        const BookingRows::Detail detail = rows.detail(rows.rows(BookingRows::PAID).first());
+        QCOMPARE(detail.seatQty, seatQty);
+        QCOMPARE(detail.rescheduleEnabled, !seatQty.isEmpty());
+        QVERIFY(detail.refundEnabled);
+    }
+
+    // A reply longer than any list is cut per status at the limit, keeping
+    // the first bookings of each status in their order.
+    void aLongListStopsAtItsLimit_data()
+    {
+        QTest::addColumn<int>("pending");
+        QTest::addColumn<int>("paid");
+        QTest::addColumn<int>("lastPendingId");
+        QTest::newRow("both within") << 500 << 3 << 503;
+        QTest::newRow("pending one over") << 501 << 3 << 503;
+        QTest::newRow("both far over") << 3000 << 2000 << 999;
+    }
+
+    void aLongListStopsAtItsLimit()
+    {
+        QFETCH(int, pending);
+        QFETCH(int, paid);
+        QFETCH(int, lastPendingId);
+        const BookingRows rows = rowsOf(manyBookings(pending, paid));
+        const auto listed = [](int count) {
+            return int(std::min<qsizetype>(count, BookingRows::LIMIT));
+        };
+        QCOMPARE(rows.rows(BookingRows::PENDING).size(), listed(pending));
+        QCOMPARE(rows.rows(BookingRows::PAID).size(), listed(paid));
+        QCOMPARE(rows.isCut(BookingRows::PENDING), pending > BookingRows::LIMIT);
+        QCOMPARE(rows.isCut(BookingRows::PAID), paid > BookingRows::LIMIT);
+        QVERIFY(!rows.isCut(BookingRows::CANCEL));
+        QCOMPARE(rows.rows(BookingRows::PENDING).first().bookingId, QStringLiteral("1"));
+        QCOMPARE(rows.rows(BookingRows::PENDING).last().bookingId, QString::number(lastPendingId));
+        QCOMPARE(rows.counts().pending, listed(pending));
     }
 
     void withoutTheOptionalListsRowsAreAsBefore()

@@ -59,6 +59,64 @@ private slots:
     void init() { f = std::make_unique<testing::BookingFixture>(); }
     void cleanup() { f.reset(); }
 
+    // A departure whose time or fare cannot be read is not offered; the good
+    // ones around it are, with the fare as read.
+    void unreadableDeparturesAreNotListed_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::newRow("price -1") << "price" << QJsonValue(-1);
+        QTest::newRow("price a word") << "price" << QJsonValue(QStringLiteral("cheap"));
+        QTest::newRow("price NaN") << "price" << QJsonValue(QStringLiteral("NaN"));
+        QTest::newRow("price 1e308") << "price" << QJsonValue(1e308);
+        QTest::newRow("price an object") << "price" << QJsonValue(QJsonObject());
+        QTest::newRow("price missing") << "price" << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("time 25:61") << "departureTime" << QJsonValue(QStringLiteral("25:61:00"));
+        QTest::newRow("time a word") << "departureTime" << QJsonValue(QStringLiteral("soon"));
+        QTest::newRow("time a number") << "departureTime" << QJsonValue(730);
+        QTest::newRow("no id") << "id" << QJsonValue(QJsonValue::Null);
+    }
+    void unreadableDeparturesAreNotListed()
+    {
+        QFETCH(QString, field);
+        QFETCH(QJsonValue, value);
+        QJsonObject bad = departure(QStringLiteral("2"), QStringLiteral("12:00"));
+        if (value.isUndefined())
+            bad.remove(field);
+        else
+            bad.insert(field, value);
+        QJsonObject good = departure(QStringLiteral("3"), QStringLiteral("13:00"));
+        good.insert(QStringLiteral("price"), QStringLiteral("92000.00"));
+        Schedule* s = showSchedule(
+            {departure(QStringLiteral("1"), QStringLiteral("11:00")), bad, good}, "2026-12-24");
+        QCOMPARE(s->timeSchedules()->count(), 2);
+        QCOMPARE(s->timeSchedules()->value(0, QStringLiteral("manifestsId")).toString(), "1");
+        QCOMPARE(s->timeSchedules()->value(1, QStringLiteral("manifestsId")).toString(), "3");
+        QCOMPARE(s->timeSchedules()->value(1, QStringLiteral("price")).toString(), "92000");
+        QCOMPARE(s->timeSchedules()->value(1, QStringLiteral("slotX")).toDouble(),
+                 double(Schedule::COLUMN_WIDTH));
+    }
+
+    // The past test reads the hour and minute from `name`; one that is no
+    // time of day tells nothing, and on today's date the slot stays closed.
+    void aNameThatIsNoTimeOfDay_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("today") << "2026-12-23" << true;
+        QTest::newRow("tomorrow") << "2026-12-24" << false;
+    }
+    void aNameThatIsNoTimeOfDay()
+    {
+        QFETCH(QString, date);
+        QFETCH(bool, closed);
+        QJsonObject odd = departure(QStringLiteral("1"), QStringLiteral("11:00"));
+        odd.insert(QStringLiteral("name"), QStringLiteral("25:61:00 Jakarta - Bandung"));
+        Schedule* s = showSchedule({odd}, date);
+        QCOMPARE(s->timeSchedules()->count(), 1);
+        QCOMPARE(TestBookingSchedule::closed(s, 0), closed);
+    }
+
     void closedSlotsFollowTheClock_data()
     {
         QTest::addColumn<QString>("date");
@@ -93,6 +151,56 @@ private slots:
         QCOMPARE(s->selectedTimeSchedule(), closed ? -1 : 0);
     }
 
+    void aDepartureWithTooFewSeatsLeftIsFull_data()
+    {
+        QTest::addColumn<QString>("qty");
+        QTest::addColumn<QJsonValue>("seatsLeft");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("one passenger, none left") << "1" << QJsonValue(0) << true << "Full";
+        QTest::newRow("one passenger, one left") << "1" << QJsonValue(1) << false << "1 seat left";
+        QTest::newRow("two passengers, one left") << "2" << QJsonValue(1) << true << "Full";
+        QTest::newRow("two passengers, two left")
+            << "2" << QJsonValue(2) << false << "2 seats left";
+        QTest::newRow("two passengers, as text")
+            << "2" << QJsonValue("5") << false << "5 seats left";
+        QTest::newRow("not a count") << "1" << QJsonValue("many") << true << "Full";
+        QTest::newRow("negative") << "1" << QJsonValue(-3) << true << "Full";
+        QTest::newRow("not sent") << "2" << QJsonValue(QJsonValue::Undefined) << false << "";
+    }
+
+    void aDepartureWithTooFewSeatsLeftIsFull()
+    {
+        QFETCH(QString, qty);
+        QFETCH(QJsonValue, seatsLeft);
+        QFETCH(bool, full);
+        QFETCH(QString, shown);
+        QJsonObject tight = departure(QStringLiteral("41"), QStringLiteral("14:00"));
+        if (!seatsLeft.isUndefined())
+            tight.insert(QStringLiteral("seatsLeft"), seatsLeft);
+        f->order->trip().tempQty = qty;
+        Schedule* s =
+            showSchedule({tight, departure(QStringLiteral("42"), QStringLiteral("15:00"))},
+                         QStringLiteral("2026-12-24"));
+        QCOMPARE(s->timeSchedules()->value(0, QStringLiteral("full")).toBool(), full);
+        QCOMPARE(s->timeSchedules()->value(0, QStringLiteral("seatsLeft")).toString(), shown);
+        QCOMPARE(s->timeSchedules()->value(0, QStringLiteral("fare")).toString(),
+                 QStringLiteral("IDR 85,000 a seat"));
+        s->tap(QStringLiteral("timeSchedule0"));
+        QCOMPARE(s->selectedTimeSchedule(), full ? -1 : 0);
+        s->tap(QStringLiteral("nextBtn"));
+        QCOMPARE(f->t.http.count(), full ? 0 : 1);
+    }
+
+    void theVehicleIsNamedInWords()
+    {
+        Schedule* s = showSchedule({departure(QStringLiteral("1"), QStringLiteral("08:00"))});
+        QCOMPARE(s->textClass(), QStringLiteral("12-seat minibus"));
+        QCOMPARE(Schedule::classInWords(QStringLiteral("1")), QStringLiteral("8-seat van"));
+        QCOMPARE(Schedule::classInWords(QStringLiteral("3")), QStringLiteral("40-seat coach"));
+        QCOMPARE(Schedule::classInWords(QStringLiteral("9")), QString());
+    }
+
     void slotsFillRowsOfThree()
     {
         QJsonArray seven;
@@ -108,6 +216,31 @@ private slots:
             QCOMPARE(at, expected.at(i));
         }
         QCOMPARE(s->contentHeight(), 3 * Schedule::ROW_HEIGHT);
+    }
+
+    // More departures than a day can have: the first ones are in the grid,
+    // with a line saying so.
+    void aLongDayStopsAtItsLimit_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("at the limit") << 500 << QString();
+        QTest::newRow("one over") << 501 << QStringLiteral("Showing the first 500 departures");
+    }
+
+    void aLongDayStopsAtItsLimit()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, line);
+        QJsonArray day;
+        for (int i = 0; i < count; ++i)
+            day.append(departure(QString::number(i + 1), QStringLiteral("10:00")));
+        Schedule* s = showSchedule(day, QStringLiteral("2026-12-24"));
+        QCOMPARE(s->timeSchedules()->count(), 500);
+        QCOMPARE(s->textListCut(), line);
+        QCOMPARE(s->timeSchedules()->value(499, QStringLiteral("manifestsId")).toString(),
+                 QStringLiteral("500"));
+        QCOMPARE(s->contentHeight(), 167 * Schedule::ROW_HEIGHT);
     }
 
     void choosingMovesAndNextAsksForTheSeats()

@@ -22,15 +22,18 @@ const QByteArray routes =
     R"({"routes":[{"id":7,"routeDescription":"Blok M - Dipati Ukur","routeClass":2}]})";
 const QByteArray departures = R"({"manifests":[
     {"id":51,"departureTime":"06:00:00","name":"06:00:00","price":150000,"status":true},
-    {"id":52,"departureTime":"08:00:00","name":"08:00:00","price":150000,"status":true},
+    {"id":52,"departureTime":"08:00:00","name":"08:00:00","price":150000,"status":true,
+     "seatsLeft":7},
     {"id":53,"departureTime":"10:00:00","name":"10:00:00","price":150000,"status":false},
-    {"id":54,"departureTime":"13:00:00","name":"13:00:00","price":150000,"status":true},
+    {"id":54,"departureTime":"13:00:00","name":"13:00:00","price":150000,"status":true,
+     "seatsLeft":1},
     {"id":55,"departureTime":"16:30:00","name":"16:30:00","price":165000,"status":true}]})";
 const QByteArray seatsTaken =
     R"({"bookingSeats":[{"seatNumber":1},{"seatNumber":5},{"seatNumber":6}]})";
 const QByteArray payNowMethods = R"([
     {"id":2,"paymentMethod":"ATM Transfer","description":"Pay to a virtual account at any ATM","image":""},
-    {"id":3,"paymentMethod":"Card or e-wallet","description":"Pay on the payment page in your browser","image":""}])";
+    {"id":3,"paymentMethod":"Card or e-wallet","description":"Pay on the payment page in your browser","image":""},
+    {"id":4,"paymentMethod":"Bank transfer","description":"","image":""}])";
 
 } // namespace
 
@@ -46,6 +49,19 @@ class TestBookingViews : public QObject, public testing::FlowViewSteps
         return frame ? frame->orderMc() : nullptr;
     }
     QString label() const { return order()->screens()->label(); }
+    // The description that the card of pay-now method `index` shows.
+    QString methodDescription(int index) const
+    {
+        const QQuickItem* card = view->item(QStringLiteral("payNowBtn%1").arg(index))->parentItem();
+        const auto* text = card->findChild<QQuickItem*>(QStringLiteral("descriptionTxt"));
+        return text && text->isVisible() ? text->property("text").toString() : QString();
+    }
+    // The passenger-step text as the seat screen shows it.
+    QString passengerStep() const
+    {
+        const QQuickItem* text = view->item(QStringLiteral("textSequencePassenger"));
+        return text->isVisible() ? text->property("text").toString() : QString();
+    }
 
 public:
     TestBookingViews() : FlowViewSteps(QStringLiteral("booking")) {}
@@ -95,16 +111,23 @@ private slots:
 
         tap(QStringLiteral("timeSchedule2")); // closed
         QCOMPARE(order()->screens()->screen()->property("selectedTimeSchedule").toInt(), -1);
+        // One seat left for two passengers: shown full, and no control at all.
+        QVERIFY(!view->item(QStringLiteral("timeSchedule3"))->isEnabled());
+        QVERIFY(view->item(QStringLiteral("timeSchedule1"))->isEnabled());
+        tap(QStringLiteral("timeSchedule3"));
+        QCOMPARE(order()->screens()->screen()->property("selectedTimeSchedule").toInt(), -1);
         tap(QStringLiteral("timeSchedule1"));
         shot(QStringLiteral("4-schedule"));
         tap(QStringLiteral("nextBtn"));
         answer(seatsTaken);
         QCOMPARE(label(), QStringLiteral("seat"));
 
+        QCOMPARE(passengerStep(), QStringLiteral("The First Passenger"));
         tap(QStringLiteral("seat5")); // taken
         tap(QStringLiteral("seat3"));
         shot(QStringLiteral("5-seat-first"));
         tap(QStringLiteral("nextBtn"));
+        QCOMPARE(passengerStep(), QStringLiteral("2nd Passenger"));
         tap(QStringLiteral("seat4"));
         shot(QStringLiteral("6-seat-second"));
         tap(QStringLiteral("nextBtn"));
@@ -131,6 +154,8 @@ private slots:
         answer(R"({"showPayNow":1})");
         answer(payNowMethods);
         QCOMPARE(label(), QStringLiteral("paymentMethod"));
+        QCOMPARE(methodDescription(0), QStringLiteral("Pay to a virtual account at any ATM"));
+        QCOMPARE(methodDescription(2), QString()); // nothing made up for a method without one
         tap(QStringLiteral("payNowBtn0"));
         shot(QStringLiteral("10-payment"));
         tap(QStringLiteral("nextBtn"));
@@ -167,6 +192,7 @@ private slots:
         order()->trip().tempSeat = QJsonArray{QJsonObject{{QStringLiteral("seatNumber"), 22}}};
         order()->switchTo(QStringLiteral("seat"));
         settle();
+        QCOMPARE(passengerStep(), QString());
         view->saveScreenshot(QStringLiteral("booking-coach-first-page"));
         // The second page is built when it is first shown.
         QVERIFY(!view->root()->findChild<QQuickItem*>(QStringLiteral("seat25")));

@@ -99,10 +99,12 @@ private slots:
             for (int day = 1; day <= month.daysInMonth(); ++day) {
                 const QDate date(month.year(), month.month(), day);
                 const QString before = f.calender().dateValue();
+                const bool offered =
+                    f.calender().cells()->value(f.cellOf(day), "choosable").toBool();
                 f.press(day);
                 const bool taken = f.calender().dateValue() == valueOf(date);
                 const bool expected = date >= first && date <= last;
-                if (taken != expected)
+                if (taken != expected || offered != expected)
                     wrong << date.toString(Qt::ISODate);
                 if (!taken)
                     QCOMPARE(f.calender().dateValue(), before);

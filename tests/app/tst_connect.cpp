@@ -81,6 +81,19 @@ private slots:
         QTest::newRow("200 smuggled field")
             << 200 << QByteArray(R"(x","access_token":"y)") << "(none)";
         QTest::newRow("200 smuggled list item") << 200 << QByteArray(R"(x","y)") << "(none)";
+        // The body is read as UTF-8 with each ill-formed byte replaced, and
+        // only then parsed.
+        QTest::newRow("200 ill-formed UTF-8 in a key")
+            << 200 << QByteArray("[{\"meid\":1,\">a\xb5\xb5mid\":0}]")
+            << QString::fromUtf8("[{\">a\uFFFD\uFFFDmid\":0,\"meid\":1}]");
+        QTest::newRow("200 ill-formed UTF-8 in plain text")
+            << 200 << QByteArray("caf\xe9 \xc0\xaf")
+            << QString::fromUtf8("{\"message\":\"caf\uFFFD \uFFFD\uFFFD\",\"status\":\"fail\"}");
+        QTest::newRow("200 byte order mark before JSON")
+            << 200 << QByteArray("\xEF\xBB\xBF{\"a\":1}") << R"({"a":1})";
+        QTest::newRow("401 ill-formed UTF-8 in a value")
+            << 401 << QByteArray("{\"message\":\"\xff\"}")
+            << QString::fromUtf8("{\"message\":\"\uFFFD\"}");
         QTest::newRow("201 object") << 201 << QByteArray(R"({"b":true})") << R"({"b":true})";
         QTest::newRow("401 json message")
             << 401 << QByteArray(R"({"message":"expired"})") << R"({"message":"expired"})";
@@ -98,7 +111,7 @@ private slots:
         QFETCH(QString, expected);
 
         Delivery delivery;
-        Connect::imageView(qApp, delivery.handler());
+        Connect::imageView(QCoreApplication::instance(), delivery.handler());
         QVERIFY(t->http.respond(status, body));
         QCOMPARE(delivery.calls, 1);
         QCOMPARE(delivery.status, QString::number(status));
@@ -108,9 +121,9 @@ private slots:
     void statusIsNeverCarriedOver()
     {
         Delivery first, second;
-        Connect::imageView(qApp, first.handler());
+        Connect::imageView(QCoreApplication::instance(), first.handler());
         t->http.respond(200, R"({"bannerUrl":[]})");
-        Connect::imageView(qApp, second.handler());
+        Connect::imageView(QCoreApplication::instance(), second.handler());
         t->http.respond(0);
         QCOMPARE(second.status, QStringLiteral("0"));
         QVERIFY(!second.reply.exists());
@@ -119,7 +132,7 @@ private slots:
     void channelRequestForm()
     {
         Connect::storeToken(QStringLiteral("tok123"), QStringLiteral("Bearer"));
-        Connect::userProfile(qApp, QStringLiteral("0812 3&4=5"),
+        Connect::userProfile(QCoreApplication::instance(), QStringLiteral("0812 3&4=5"),
                              [](const Reply&, const QString&) {});
         const auto& request = t->http.last();
         QCOMPARE(request.method, QByteArray("POST"));
@@ -137,7 +150,7 @@ private slots:
 
     void operationWithoutFieldsSendsEmptyObjectAndNoBearerWhenUnmarked()
     {
-        Connect::requestCodeVerification(qApp, QStringLiteral("0811"),
+        Connect::requestCodeVerification(QCoreApplication::instance(), QStringLiteral("0811"),
                                          [](const Reply&, const QString&) {});
         const auto& request = t->http.last();
         QCOMPARE(request.body, QByteArray("{}"));
@@ -147,7 +160,7 @@ private slots:
 
     void registerSendsEmptyValuesAsEmpty()
     {
-        Connect::registerCustomer(qApp, QString(), QStringLiteral("0811"),
+        Connect::registerCustomer(QCoreApplication::instance(), QString(), QStringLiteral("0811"),
                                   QStringLiteral("Ani & Budi"), QStringLiteral("a@b.co"), QString(),
                                   [](const Reply&, const QString&) {});
         QCOMPARE(t->http.last().url.query(QUrl::FullyEncoded),
@@ -157,8 +170,8 @@ private slots:
     void tokenRequestHasItsOwnConnectionAndFormFields()
     {
         Delivery channel, token;
-        Connect::imageView(qApp, channel.handler());
-        Connect::token(qApp, QStringLiteral("0812 9"), token.handler());
+        Connect::imageView(QCoreApplication::instance(), channel.handler());
+        Connect::token(QCoreApplication::instance(), QStringLiteral("0812 9"), token.handler());
         QCOMPARE(t->http.count(), 1);
         QCOMPARE(t->tokenHttp.count(), 1);
         const auto& request = t->tokenHttp.last();
@@ -183,8 +196,8 @@ private slots:
     void newerRequestAbandonsThePendingOne()
     {
         Delivery first, second;
-        Connect::imageView(qApp, first.handler());
-        Connect::imageView(qApp, second.handler());
+        Connect::imageView(QCoreApplication::instance(), first.handler());
+        Connect::imageView(QCoreApplication::instance(), second.handler());
         QVERIFY(t->http.exchanges()[0].abandoned);
         // A late answer to the first is dropped; the second gets its own, once.
         QVERIFY(!t->http.respondAt(0, 200, R"({"x":1})"));

@@ -117,6 +117,10 @@ private slots:
                               << "" << 0 << 0;
         QTest::newRow("sleep") << "sleep 250" << int(DriveStep::Sleep) << ""
                                << "" << 250 << 0;
+        QTest::newRow("key") << "key Escape" << int(DriveStep::Key) << "Escape"
+                             << "" << 0 << 0;
+        QTest::newRow("absent") << "absent To pay IDR 0" << int(DriveStep::Absent) << ""
+                                << "To pay IDR 0" << 0 << 0;
     }
 
     void scriptsParse()
@@ -197,6 +201,10 @@ private slots:
                                                << "shot: \"a\\menu\" is not a plain";
         QTest::newRow("sleep in words") << "sleep long"
                                         << "sleep wants milliseconds";
+        QTest::newRow("key unknown") << "key Enter"
+                                     << "key wants Escape or Back";
+        QTest::newRow("absent nothing") << "absent"
+                                        << "absent wants the text";
     }
 
     void parseErrorsNameTheLine()

@@ -229,6 +229,35 @@ private slots:
         QVERIFY(rows.offset() >= -rows.yOverlap());
     }
 
+    // More entries than anyone scrolls through: the first ones are listed,
+    // a line says so, and the rows scroll down to that line.
+    void aLongListStopsAtItsLimit_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("at the limit") << 500 << 500 << QString();
+        QTest::newRow("one over") << 501 << 500 << QStringLiteral("Showing the first 500 entries");
+        QTest::newRow("far over") << 100000 << 500
+                                  << QStringLiteral("Showing the first 500 entries");
+    }
+
+    void aLongListStopsAtItsLimit()
+    {
+        QFETCH(int, count);
+        QFETCH(int, rows);
+        QFETCH(QString, line);
+        Fixture f;
+        f.open(QString(), QStringLiteral("Pool 501"), manyEntries(count));
+        const ItemList& list = f.list();
+        QCOMPARE(list.rows()->count(), rows);
+        QCOMPARE(list.textListCut(), line);
+        // The entry past the limit is nowhere to be marked.
+        QCOMPARE(list.markedRow(), -1);
+        const double lines = rows + (line.isEmpty() ? 0 : 1);
+        QCOMPARE(list.contentMc()->contentHeight(), lines * ItemList::ROW_HEIGHT);
+    }
+
     // The screen below stops scrolling while a long list is open and
     // scrolls again once it is gone, picked or cancelled.
     void longListLendsTheScrollingBack_data()

@@ -2,6 +2,7 @@
 #include "utils/ScrollContent.h"
 #include "utils/ScrollList.h"
 
+#include <QUrlQuery>
 #include <QtTest>
 
 using movieclips::application::Location;
@@ -50,6 +51,48 @@ private slots:
         f->tap(location, QStringLiteral("backBtn"));
         QCOMPARE(location.state(), QString());
         QCOMPARE(f->main->screenPath(), QStringLiteral("main/location"));
+    }
+
+    void directionsHandTheMapAddressToThePhone_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("directions");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("Blok M") << "jakartaBtn"
+                                << "directionsBlokMBtn"
+                                << "Terminal Blok M";
+        QTest::newRow("Kelapa Gading") << "jakartaBtn"
+                                       << "directionsKelapaGadingBtn"
+                                       << "Kelapa Gading";
+        QTest::newRow("Dipati Ukur") << "bandungBtn"
+                                     << "directionsDipatiUkurBtn"
+                                     << "Jl. Dipati Ukur";
+        QTest::newRow("Pasteur") << "bandungBtn"
+                                 << "directionsPasteurBtn"
+                                 << "Pasteur";
+        QTest::newRow("the airport") << "soekarnoHattaBtn"
+                                     << "directionsSoekarnoHattaBtn"
+                                     << "Bandara Soekarno-Hatta";
+    }
+
+    void directionsHandTheMapAddressToThePhone()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, directions);
+        QFETCH(QString, place);
+        Location& location = openLocations();
+        f->tap(location, directions); // not on the list
+        QVERIFY(f->t.device.openedUrls.isEmpty());
+        f->tap(location, button);
+        f->tap(location, directions);
+        QCOMPARE(f->t.device.openedUrls.size(), 1);
+        const QUrl map = f->t.device.openedUrls.first();
+        QCOMPARE(map.scheme(), QStringLiteral("https"));
+        QVERIFY2(QUrlQuery(map)
+                     .queryItemValue(QStringLiteral("query"), QUrl::FullyDecoded)
+                     .contains(place),
+                 qPrintable(map.toString()));
+        QCOMPARE(location.state(), button.chopped(3)); // the page stays
     }
 
     void aDragOverAPlaceOpensNothing_data()

@@ -3,8 +3,12 @@
 #include "movieclips/application/Reschedule.h"
 #include "movieclips/application/refund/RefundBank.h"
 #include "platform/TextFieldPart.h"
+#include "utils/ScrollContent.h"
 #include "utils/ScrollList.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -13,6 +17,35 @@ using testing::BOOKINGS;
 using testing::REASONS;
 using testing::REFUND_METHODS;
 using testing::ViewTest;
+
+namespace {
+
+// `count` pending bookings, with ids from 1.
+QByteArray pendingBookings(int count)
+{
+    QJsonArray status, time, from, to, quantity, id, yes;
+    for (int i = 0; i < count; ++i) {
+        status.append(1);
+        time.append(QStringLiteral("2026-12-24 08:30:00.0"));
+        from.append(QStringLiteral("Jakarta"));
+        to.append(QStringLiteral("Bandung"));
+        quantity.append(1);
+        id.append(i + 1);
+        yes.append(1);
+    }
+    return QJsonDocument(QJsonObject{{"bookingStatus", status},
+                                     {"bookingTime", time},
+                                     {"shelterDepartureName", from},
+                                     {"shelterDestinationName", to},
+                                     {"bookingQuantity", quantity},
+                                     {"bookingId", id},
+                                     {"canReschedule", yes},
+                                     {"canRefund", yes},
+                                     {"payment", QJsonArray()}})
+        .toJson(QJsonDocument::Compact);
+}
+
+} // namespace
 
 // My bookings and its refund flow in the real views, driven with real taps
 // and typing through the shell, with pictures of every screen.
@@ -135,6 +168,31 @@ class TestMyOrderViews : public QObject
         bringIntoView(QStringLiteral("checkBoxBtn"), QStringLiteral("termsAndConditionsMc"));
         tap(QStringLiteral("checkBoxBtn"));
     }
+    // The booking rows the view has made, in sight or not.
+    static QList<QQuickItem*> bookingRows(QQuickItem* scope)
+    {
+        QList<QQuickItem*> rows;
+        for (QQuickItem* child : scope->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->objectName().startsWith(QLatin1String("bookingRow")))
+                rows << child;
+            rows << bookingRows(child);
+        }
+        return rows;
+    }
+    QList<QQuickItem*> bookingRows() const { return bookingRows(view->root()); }
+    // The item shows inside the list's viewport.
+    bool inSight(const QString& name) const
+    {
+        QQuickItem* item = shown(name);
+        QQuickItem* list = shown(QStringLiteral("containerPendingMc"));
+        if (!item || !list)
+            return false;
+        const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const QRectF viewport = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        return viewport.intersects(rect);
+    }
     void chooseStatus(const QString& button)
     {
         tap(QStringLiteral("statusBtn"));
@@ -152,6 +210,52 @@ private slots:
     {
         view.reset();
         f.reset();
+    }
+
+    // A list longer than the limit: the view makes only the rows in sight,
+    // wherever the list is scrolled, and ends with the line that it was cut.
+    void aLongListMakesOnlyTheRowsInSight_data()
+    {
+        QTest::addColumn<int>("unused");
+        QTest::newRow("480 wide") << 0;
+        QTest::newRow("1080 wide") << 0;
+    }
+
+    void aLongListMakesOnlyTheRowsInSight()
+    {
+        QVERIFY(showShell());
+        f->FrameFixture::open(QStringLiteral("myProfile"));
+        settle();
+        tap(QStringLiteral("myOrderBtn"));
+        f->answer(pendingBookings(600));
+        settle();
+        view->grab();
+        QCOMPARE(f->myOrder().containerPendingMc()->count(), 500);
+        // The page shows about six rows of 112 units.
+        const int made = int(bookingRows().size());
+        QVERIFY2(made >= 4 && made <= 8, qPrintable(QString::number(made)));
+        QVERIFY(inSight(QStringLiteral("bookingRow0")));
+        QVERIFY(!shown(QStringLiteral("bookingRow100")));
+
+        // Dragged past the end, the list comes to rest at its end stop with
+        // the last row and the line in sight.
+        utils::ScrollContent& list = *f->myOrder().listMc();
+        list.setY(list.fullyDown() + 200);
+        settle();
+        const QSizeF window = view->window().size();
+        view->drag(QPointF(window.width() / 2, window.height() * 0.7),
+                   QPointF(window.width() / 2, window.height() * 0.4));
+        f->t.clock.advance(utils::ScrollList::MAX_FLING_MS);
+        settle();
+        view->grab();
+        QCOMPARE(list.y(), list.fullyDown());
+        QVERIFY(inSight(QStringLiteral("bookingRow499")));
+        QVERIFY(!shown(QStringLiteral("bookingRow0")));
+        QCOMPARE(shown(QStringLiteral("textListCut"))->property("text").toString(),
+                 QStringLiteral("Showing the first 500 bookings"));
+        QVERIFY(inSight(QStringLiteral("textListCut")));
+        QVERIFY(bookingRows().size() <= made + 1);
+        shoot(QStringLiteral("long-list-end"));
     }
 
     void theListsAndTheDetails_data()
@@ -232,6 +336,10 @@ private slots:
         shoot(QStringLiteral("refund-method"));
         tap(QStringLiteral("nextBtn"), QStringLiteral("refundMethodMc"));
         QCOMPARE(f->main->screenPath(), QStringLiteral("main/myOrder/refund/bank"));
+        f->answer(R"({"errorCode":"0","errorMessage":"Success","amountPaid":165000,)"
+                  R"("refundFee":16500,"refundAmount":148500,"refundWorkingDays":14})");
+        settle();
+        QCOMPARE(f->refund().refundBankMc()->textRefundAmount(), QStringLiteral("IDR 148,500"));
 
         // Nothing filled: every marker says what is missing.
         tap(QStringLiteral("nextBtn"), QStringLiteral("refundBankMc"));

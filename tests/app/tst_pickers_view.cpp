@@ -79,6 +79,46 @@ private slots:
         utils::ScrollList::destroy();
     }
 
+    // A refusal far taller than the screen scrolls inside the dialog; OK stays
+    // on screen and closes it, and so do Escape and the back key.
+    void aLongDialogKeepsItsOkOnScreen_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("close"); // 0 OK, else the key
+        QTest::newRow("480, OK") << QSize(480, 800) << 0;
+        QTest::newRow("1080, OK") << QSize(1080, 1920) << 0;
+        QTest::newRow("480, Escape") << QSize(480, 800) << int(Qt::Key_Escape);
+        QTest::newRow("480, back key") << QSize(480, 800) << int(Qt::Key_Back);
+    }
+    void aLongDialogKeepsItsOkOnScreen()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, close);
+        QVERIFY(showMenu(size));
+        int oks = 0;
+        QString refusal;
+        for (int i = 0; refusal.size() < 18 * 1024; ++i)
+            refusal += QStringLiteral("Seat %1 is no longer free. ").arg(i);
+        host().showConfirmationDialog(QString(), refusal, [&] { ++oks; });
+        QCoreApplication::processEvents();
+        QQuickItem* ok = view->item("okBtn");
+        QVERIFY(ok);
+        QVERIFY(topOf(view->item("menuContentMc")) >= 0);
+        QVERIFY(bottomOf(ok) <= size.height());
+        QVERIFY(view->item("menuContentMc")->clip());
+        view->saveScreenshot(shot("dialog-long"));
+
+        if (close == 0) {
+            view->tap("okBtn");
+        } else {
+            view->window().requestActivate();
+            QTest::keyClick(&view->window(), Qt::Key(close));
+        }
+        QTRY_COMPARE(oks, 1);
+        QCOMPARE(host().state(), QStringLiteral("blank"));
+        QVERIFY(view->warnings().isEmpty());
+    }
+
     void shortItemListPicksTheTappedRow_data() { sizes(); }
     void shortItemListPicksTheTappedRow()
     {

@@ -305,7 +305,7 @@ private slots:
         tokenHttp.setMaxBodyBytes(1024);
         net::Connect::attach({server.origin(), "1", "2", "3", {}, {}}, http, tokenHttp);
         Result result;
-        net::Connect::token(qApp, QStringLiteral("0812"),
+        net::Connect::token(QCoreApplication::instance(), QStringLiteral("0812"),
                             [&](const net::Reply& r, const QString& s) {
                                 result = {true, r, s};
                             });

@@ -11,6 +11,9 @@
 #include "platform/TextFieldPart.h"
 #include "platform/TwoState.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 using namespace movieclips::application::refund;
@@ -64,6 +67,13 @@ class TestRefund : public QObject
         toMethods();
         method().tap(QStringLiteral("refundMethodBtn%1").arg(entry));
         method().tap(QStringLiteral("nextBtn"));
+        answerQuote(404, {});
+    }
+    // The quote the form asked for on opening.
+    void answerQuote(int status, const QByteArray& body)
+    {
+        QCOMPARE(f->lastPath(), QStringLiteral("/mobile/refund/quote"));
+        f->answer(body, status);
     }
     template <class Form> void chooseReason(Form& form, int row, bool fetch = true)
     {
@@ -215,7 +225,11 @@ private slots:
         QCOMPARE(path(), QStringLiteral("main/myOrder/refund/") + screen);
         QVERIFY(method().isVisible()); // beneath the form it opened
         QCOMPARE(refund().bankId, paymentMethod == "2" ? QString() : QStringLiteral("7"));
-        QCOMPARE(f->t.http.count(), 2);
+        // The terms' methods, then the form's quote of what comes back.
+        const bool formShown = screen != QLatin1String("method");
+        QCOMPARE(f->t.http.count(), formShown ? 3 : 2);
+        if (formShown)
+            QCOMPARE(f->t.http.last().url.path(), QStringLiteral("/mobile/refund/quote"));
     }
 
     void backToTheTermsAndOnFetchesTheMethodsAgain()
@@ -230,6 +244,20 @@ private slots:
         f->answer(R"({"errorCode": "0", "refund": [{"id": 1, "refundMethod": "Bank"}]})");
         QCOMPARE(method().items().size(), 1);
         QCOMPARE(method().chosenMethod(), QStringLiteral("0"));
+    }
+
+    // A refund method whose id does not read as a whole number from 1 is not
+    // offered: chosen, it would go out as "0", no method.
+    void aMethodWithoutAUsableIdIsNotOffered()
+    {
+        toMethods();
+        method().tap(QStringLiteral("backBtn"));
+        terms().tap(QStringLiteral("nextBtn"));
+        f->answer(R"({"errorCode": "0", "refund": [{"id": "bank", "refundMethod": "Bank"},)"
+                  R"({"id": 0, "refundMethod": "None"}, {"refundMethod": "No id"},)"
+                  R"({"id": 2, "refundMethod": "GoPay"}]})");
+        QCOMPARE(method().items().size(), 1);
+        QCOMPARE(method().items().at(0)->name(), QStringLiteral("GoPay"));
     }
 
     void aRunWithoutAMethodShowsTheOtherTermsNextTime()
@@ -269,8 +297,40 @@ private slots:
         f->myOrder().tap(QStringLiteral("refundBtn"));
         toForm(0);
         bank().tap(QStringLiteral("selectBankBtn"));
-        QCOMPARE(f->t.http.count(), sent + 2);
+        QCOMPARE(f->t.http.count(), sent + 3);
         QCOMPARE(f->lastPath(), QStringLiteral("/mobile/manifest/refund/bank"));
+    }
+
+    // More banks than anyone scrolls through: the first ones are listed,
+    // in order, with a line saying so; the last one listed is chosen.
+    void aLongBankListStopsAtItsLimit_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("at the limit") << 500 << QString();
+        QTest::newRow("one over") << 501 << QStringLiteral("Showing the first 500 banks");
+        QTest::newRow("far over") << 10000 << QStringLiteral("Showing the first 500 banks");
+    }
+
+    void aLongBankListStopsAtItsLimit()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, line);
+        QJsonArray list;
+        for (int i = 1; i <= count; ++i)
+            list.append(QJsonObject{{"id", i},
+                                    {"bankCode", "00" + QString::number(i)},
+                                    {"bankName", "Bank " + QString::number(i)}});
+        toForm(0);
+        bank().tap(QStringLiteral("selectBankBtn"));
+        f->answer(QJsonDocument(QJsonObject{{"errorCode", 0}, {"refund", list}})
+                      .toJson(QJsonDocument::Compact));
+        QCOMPARE(banks().rows()->count(), 500);
+        QCOMPARE(banks().textListCut(), line);
+        f->tap(banks(), QStringLiteral("bankBtn499"));
+        banks().tap(QStringLiteral("nextBtn"));
+        QCOMPARE(refund().bankId, QStringLiteral("500"));
+        QCOMPARE(bank().textBank(), QStringLiteral("Bank 500"));
     }
 
     void aFailedBankListIsAskedForAgain()
@@ -425,6 +485,101 @@ private slots:
         QTest::newRow("a blank") << "Dewi Lestari";
         QTest::newRow("an ampersand") << "Dewi & Co";
         QTest::newRow("query characters") << "A+B=C?#%";
+    }
+
+    void eachFormShowsTheQuoteOfWhatComesBack_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("when");
+        const QString absent = RefundForm::QUOTE_ABSENT + QLatin1Char(' ');
+        QTest::newRow("bank, fee rounded down")
+            << 0 << 200
+            << QByteArray(R"({"errorCode":"0","errorMessage":"Success","amountPaid":165005,)"
+                          R"("refundFee":16501,"refundAmount":148504,"refundWorkingDays":14})")
+            << "IDR 148,504" << QStringList{"IDR 165,005", "− IDR 16,501", "IDR 148,504"}
+            << "Within 14 working days of your request. ";
+        QTest::newRow("GoPay, amounts as text, reschedule fees kept")
+            << 1 << 200
+            << QByteArray(R"({"errorCode":0,"amountPaid":"215000","refundFee":"16500",)"
+                          R"("refundAmount":"148500","rescheduleFeesKept":"50000",)"
+                          R"("refundWorkingDays":"14"})")
+            << "IDR 148,500"
+            << QStringList{"IDR 215,000", "− IDR 16,500", "− IDR 50,000", "IDR 148,500"}
+            << "Within 14 working days of your request. ";
+        QTest::newRow("refused") << 0 << 200
+                                 << QByteArray(R"({"errorCode":"1","errorMessage":"Too late"})")
+                                 << "" << QStringList{} << absent;
+        QTest::newRow("no such operation")
+            << 1 << 404 << QByteArray() << "" << QStringList{} << absent;
+        QTest::newRow("parts that do not add up")
+            << 0 << 200
+            << QByteArray(R"({"errorCode":"0","amountPaid":165000,"refundFee":16500,)"
+                          R"("refundAmount":150000,"refundWorkingDays":14})")
+            << "" << QStringList{} << absent;
+        QTest::newRow("an amount that is no number")
+            << 0 << 200
+            << QByteArray(R"({"errorCode":"0","amountPaid":"lots","refundFee":16500,)"
+                          R"("refundAmount":148500,"refundWorkingDays":14})")
+            << "" << QStringList{} << absent;
+        QTest::newRow("no period") << 0 << 200
+                                   << QByteArray(R"({"errorCode":"0","amountPaid":165000,)"
+                                                 R"("refundFee":16500,"refundAmount":148500})")
+                                   << "" << QStringList{} << absent;
+    }
+
+    void eachFormShowsTheQuoteOfWhatComesBack()
+    {
+        QFETCH(int, entry);
+        QFETCH(int, status);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, amount);
+        QFETCH(QStringList, values);
+        QFETCH(QString, when);
+        toMethods();
+        method().tap(QStringLiteral("refundMethodBtn%1").arg(entry));
+        method().tap(QStringLiteral("nextBtn"));
+        RefundForm& form = entry == 0 ? static_cast<RefundForm&>(bank()) : goPay();
+        QCOMPARE(form.textQuoteNote(), RefundForm::QUOTE_PENDING);
+        QCOMPARE(f->lastQuery().queryItemValue(QStringLiteral("bookingId")), QStringLiteral("102"));
+        answerQuote(status, reply);
+        QVERIFY(!f->popup().confirmationDialog()); // a quote is never an error to the customer
+        QCOMPARE(form.textRefundAmount(), amount);
+        QStringList shown;
+        for (const QVariant& line : form.quoteLines())
+            shown << line.toMap().value(QStringLiteral("value")).toString();
+        QCOMPARE(shown, values);
+        QCOMPARE(form.textRefundWhen().isEmpty() ? QString() : form.textRefundWhen() + ". ",
+                 amount.isEmpty() ? QString() : when);
+        QVERIFY(form.textQuoteNote().endsWith(RefundForm::BOOKING_CANCELLED));
+        if (amount.isEmpty())
+            QVERIFY(form.textQuoteNote().startsWith(when));
+
+        // Back to the methods and on again: the quote is not asked twice.
+        const int sent = f->t.http.count();
+        form.tap(QStringLiteral("backBtn"));
+        method().tap(QStringLiteral("nextBtn"));
+        QCOMPARE(f->t.http.count(), sent);
+    }
+
+    // The channel carries one request: a list asked for at once takes the
+    // quote's place, and the quote is asked again once the list is in.
+    void aQuoteOvertakenByAListIsAskedAgain()
+    {
+        toMethods();
+        method().tap(QStringLiteral("refundMethodBtn1"));
+        method().tap(QStringLiteral("nextBtn"));
+        QCOMPARE(f->lastPath(), QStringLiteral("/mobile/refund/quote"));
+        goPay().tap(QStringLiteral("selectReasonBtn"));
+        QCOMPARE(f->t.http.pendingCount(), 1);
+        f->answer(REASONS);
+        QCOMPARE(f->lastPath(), QStringLiteral("/mobile/refund/quote"));
+        answerQuote(200, R"({"errorCode":0,"amountPaid":100,"refundFee":10,"refundAmount":90,)"
+                         R"("refundWorkingDays":14})");
+        QCOMPARE(goPay().textRefundAmount(), QStringLiteral("IDR 90"));
     }
 
     void theRefundGoesAsTypedAndEndsInAReloadedList()

@@ -42,7 +42,14 @@ class TestReschedule : public QObject
     {
         f->start(QStringLiteral("901"), qty);
         f->chooseTrip(qty);
-        return f->open<ReEnterPassengerData>(QStringLiteral("enterPassengerData"));
+        auto* s = f->open<ReEnterPassengerData>(QStringLiteral("enterPassengerData"));
+        // A server that offers no quote: the summary asks once and goes on.
+        if (f->t.http.pendingCount() == 1 &&
+            f->t.http.last().url.path() == QStringLiteral("/mobile/reschedule/quote")) {
+            f->t.http.respond(404);
+            f->t.http.clear();
+        }
+        return s;
     }
     // The reschedule made with a shortfall, its dialog answered.
     void rescheduleWithShortfall(ReEnterPassengerData* s)

@@ -114,8 +114,12 @@ private slots:
         tap(QStringLiteral("nextBtn"));
         answer(R"({"bookingSeats":[{"seatNumber":1}]})");
         QCOMPARE(label(), QStringLiteral("seat"));
+        const QQuickItem* step = view->item(QStringLiteral("textSequencePassenger"));
+        QCOMPARE(step->property("text").toString(), QStringLiteral("The First Passenger"));
         tap(QStringLiteral("seat3"));
         tap(QStringLiteral("nextBtn"));
+        QCOMPARE(step->property("text").toString(), QStringLiteral("2nd Passenger"));
+        QVERIFY(step->isVisible());
         tap(QStringLiteral("seat4"));
         shot(QStringLiteral("4-seat"));
         tap(QStringLiteral("nextBtn"));

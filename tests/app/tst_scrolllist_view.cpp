@@ -54,10 +54,54 @@ Item {
 }
 )";
 
-bool loadRows(testing::ViewTest& view, Host& host, int rows)
+// The same rows in a ListView that the list drives: 10 above the first row
+// and 20 under the last.
+const QByteArray listViewRows = R"(
+import QtQuick
+import Vantora
+Item {
+    ScrollViewport {
+        objectName: "viewport"
+        list: host.list
+        content: rows
+        ListView {
+            id: rows
+            objectName: "rows"
+            interactive: false
+            reuseItems: true
+            cacheBuffer: 0
+            topMargin: 10
+            bottomMargin: 20
+            model: host.rowCount
+            delegate: Tappable {
+                required property int index
+                objectName: "row" + index
+                name: "row" + index
+                controller: host
+                width: 480; height: 60
+            }
+        }
+    }
+}
+)";
+
+// The rows of that name the view has made.
+int rowsMade(QQuickItem* scope)
+{
+    int made = 0;
+    for (QQuickItem* child : scope->childItems()) {
+        if (child->isVisible() && child->objectName().startsWith(QLatin1String("row")) &&
+            child->objectName() != QLatin1String("rows"))
+            ++made;
+        made += rowsMade(child);
+    }
+    return made;
+}
+
+bool loadRows(testing::ViewTest& view, Host& host, int rows, const QByteArray& qml = rowsView)
 {
     view.setContextProperty(QStringLiteral("host"), &host);
-    QByteArray source = rowsView;
+    QByteArray source = qml;
     source.replace("host.rowCount", QByteArray::number(rows));
     return view.loadSource(source);
 }
@@ -158,6 +202,50 @@ private slots:
         view.tap(QStringLiteral("row2"));
         QTRY_COMPARE(host.taps, QStringList{QStringLiteral("row2")});
         QCOMPARE(host.list()->offset(), 0.0);
+    }
+
+    // A view that makes its own rows: the list takes its height with its
+    // margins, moves it by its contentY, and only the rows in sight exist,
+    // down to the end stop.
+    void aListViewScrollsAsTheListSays()
+    {
+        platform::ManualClock clock;
+        Host host(clock);
+        testing::ViewTest view;
+        ScrollList::init(*host.list(), QRectF(0, 100, 480, 400));
+        QVERIFY(loadRows(view, host, 1000, listViewRows));
+        QQuickItem* rows = view.item(QStringLiteral("rows"));
+        QCOMPARE(rows->size(), QSizeF(480, 400));
+        QCOMPARE(host.list()->contentHeight(), 10 + 1000 * 60.0 + 20);
+        QVERIFY(view.item(QStringLiteral("viewport"))->clip());
+        view.grab();
+        // 400 units of 60-unit rows: eight in sight, and at most one more
+        // that the view keeps at an edge.
+        QVERIFY2(rowsMade(rows) <= 9, qPrintable(QString::number(rowsMade(rows))));
+
+        view.press(QPointF(240, 430));
+        for (int y = 410; y >= 230; y -= 20)
+            view.move(QPointF(240, y));
+        view.release(QPointF(240, 230));
+        QCOMPARE(host.list()->offset(), -200.0);
+        QCOMPARE(rows->property("contentY").toDouble(), -10 + 200.0);
+        view.tap(QStringLiteral("row8"));
+        QTRY_COMPARE(host.taps, QStringList{QStringLiteral("row8")});
+        QCOMPARE(view.centreOf(QStringLiteral("row8")).y(), 100 + 10 - 200 + 8 * 60 + 30.0);
+
+        // Past the end, a quick flick rests at the end stop with the last
+        // row above the bottom margin.
+        host.list()->setY(host.list()->fullyDown() + 100);
+        view.press(QPointF(240, 450));
+        clock.advance(20);
+        view.move(QPointF(240, 250));
+        clock.advance(20);
+        view.release(QPointF(240, 250));
+        clock.advance(ScrollList::MAX_FLING_MS + 1000);
+        view.grab();
+        QCOMPARE(host.list()->y(), host.list()->fullyDown());
+        QCOMPARE(view.centreOf(QStringLiteral("row999")).y(), 100 + 400 - 20 - 30.0);
+        QVERIFY2(rowsMade(rows) <= 9, qPrintable(QString::number(rowsMade(rows))));
     }
 };
 

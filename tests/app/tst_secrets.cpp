@@ -49,12 +49,13 @@ private slots:
             t.http.respond(200, R"({"bannerUrl":[]})");
             QCOMPARE(main.label(), QStringLiteral("mainMenu"));
             // A screen's request meets an expired session; OK refreshes.
-            net::Connect::imageView(qApp, [](const net::Reply&) {});
+            net::Connect::imageView(QCoreApplication::instance(), [](const net::Reply&) {});
             t.http.respond(401, R"({"message":"Token first-token-abc expired"})");
             main.mainPopup()->confirmationDialog()->tap(QStringLiteral("okBtn"));
             QCOMPARE(t.tokenHttp.count(), 2);
             t.tokenHttp.respond(200, R"({"access_token":"second-token-xyz","token_type":"Bearer"})");
-            net::Connect::imageView(qApp, [](const net::Reply&, const QString&) {});
+            net::Connect::imageView(QCoreApplication::instance(),
+                                    [](const net::Reply&, const QString&) {});
             t.http.respond(200, R"({"echo":"second-token-xyz"})");
         }
         qInstallMessageHandler(previous);

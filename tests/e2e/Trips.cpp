@@ -45,8 +45,8 @@ QString idOf(const QJsonArray& list, const QString& field, const QString& text)
 QPair<QString, QString> departureAndSeats(const Trip& trip, int skip)
 {
     const Answer schedule = ask([&](auto h) {
-        Connect::order(qApp, "schedule", trip.cityId, trip.departureId, trip.routeId,
-                       trip.vehicleClassId, trip.date, {}, h);
+        Connect::order(QCoreApplication::instance(), "schedule", trip.cityId, trip.departureId,
+                       trip.routeId, trip.vehicleClassId, trip.date, {}, h);
     });
     QString manifestId;
     for (const QJsonValue& value : schedule.reply.list(QStringLiteral("manifests"))) {
@@ -57,8 +57,8 @@ QPair<QString, QString> departureAndSeats(const Trip& trip, int skip)
         }
     }
     const Answer seats = ask([&](auto h) {
-        Connect::order(qApp, "seats", trip.cityId, trip.departureId, trip.routeId,
-                       trip.vehicleClassId, trip.date, manifestId, h);
+        Connect::order(QCoreApplication::instance(), "seats", trip.cityId, trip.departureId,
+                       trip.routeId, trip.vehicleClassId, trip.date, manifestId, h);
     });
     QStringList taken;
     for (const QJsonValue& seat : seats.reply.list(QStringLiteral("bookingSeats")))

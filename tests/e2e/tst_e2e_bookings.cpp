@@ -52,7 +52,8 @@ class TestE2eBookings : public QObject
 
     static BookingRows myBookings()
     {
-        const Answer list = ask([](auto h) { Connect::myOrder(qApp, customer, h); });
+        const Answer list =
+            ask([](auto h) { Connect::myOrder(QCoreApplication::instance(), customer, h); });
         if (!net::ReplyTest::noErrorMessage(list.reply))
             qWarning("booking list refused: %s", qPrintable(list.reply.toDebugText()));
         return BookingRows(list.reply);
@@ -66,7 +67,8 @@ private slots:
         http = std::make_unique<platform::QtHttpClient>(10000);
         tokenHttp = std::make_unique<platform::QtHttpClient>(10000);
         Connect::attach(server->setup(), *http, *tokenHttp);
-        const Answer token = ask([](auto h) { Connect::token(qApp, customer, h); });
+        const Answer token =
+            ask([](auto h) { Connect::token(QCoreApplication::instance(), customer, h); });
         QCOMPARE(token.status, QStringLiteral("200"));
         Connect::storeToken(token.reply.text(QStringLiteral("access_token")),
                             token.reply.text(QStringLiteral("token_type")));
@@ -76,22 +78,26 @@ private slots:
     void pickerStepsLeadToADeparture()
     {
         date = travelDate(2);
-        const Answer cities =
-            ask([&](auto h) { Connect::order(qApp, "city", {}, {}, {}, {}, date, {}, h); });
+        const Answer cities = ask([&](auto h) {
+            Connect::order(QCoreApplication::instance(), "city", {}, {}, {}, {}, date, {}, h);
+        });
         QCOMPARE(cities.status, QStringLiteral("200"));
         QVERIFY(net::ReplyTest::noErrorMessage(cities.reply));
         cityId = idOf(cities.reply.list(QStringLiteral("shelterCities")),
                       QStringLiteral("cityName"), QStringLiteral("Jakarta"));
         QVERIFY(!cityId.isEmpty());
 
-        const Answer locations =
-            ask([&](auto h) { Connect::order(qApp, "location", cityId, {}, {}, {}, date, {}, h); });
+        const Answer locations = ask([&](auto h) {
+            Connect::order(QCoreApplication::instance(), "location", cityId, {}, {}, {}, date, {},
+                           h);
+        });
         departureId = idOf(locations.reply.list(QStringLiteral("shelterDepartures")),
                            QStringLiteral("shelterDepartureName"), QStringLiteral("Blok M"));
         QVERIFY(!departureId.isEmpty());
 
         const Answer routes = ask([&](auto h) {
-            Connect::order(qApp, "route", cityId, departureId, {}, {}, date, {}, h);
+            Connect::order(QCoreApplication::instance(), "route", cityId, departureId, {}, {}, date,
+                           {}, h);
         });
         QVERIFY(net::ReplyTest::noErrorMessage(routes.reply));
         for (const QJsonValue& value : routes.reply.list(QStringLiteral("routes"))) {
@@ -113,18 +119,21 @@ private slots:
     {
         const auto [manifestId, seats] = departureAndSeats(0);
         const Answer promo = ask([&](auto h) {
-            Connect::checkPromoCode(qApp, manifestId, 2, QStringLiteral("HEMAT20"), h);
+            Connect::checkPromoCode(QCoreApplication::instance(), manifestId, 2,
+                                    QStringLiteral("HEMAT20"), h);
         });
         QVERIFY(net::ReplyTest::noErrorMessageOrSuccess(promo.reply));
         QCOMPARE(promo.reply.text(QStringLiteral("promoValid")), QStringLiteral("1"));
 
-        const Answer options =
-            ask([&](auto h) { Connect::getPaymentMethod(qApp, customer, manifestId, h); });
+        const Answer options = ask([&](auto h) {
+            Connect::getPaymentMethod(QCoreApplication::instance(), customer, manifestId, h);
+        });
         QVERIFY(net::ReplyTest::noErrorMessage(options.reply));
         QVERIFY(options.reply.equals(QStringLiteral("showPayNow"), QStringLiteral("1")));
 
-        const Answer methods =
-            ask([&](auto h) { Connect::getPaymentNowMethod(qApp, customer, manifestId, h); });
+        const Answer methods = ask([&](auto h) {
+            Connect::getPaymentNowMethod(QCoreApplication::instance(), customer, manifestId, h);
+        });
         QVERIFY(methods.reply.isList());
         QCOMPARE(idOf(methods.reply.list(), QStringLiteral("paymentMethod"), QStringLiteral("ATM")),
                  QStringLiteral("2"));
@@ -134,8 +143,8 @@ private slots:
     {
         const auto [manifestId, seats] = departureAndSeats(0);
         const Answer booked = ask([&](auto h) {
-            Connect::booking(qApp, customer, manifestId, departureId, QStringLiteral("2"), seats,
-                             {}, h);
+            Connect::booking(QCoreApplication::instance(), customer, manifestId, departureId,
+                             QStringLiteral("2"), seats, {}, h);
         });
         QVERIFY2(net::ReplyTest::noErrorMessage(booked.reply),
                  qPrintable(booked.reply.toDebugText()));
@@ -158,9 +167,12 @@ private slots:
         QVERIFY(detail.actionsShown);
         QVERIFY(detail.refundEnabled);
 
-        const Answer methods = ask([](auto h) { Connect::refundMethod(qApp, h); });
-        const Answer banks = ask([](auto h) { Connect::refundBank(qApp, h); });
-        const Answer reasons = ask([](auto h) { Connect::refundReason(qApp, h); });
+        const Answer methods =
+            ask([](auto h) { Connect::refundMethod(QCoreApplication::instance(), h); });
+        const Answer banks =
+            ask([](auto h) { Connect::refundBank(QCoreApplication::instance(), h); });
+        const Answer reasons =
+            ask([](auto h) { Connect::refundReason(QCoreApplication::instance(), h); });
         for (const Answer* list : {&methods, &banks, &reasons})
             QVERIFY2(net::ReplyTest::errorCodeZero(list->reply),
                      qPrintable(list->reply.toDebugText()));
@@ -171,8 +183,9 @@ private slots:
         const QString reasonId =
             Reply(reasons.reply.list(QStringLiteral("refund")).first()).text(QStringLiteral("id"));
         const Answer refunded = ask([&](auto h) {
-            Connect::refund(qApp, bookingId, QStringLiteral("1"), bankId, reasonId,
-                            QStringLiteral("Dewi & Lestari"), QStringLiteral("1234567890"), h);
+            Connect::refund(QCoreApplication::instance(), bookingId, QStringLiteral("1"), bankId,
+                            reasonId, QStringLiteral("Dewi & Lestari"),
+                            QStringLiteral("1234567890"), h);
         });
         QVERIFY2(net::ReplyTest::errorCodeZero(refunded.reply),
                  qPrintable(refunded.reply.toDebugText()));
@@ -187,15 +200,16 @@ private slots:
     {
         const auto [manifestId, seats] = departureAndSeats(0);
         const Answer booked = ask([&](auto h) {
-            Connect::booking(qApp, customer, manifestId, departureId, QStringLiteral("0"), seats,
-                             {}, h);
+            Connect::booking(QCoreApplication::instance(), customer, manifestId, departureId,
+                             QStringLiteral("0"), seats, {}, h);
         });
         QVERIFY2(net::ReplyTest::noErrorMessage(booked.reply),
                  qPrintable(booked.reply.toDebugText()));
         const QString bookingId = booked.reply.text(QStringLiteral("bookingId"));
         QVERIFY(rowOf(myBookings(), BookingRows::PENDING, bookingId));
 
-        const Answer cancelled = ask([&](auto h) { Connect::cancelBooking(qApp, bookingId, h); });
+        const Answer cancelled = ask(
+            [&](auto h) { Connect::cancelBooking(QCoreApplication::instance(), bookingId, h); });
         QVERIFY(net::ReplyTest::noErrorMessage(cancelled.reply));
         QVERIFY(rowOf(myBookings(), BookingRows::CANCEL, bookingId));
     }
@@ -204,8 +218,8 @@ private slots:
     {
         const auto [manifestId, seats] = departureAndSeats(0);
         const Answer booked = ask([&](auto h) {
-            Connect::booking(qApp, customer, manifestId, departureId, {}, seats,
-                             QStringLiteral("GRATIS"), h);
+            Connect::booking(QCoreApplication::instance(), customer, manifestId, departureId, {},
+                             seats, QStringLiteral("GRATIS"), h);
         });
         QVERIFY2(net::ReplyTest::noErrorMessage(booked.reply),
                  qPrintable(booked.reply.toDebugText()));
@@ -214,7 +228,8 @@ private slots:
 
         const auto [newManifestId, newSeats] = departureAndSeats(1);
         const Answer moved = ask([&](auto h) {
-            Connect::reschedule(qApp, bookingId, newManifestId, departureId, newSeats, h);
+            Connect::reschedule(QCoreApplication::instance(), bookingId, newManifestId, departureId,
+                                newSeats, h);
         });
         QVERIFY2(net::ReplyTest::errorCodeZero(moved.reply), qPrintable(moved.reply.toDebugText()));
         const Reply payment(moved.reply.field(QStringLiteral("payment")));
@@ -229,11 +244,13 @@ private slots:
             QVERIFY(!rowOf(rows, look, bookingId));
         QVERIFY(rowOf(rows, BookingRows::PENDING, newBookingId));
 
-        const Answer methods =
-            ask([&](auto h) { Connect::getRePaymentMethod(qApp, bookingId, h); });
+        const Answer methods = ask([&](auto h) {
+            Connect::getRePaymentMethod(QCoreApplication::instance(), bookingId, h);
+        });
         QVERIFY(net::ReplyTest::noErrorMessage(methods.reply));
         const Answer opened = ask([&](auto h) {
-            Connect::reschedulePayment(qApp, newBookingId, QStringLiteral("2"), h);
+            Connect::reschedulePayment(QCoreApplication::instance(), newBookingId,
+                                       QStringLiteral("2"), h);
         });
         QVERIFY2(net::ReplyTest::errorCodeZero(opened.reply),
                  qPrintable(opened.reply.toDebugText()));

@@ -28,10 +28,22 @@ using testing::StubOperator;
 Q_DECLARE_METATYPE(StubOperator::Answer)
 
 namespace {
+using Replacements = QList<std::pair<QByteArray, StubOperator::Answer>>;
+}
+Q_DECLARE_METATYPE(Replacements)
+
+namespace {
 
 constexpr qint64 MiB = 1024 * 1024;
 constexpr qint64 GiB = 1024 * MiB;
 constexpr rlim_t ADDRESS_SPACE = 4 * GiB;
+// How far past a sane walk's peak a hostile one may go. AddressSanitizer
+// keeps up to 256 MiB of freed memory in quarantine on top.
+#ifdef __SANITIZE_ADDRESS__
+constexpr qint64 PEAK_ALLOWANCE_KIB = 512 * 1024;
+#else
+constexpr qint64 PEAK_ALLOWANCE_KIB = 256 * 1024;
+#endif
 
 // One run of the app as its own process, measured from outside.
 struct Run
@@ -211,7 +223,7 @@ const QString menuStillWorks = QStringLiteral("wait mainMenu 20\n"
                                               "expect textWelcome Welcome, Dewi Lestari\n"
                                               "tap profileBtn\n"
                                               "wait main/myProfile\n");
-const QString toPaymentMethod = QStringLiteral("wait mainMenu 20\n"
+const QString toPassengerData = QStringLiteral("wait mainMenu 20\n"
                                                "tap orderBtn\n"
                                                "wait main/order/route\n"
                                                "tap dateBtn\n"
@@ -244,9 +256,151 @@ const QString toPaymentMethod = QStringLiteral("wait mainMenu 20\n"
                                                "tap nextBtn\n"
                                                "tap seat8\n"
                                                "tap nextBtn\n"
-                                               "wait main/order/enterPassengerData\n"
-                                               "tap nextBtn\n"
-                                               "wait main/order/paymentMethod 20\n");
+                                               "wait main/order/enterPassengerData\n");
+const QString toPaymentMethod =
+    toPassengerData + QStringLiteral("tap nextBtn\n"
+                                     "wait main/order/paymentMethod 20\n");
+
+StubOperator::Answer fixed(const QByteArray& body)
+{
+    StubOperator::Answer answer;
+    answer.kind = StubOperator::Answer::Fixed;
+    answer.body = body;
+    return answer;
+}
+
+// A refusal whose text is `size` bytes of words.
+StubOperator::Answer refusalOf(qsizetype size)
+{
+    QByteArray text;
+    while (text.size() < size)
+        text += "Seat " + QByteArray::number(text.size()) + " is no longer free. ";
+    return fixed(R"({"errorMessage":")" + text + R"("})");
+}
+
+// The departures of the schedule query, each put through `change`.
+StubOperator::Answer departures(std::function<void(QJsonObject&)> change)
+{
+    return rewritten([change](const QByteArray& body) {
+        QJsonObject reply = QJsonDocument::fromJson(body).object();
+        if (!reply.contains(u"manifests"))
+            return body;
+        QJsonArray list = reply.value(u"manifests").toArray();
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            QJsonObject departure = list[i].toObject();
+            change(departure);
+            list[i] = departure;
+        }
+        reply[u"manifests"] = list;
+        return QJsonDocument(reply).toJson(QJsonDocument::Compact);
+    });
+}
+
+// One paid booking of one seat that may be moved, as the list sends it.
+const QByteArray onePaidBooking =
+    R"({"bookingStatus":[2],"bookingTime":["2026-12-30 10:00:00"],)"
+    R"("shelterDepartureName":["Blok M"],"shelterDestinationName":["Pasteur"],)"
+    R"("bookingQuantity":[1],"bookingId":[901],"canReschedule":[1],"canRefund":[1],)"
+    R"("payment":[]})";
+
+const QString toRescheduleSummary =
+    toMyBookings + QStringLiteral("wait main/myOrder 20\n"
+                                  "tap statusBtn\n"
+                                  "wait-popup bookingStatus\n"
+                                  "tap paidBtn\n"
+                                  "wait main/myOrder\n"
+                                  "tap bookingRow0\n"
+                                  "wait main/myOrder/detail\n"
+                                  "tap rescheduleBtn\n"
+                                  "wait main/myOrder/reschedule/termsAndConditions\n"
+                                  "drag textTitle 0 -600 300\n"
+                                  "sleep 600\n"
+                                  "tap checkBoxBtn\n"
+                                  "tap nextBtn\n"
+                                  "wait main/myOrder/reschedule/route\n"
+                                  "tap dateBtn\n"
+                                  "wait-popup calender\n"
+                                  "day +5\n"
+                                  "tap setBtn\n"
+                                  "wait main/myOrder/reschedule/route\n"
+                                  "tap cityBtn\n"
+                                  "wait-popup itemList\n"
+                                  "tap-text Jakarta\n"
+                                  "wait main/myOrder/reschedule/route\n"
+                                  "tap-text Departure Location\n"
+                                  "wait-popup itemList\n"
+                                  "tap-text Blok M\n"
+                                  "wait main/myOrder/reschedule/route\n"
+                                  "tap routeBtn\n"
+                                  "wait-popup itemList\n"
+                                  "tap-text Blok M - Pasteur\n"
+                                  "wait main/myOrder/reschedule/route\n"
+                                  "tap nextBtn\n"
+                                  "wait main/myOrder/reschedule/schedule\n"
+                                  "tap-text 10:00\n"
+                                  "tap-text 13:00\n"
+                                  "tap nextBtn\n"
+                                  "wait main/myOrder/reschedule/seat\n"
+                                  "tap seat5\n"
+                                  "tap seat6\n"
+                                  "tap nextBtn\n"
+                                  "wait main/myOrder/reschedule/enterPassengerData\n");
+
+// `count` bookings in the parallel lists of the booking list, all pending.
+QByteArray manyBookings(int count)
+{
+    QJsonArray status, time, from, to, quantity, id, yes;
+    for (int i = 0; i < count; ++i) {
+        status.append(1);
+        time.append(QStringLiteral("2026-12-24 08:30:00.0"));
+        from.append(QStringLiteral("Blok M"));
+        to.append(QStringLiteral("Pasteur"));
+        quantity.append(1);
+        id.append(i + 1);
+        yes.append(1);
+    }
+    return QJsonDocument(QJsonObject{{"bookingStatus", status},
+                                     {"bookingTime", time},
+                                     {"shelterDepartureName", from},
+                                     {"shelterDestinationName", to},
+                                     {"bookingQuantity", quantity},
+                                     {"bookingId", id},
+                                     {"canReschedule", yes},
+                                     {"canRefund", yes},
+                                     {"payment", QJsonArray()}})
+        .toJson(QJsonDocument::Compact);
+}
+
+QByteArray manyBanks(int count)
+{
+    QJsonArray banks;
+    for (int i = 0; i < count; ++i)
+        banks.append(QJsonObject{{"id", i + 1},
+                                 {"bankCode", QString::number(100 + i)},
+                                 {"bankName", QStringLiteral("Bank %1").arg(i + 1)}});
+    return QJsonDocument(QJsonObject{{"errorCode", 0}, {"errorMessage", ""}, {"refund", banks}})
+        .toJson(QJsonDocument::Compact);
+}
+
+const QString toTheBankList = QStringLiteral("wait main/myOrder 20\n"
+                                             "tap statusBtn\n"
+                                             "wait-popup bookingStatus\n"
+                                             "tap paidBtn\n"
+                                             "wait main/myOrder\n"
+                                             "tap bookingRow0\n"
+                                             "wait main/myOrder/detail\n"
+                                             "tap refundBtn\n"
+                                             "wait main/myOrder/refund/terms\n"
+                                             "drag contentMc 0 -600 300\n"
+                                             "sleep 600\n"
+                                             "tap checkBoxBtn\n"
+                                             "tap nextBtn\n"
+                                             "wait main/myOrder/refund/method 20\n"
+                                             "tap-text Bank Transfer\n"
+                                             "tap nextBtn\n"
+                                             "wait main/myOrder/refund/bank\n"
+                                             "tap selectBankBtn\n"
+                                             "wait main/myOrder/refund/selectBank 20\n");
 
 } // namespace
 
@@ -268,7 +422,8 @@ class TestE2eHostile : public QObject
         int cachedBanners = 0;
     };
 
-    Played play(StubOperator& stub, const QString& script, double deadlineSeconds = 4)
+    Played play(StubOperator& stub, const QString& script, double deadlineSeconds = 4,
+                qint64 maxReplyBytes = 0)
     {
         QTemporaryDir dir;
         const QString storage = dir.filePath(QStringLiteral("storage"));
@@ -280,14 +435,16 @@ class TestE2eHostile : public QObject
         QFile drive(dir.filePath(QStringLiteral("script.drive")));
         if (!settings.open(QIODevice::WriteOnly) || !drive.open(QIODevice::WriteOnly))
             return {};
-        settings.write(QJsonDocument(QJsonObject{
-                                         {"HOST_NAME", stub.origin()},
-                                         {"clientId", setup.clientId},
-                                         {"clientSecret", setup.clientSecret},
-                                         {"servicePhoneNumber", setup.servicePhoneNumber},
-                                         {"requestDeadlineSeconds", deadlineSeconds},
-                                     })
-                           .toJson());
+        QJsonObject values{
+            {"HOST_NAME", stub.origin()},
+            {"clientId", setup.clientId},
+            {"clientSecret", setup.clientSecret},
+            {"servicePhoneNumber", setup.servicePhoneNumber},
+            {"requestDeadlineSeconds", deadlineSeconds},
+        };
+        if (maxReplyBytes > 0)
+            values[u"maxReplyBytes"] = double(maxReplyBytes);
+        settings.write(QJsonDocument(values).toJson());
         settings.close();
         drive.write(script.toUtf8());
         drive.close();
@@ -400,8 +557,7 @@ private slots:
 
         QTest::newRow("endless picture")
             << banners << rewritten(firstBanner("{stub}/hostile/endless.png")) << 4.0
-            << menuStillWorks << QByteArray("/hostile/endless.png") << givenUp << QByteArray()
-            << 1;
+            << menuStillWorks << QByteArray("/hostile/endless.png") << givenUp << QByteArray() << 1;
 
         QTest::newRow("picture of 30000 by 30000 pixels")
             << banners << rewritten(firstBanner("{stub}/hostile/huge.png")) << 4.0 << menuStillWorks
@@ -423,6 +579,120 @@ private slots:
                        firstBanner("http://" + name + ":{port}/static/image/banner/plain.jpg"))
                 << 4.0 << menuStillWorks << QByteArray() << qint64(0)
                 << QByteArray("/static/image/banner/plain.jpg") << 1;
+    }
+
+    // Answers that make no sense take the failure path: a refusal of any
+    // length closes, an amount that cannot be read is no free booking and no
+    // payment step, a departure that cannot be read is not offered.
+    void nonsenseTakesTheFailurePath_data()
+    {
+        QTest::addColumn<Replacements>("replacements");
+        QTest::addColumn<QString>("script");
+        // A path the app must never ask for.
+        QTest::addColumn<QByteArray>("untouched");
+
+        const QByteArray bookings = "/mobile/customer/booking";
+        const QString listStillWorks = QStringLiteral("wait main/myOrder\n"
+                                                      "tap statusBtn\n"
+                                                      "wait-popup bookingStatus\n");
+        QTest::newRow("refusal of 18 KB, OK")
+            << Replacements{{bookings, refusalOf(18 * 1024)}}
+            << toMyBookings + "wait-popup dialog 20\ntap okBtn\n" + listStillWorks << QByteArray();
+        QTest::newRow("refusal of 18 KB, back key")
+            << Replacements{{bookings, refusalOf(18 * 1024)}}
+            << toMyBookings + "wait-popup dialog 20\nkey Back\n" + listStillWorks << QByteArray();
+        QTest::newRow("refusal of 1 MB, OK")
+            << Replacements{{bookings, refusalOf(1024 * 1024)}}
+            << toMyBookings + "wait-popup dialog 20\ntap okBtn\n" + listStillWorks << QByteArray();
+        QTest::newRow("refusal of 1 MB, Escape")
+            << Replacements{{bookings, refusalOf(1024 * 1024)}}
+            << toMyBookings + "wait-popup dialog 20\nkey Escape\n" + listStillWorks << QByteArray();
+
+        QTest::newRow("promo with a total to pay that cannot be read")
+            << Replacements{{"/mobile/manifest/voucher/check",
+                             fixed(
+                                 R"({"promoValid":"1","totalDiscount":50000,"totalPayment":{"v":0}})")}}
+            << toPassengerData + "drag textRoute 0 -400 300\n"
+                                 "sleep 400\n"
+                                 "tap addPromoCodeBtn\n"
+                                 "type textPromoCode HEMAT20\n"
+                                 "tap applyPromoCodeBtn\n"
+                                 "wait-popup dialog 20\n"
+                                 "expect textHeader Vantora error(200)\n"
+                                 "tap okBtn\n"
+                                 "wait main/order/enterPassengerData\n"
+                                 "absent IDR 0\n"
+                                 "tap nextBtn\n"
+                                 "wait main/order/paymentMethod 20\n"
+            << QByteArray();
+
+        QTest::newRow("reschedule leaving NaN to pay")
+            << Replacements{{bookings, fixed(onePaidBooking)},
+                            {"/mobile/manifest/reschedule",
+                             fixed(R"({"errorCode":"0","booking":{"bookingId":"902"},)"
+                                   R"("payment":{"insufficientPayment":"NaN"}})")}}
+            << toRescheduleSummary + "tap nextBtn\n"
+                                     "wait-popup dialog 20\n"
+                                     "tap okBtn\n"
+                                     "wait main/myOrder 20\n"
+                                     "absent Continue to payment\n"
+            << QByteArray("/mobile/manifest/check");
+
+        const QString schedule = QStringLiteral("wait mainMenu 20\n"
+                                                "tap orderBtn\n"
+                                                "wait main/order/route\n"
+                                                "tap dateBtn\n"
+                                                "wait-popup calender\n"
+                                                "day +1\n"
+                                                "tap setBtn\n"
+                                                "wait main/order/route\n"
+                                                "tap cityBtn\n"
+                                                "wait-popup itemList\n"
+                                                "tap-text Jakarta\n"
+                                                "wait main/order/route\n"
+                                                "tap-text Departure Location\n"
+                                                "wait-popup itemList\n"
+                                                "tap-text Blok M\n"
+                                                "wait main/order/route\n"
+                                                "tap routeBtn\n"
+                                                "wait-popup itemList\n"
+                                                "tap-text Blok M - Pasteur\n"
+                                                "wait main/order/route\n"
+                                                "tap quantityBtn\n"
+                                                "wait-popup itemList\n"
+                                                "tap-text 2\n"
+                                                "tap nextBtn\n"
+                                                "wait main/order/schedule\n");
+        QTest::newRow("departures at a price of -1 and at 25:61")
+            << Replacements{{"/mobile/manifest/picker", departures([](QJsonObject& departure) {
+                                 const QString time = departure.value(u"departureTime").toString();
+                                 if (time.startsWith(QLatin1String("16:00")))
+                                     departure[u"price"] = -1;
+                                 if (time.startsWith(QLatin1String("19:30")))
+                                     departure[u"departureTime"] = QStringLiteral("25:61:00");
+                             })}}
+            << schedule + "absent 16:00\n"
+                          "absent 25:61\n"
+                          "absent 19:30\n"
+                          "tap backBtn\n"
+                          "wait main/order/route\n"
+            << QByteArray();
+    }
+
+    void nonsenseTakesTheFailurePath()
+    {
+        QFETCH(Replacements, replacements);
+        QFETCH(QString, script);
+        QFETCH(QByteArray, untouched);
+        StubOperator stub(standInPort);
+        for (const auto& [path, answer] : replacements)
+            stub.replace(path, answer);
+        const Played played = play(stub, script);
+        qInfo("%lld ms, peak %lld MiB", played.run.ms, played.run.peakKiB / 1024);
+        QVERIFY2(played.run.exitCode == 0, qPrintable(played.run.errors));
+        QVERIFY2(played.run.ms < 30000, qPrintable(QString::number(played.run.ms)));
+        if (!untouched.isEmpty())
+            QCOMPARE(stub.requests(untouched), 0);
     }
 
     void oneHostileAnswer()
@@ -453,7 +723,7 @@ private slots:
         QVERIFY2(played.run.exitCode == 0, qPrintable(played.run.errors));
         QVERIFY2(played.run.ms < 30000, qPrintable(QString::number(played.run.ms)));
         // Bounded by the limits, not by what the server sends.
-        QVERIFY2(played.run.peakKiB < sanePeakKiB + 256 * 1024,
+        QVERIFY2(played.run.peakKiB < sanePeakKiB + PEAK_ALLOWANCE_KIB,
                  qPrintable(QStringLiteral("peak %1 MiB, a sane walk %2 MiB")
                                 .arg(played.run.peakKiB / 1024)
                                 .arg(sanePeakKiB / 1024)));
@@ -466,6 +736,53 @@ private slots:
             QCOMPARE(stub.requests(untouched), 0);
         // A refused picture is not cached as if it had loaded.
         QCOMPARE(played.cachedBanners, cachedBanners);
+    }
+
+    // A deployment that lets replies be long: a list far longer than any
+    // screen shows is cut, shown at once, and the app goes on working.
+    void aHugeListIsCutAndTheAppGoesOn_data()
+    {
+        QTest::addColumn<QByteArray>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("script");
+        QTest::newRow("100,000 bookings")
+            << QByteArray("/mobile/customer/booking") << manyBookings(100000)
+            << toMyBookings + "wait main/myOrder 20\n"
+                              "expect textRoute Route: Blok M - Pasteur\n"
+                              "tap bookingRow0\n"
+                              "wait main/myOrder/detail\n"
+                              "expect textBookingId 1\n"
+                              "tap backBtn\n"
+                              "wait main/myOrder\n"
+                              "tap statusBtn\n"
+                              "wait-popup bookingStatus\n";
+        QTest::newRow("10,000 banks")
+            << QByteArray("/mobile/manifest/refund/bank") << manyBanks(10000)
+            << toMyBookings + toTheBankList +
+                   "tap bankBtn1\n"
+                   "tap nextBtn\n"
+                   "wait main/myOrder/refund/bank\n"
+                   "tap-text Bank 2\n"
+                   "wait main/myOrder/refund/selectBank\n";
+    }
+
+    void aHugeListIsCutAndTheAppGoesOn()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, script);
+        StubOperator stub(standInPort);
+        stub.replace(path, fixed(body));
+        const Played played = play(stub, script, 20, 64 * MiB);
+        qInfo("reply of %lld KiB: %lld ms, peak %lld MiB", qint64(body.size() / 1024),
+              played.run.ms, played.run.peakKiB / 1024);
+        QVERIFY2(played.run.exitCode == 0, qPrintable(played.run.errors));
+        QCOMPARE(stub.requests(path), 1);
+        QVERIFY2(played.run.ms < 30000, qPrintable(QString::number(played.run.ms)));
+        QVERIFY2(played.run.peakKiB < sanePeakKiB + PEAK_ALLOWANCE_KIB,
+                 qPrintable(QStringLiteral("peak %1 MiB, a sane walk %2 MiB")
+                                .arg(played.run.peakKiB / 1024)
+                                .arg(sanePeakKiB / 1024)));
     }
 };
 

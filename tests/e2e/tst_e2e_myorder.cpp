@@ -74,17 +74,18 @@ class TestE2eMyOrder : public QObject
         testing::Trip trip;
         trip.date = testing::travelDate(2);
         trip.cityId = idOf(ask([&](auto h) {
-                               Connect::order(qApp, "city", {}, {}, {}, {}, trip.date, {}, h);
+                               Connect::order(QCoreApplication::instance(), "city", {}, {}, {}, {},
+                                              trip.date, {}, h);
                            }).reply.list(QStringLiteral("shelterCities")),
                            QStringLiteral("cityName"), QStringLiteral("Jakarta"));
-        trip.departureId =
-            idOf(ask([&](auto h) {
-                     Connect::order(qApp, "location", trip.cityId, {}, {}, {}, trip.date, {}, h);
-                 }).reply.list(QStringLiteral("shelterDepartures")),
-                 QStringLiteral("shelterDepartureName"), QStringLiteral("Blok M"));
+        trip.departureId = idOf(ask([&](auto h) {
+                                    Connect::order(QCoreApplication::instance(), "location",
+                                                   trip.cityId, {}, {}, {}, trip.date, {}, h);
+                                }).reply.list(QStringLiteral("shelterDepartures")),
+                                QStringLiteral("shelterDepartureName"), QStringLiteral("Blok M"));
         const auto routes = ask([&](auto h) {
-                                Connect::order(qApp, "route", trip.cityId, trip.departureId, {}, {},
-                                               trip.date, {}, h);
+                                Connect::order(QCoreApplication::instance(), "route", trip.cityId,
+                                               trip.departureId, {}, {}, trip.date, {}, h);
                             }).reply.list(QStringLiteral("routes"));
         for (const QJsonValue& value : routes) {
             const net::Reply route(value);
@@ -96,8 +97,8 @@ class TestE2eMyOrder : public QObject
         }
         const auto [manifestId, seats] = testing::departureAndSeats(trip, 0);
         const testing::Answer booked = ask([&](auto h) {
-            Connect::booking(qApp, customer, manifestId, trip.departureId, QStringLiteral("2"),
-                             seats, {}, h);
+            Connect::booking(QCoreApplication::instance(), customer, manifestId, trip.departureId,
+                             QStringLiteral("2"), seats, {}, h);
         });
         const QString token = booked.reply.text(QStringLiteral("token"));
         if (token.isEmpty()) {
@@ -165,6 +166,10 @@ private slots:
 
         auto& bank = *refund().refundBankMc();
         QVERIFY(bank.isVisible());
+        // What the form promises before anything is sent.
+        QTRY_VERIFY_WITH_TIMEOUT(!bank.textRefundAmount().isEmpty(), 10000);
+        const QString promised = bank.textRefundAmount();
+        QVERIFY(bank.textRefundWhen().contains(QStringLiteral("14 working days")));
         bank.tap(QStringLiteral("selectBankBtn"));
         auto& banks = *refund().selectBankMc();
         QTRY_VERIFY_WITH_TIMEOUT(banks.isVisible(), 10000);
@@ -182,9 +187,11 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(popup().state(), QStringLiteral("confirmationDialog"), 10000);
         QCOMPARE(popup().confirmationDialog()->header(), QString());
-        QVERIFY2(
-            popup().confirmationDialog()->message().startsWith(QStringLiteral("Your refund of")),
-            qPrintable(popup().confirmationDialog()->message()));
+        QVERIFY2(popup().confirmationDialog()->message().startsWith(
+                     QStringLiteral("Your refund of ") + promised + QLatin1Char(' ')),
+                 qPrintable(popup().confirmationDialog()->message() + " / " + promised));
+        QVERIFY(
+            popup().confirmationDialog()->message().contains(QStringLiteral("14 working days")));
         popup().confirmationDialog()->tap(QStringLiteral("okBtn"));
         QVERIFY(!refund().isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(popup().state(), QStringLiteral("blank"), 10000);
@@ -200,6 +207,11 @@ private slots:
         QCOMPARE(myOrder().bookingId(), bookingId);
         QVERIFY(!myOrder().reButtonMenuVisible());
         QVERIFY(!myOrder().refundEnabled());
+        // Told apart from a cancellation, with the amount the form showed.
+        QVERIFY(myOrder().detailRefunded());
+        QVERIFY2(myOrder().textRefund().startsWith(QStringLiteral("Refund: ") + promised +
+                                                   QStringLiteral(" to ")),
+                 qPrintable(myOrder().textRefund()));
     }
 };
 

@@ -105,8 +105,8 @@ class TestE2eReschedule : public QObject
     QStringList takenSeats(const QString& manifestId)
     {
         const Reply seats = answerTo([&](auto h) {
-            Connect::order(qApp, "seats", cityId, departureId, routeId, classId, date, manifestId,
-                           h);
+            Connect::order(QCoreApplication::instance(), "seats", cityId, departureId, routeId,
+                           classId, date, manifestId, h);
         });
         QStringList taken;
         for (const QJsonValue& seat : seats.list(QStringLiteral("bookingSeats")))
@@ -121,8 +121,8 @@ class TestE2eReschedule : public QObject
     QString paidBooking(int row, const QString& seats, const QString& promo)
     {
         const Reply booked = answerTo([&](auto h) {
-            Connect::booking(qApp, customer, manifestAt(row), departureId, QStringLiteral("2"),
-                             seats, promo, h);
+            Connect::booking(QCoreApplication::instance(), customer, manifestAt(row), departureId,
+                             QStringLiteral("2"), seats, promo, h);
         });
         if (!net::ReplyTest::noErrorMessage(booked))
             qWarning("booking refused: %s", qPrintable(booked.toDebugText()));
@@ -172,7 +172,8 @@ private slots:
         QVERIFY(server->isRunning());
         phone = std::make_unique<Phone>(dir.path());
         Connect::attach(server->setup(), phone->http, phone->tokenHttp);
-        const Reply token = answerTo([](auto h) { Connect::token(qApp, customer, h); });
+        const Reply token =
+            answerTo([](auto h) { Connect::token(QCoreApplication::instance(), customer, h); });
         Connect::storeToken(token.text(QStringLiteral("access_token")),
                             token.text(QStringLiteral("token_type")));
         main = std::make_unique<Main>(phone->platform);
@@ -186,17 +187,19 @@ private slots:
         dateLabel = QLocale(QLocale::English)
                         .toString(testing::travelDay(3), QStringLiteral("d MMMM yyyy"));
         cityId = idOf(answerTo([&](auto h) {
-                          Connect::order(qApp, "city", {}, {}, {}, {}, date, {}, h);
+                          Connect::order(QCoreApplication::instance(), "city", {}, {}, {}, {}, date,
+                                         {}, h);
                       }).list(QStringLiteral("shelterCities")),
                       QStringLiteral("cityName"), QStringLiteral("Jakarta"));
         departureId = idOf(answerTo([&](auto h) {
-                               Connect::order(qApp, "location", cityId, {}, {}, {}, date, {}, h);
+                               Connect::order(QCoreApplication::instance(), "location", cityId, {},
+                                              {}, {}, date, {}, h);
                            }).list(QStringLiteral("shelterDepartures")),
                            QStringLiteral("shelterDepartureName"), QStringLiteral("Blok M"));
-        const QJsonArray routes =
-            answerTo([&](auto h) {
-                Connect::order(qApp, "route", cityId, departureId, {}, {}, date, {}, h);
-            }).list(QStringLiteral("routes"));
+        const QJsonArray routes = answerTo([&](auto h) {
+                                      Connect::order(QCoreApplication::instance(), "route", cityId,
+                                                     departureId, {}, {}, date, {}, h);
+                                  }).list(QStringLiteral("routes"));
         for (int i = 0; i < routes.size(); ++i)
             if (Reply(routes.at(i)).text(QStringLiteral("routeDescription")) ==
                 QLatin1String("Blok M - Pasteur")) {
@@ -206,8 +209,8 @@ private slots:
             }
         QVERIFY(routeRow >= 0);
         manifests = answerTo([&](auto h) {
-                        Connect::order(qApp, "schedule", cityId, departureId, routeId, classId,
-                                       date, {}, h);
+                        Connect::order(QCoreApplication::instance(), "schedule", cityId,
+                                       departureId, routeId, classId, date, {}, h);
                     }).list(QStringLiteral("manifests"));
         QVERIFY(openRows().size() >= 2);
     }
@@ -252,11 +255,22 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        shown<ReEnterPassengerData>()->tap(QStringLiteral("nextBtn"));
+        // The summary tells the amount before the move is made.
+        auto* summary = shown<ReEnterPassengerData>();
+        QTRY_VERIFY_WITH_TIMEOUT(!summary->breakdown().isEmpty(), 10000);
+        const QVariantMap due = summary->breakdown().constLast().toMap();
+        QCOMPARE(due.value(QStringLiteral("name")).toString(),
+                 QStringLiteral("textInsufficientPayment"));
+        const QString promised = due.value(QStringLiteral("value")).toString();
+        const QVariantList breakdown = summary->breakdown();
+        QVERIFY2(promised.startsWith(QStringLiteral("IDR ")), qPrintable(promised));
+
+        summary->tap(QStringLiteral("nextBtn"));
         idle();
         QVERIFY2(dialogText().startsWith(
-                     QStringLiteral("Reschedule success \nInsufficient Payment: IDR ")),
-                 qPrintable(dialogText()));
+                     QStringLiteral("Reschedule success \nInsufficient Payment: ") + promised),
+                 qPrintable(dialogText() + " / " + promised));
+        QCOMPARE(reschedule->insufficientPaymentText(), promised);
         QVERIFY(reschedule->insufficientPayment > 0);
         QCOMPARE(reschedule->bookingIdOld, bookingId);
         QVERIFY(reschedule->bookingId != bookingId);
@@ -278,6 +292,8 @@ private slots:
                 !reschedule->trip().ATMCompanyCode.isEmpty());
         QCOMPARE(result->textNoVa(),
                  reschedule->trip().ATMCompanyCode + reschedule->trip().ATMToken);
+        // The result adds up to the same amount, line for line.
+        QCOMPARE(result->breakdown(), breakdown);
         QVERIFY(phone->device.openedUrls.isEmpty());
 
         // The old seats stay held until the new trip is paid.

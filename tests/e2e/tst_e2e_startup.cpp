@@ -80,7 +80,8 @@ private slots:
 
         QVERIFY(server.advanceClock(3601)); // past the token's hour on the server's clock
         bool succeeded = false;
-        net::Connect::imageView(qApp, [&](const net::Reply&) { succeeded = true; });
+        net::Connect::imageView(QCoreApplication::instance(),
+                                [&](const net::Reply&) { succeeded = true; });
         QTRY_COMPARE_WITH_TIMEOUT(main.mainPopup()->state(), QStringLiteral("confirmationDialog"),
                                   10000);
         QCOMPARE(main.mainPopup()->confirmationDialog()->header(),

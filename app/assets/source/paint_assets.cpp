@@ -1,16 +1,17 @@
 // Paints the app's pictures into app/assets. Not part of the build; run by
-// hand after changing a drawing:
-//   g++ -std=c++20 -fPIC paint_assets.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/paint
-//   QT_QPA_PLATFORM=offscreen /tmp/paint /work/main/app/assets
-#include <QGuiApplication>
-#include <QImage>
-#include <QLinearGradient>
+// hand from the repository's top after changing a drawing:
+//   qt=$(pkg-config --cflags --libs Qt6Gui)
+//   g++ -std=c++20 -fPIC app/assets/source/paint_assets.cpp $qt -o build/paint_assets
+//   QT_QPA_PLATFORM=offscreen build/paint_assets app/assets
 #include <QConicalGradient>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QRadialGradient>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <QString>
 
 #include <cmath>
@@ -110,8 +111,8 @@ void splashLogo(const QImage& mark)
     p.drawRoundedRect(QRectF(148 * k, 0, 104 * k, 104 * k), 30 * k, 30 * k);
     p.drawImage(QRectF(160 * k, 12 * k, 80 * k, 80 * k), mark);
     centredLine(p, 400 * k, 124 * k, QStringLiteral("VANTORA"), Qt::white, 52 * k, true, 6 * k);
-    centredLine(p, 400 * k, 200 * k, QStringLiteral("intercity shuttle"), QColor("#CFE0FF"),
-                20 * k, false, 3 * k);
+    centredLine(p, 400 * k, 200 * k, QStringLiteral("intercity shuttle"), QColor("#CFE0FF"), 20 * k,
+                false, 3 * k);
     p.end();
     save(img, "splash-logo.png");
 }
@@ -126,7 +127,9 @@ QImage iconCanvas(QPainter& p, QImage& img)
 
 void iconPin(QColor c, const QString& name)
 {
-    QImage img; QPainter p; iconCanvas(p, img);
+    QImage img;
+    QPainter p;
+    iconCanvas(p, img);
     QPainterPath pin;
     pin.moveTo(48, 86);
     pin.cubicTo(30, 66, 20, 52, 20, 38);
@@ -142,7 +145,9 @@ void iconPin(QColor c, const QString& name)
 
 void iconPerson(QColor c, const QString& name)
 {
-    QImage img; QPainter p; iconCanvas(p, img);
+    QImage img;
+    QPainter p;
+    iconCanvas(p, img);
     p.setPen(stroke(c, 7));
     p.drawEllipse(QPointF(48, 32), 15, 15);
     QPainterPath body;
@@ -156,7 +161,9 @@ void iconPerson(QColor c, const QString& name)
 
 void iconInfo(QColor c, const QString& name)
 {
-    QImage img; QPainter p; iconCanvas(p, img);
+    QImage img;
+    QPainter p;
+    iconCanvas(p, img);
     p.setPen(stroke(c, 7));
     p.drawEllipse(QPointF(48, 48), 34, 34);
     p.drawLine(QPointF(48, 44), QPointF(48, 64));
@@ -169,7 +176,9 @@ void iconInfo(QColor c, const QString& name)
 
 void iconPhone(QColor c, const QString& name)
 {
-    QImage img; QPainter p; iconCanvas(p, img);
+    QImage img;
+    QPainter p;
+    iconCanvas(p, img);
     // a speech bubble with a handset: customer service
     QPainterPath bubble;
     bubble.addRoundedRect(QRectF(14, 16, 68, 52), 16, 16);
@@ -190,7 +199,9 @@ void iconPhone(QColor c, const QString& name)
 // A shuttle van seen from the side.
 void iconBus(QColor c, const QString& name)
 {
-    QImage img; QPainter p; iconCanvas(p, img);
+    QImage img;
+    QPainter p;
+    iconCanvas(p, img);
     p.setPen(stroke(c, 7));
     QPainterPath body;
     body.moveTo(14, 70);
@@ -353,7 +364,8 @@ void bannerCity()
     p.fillRect(img.rect(), sky);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 200));
-    const QPointF stars[] = {{80, 90}, {200, 60}, {330, 120}, {600, 80}, {470, 40}, {650, 170}, {140, 190}};
+    const QPointF stars[] = {{80, 90},  {200, 60},  {330, 120}, {600, 80},
+                             {470, 40}, {650, 170}, {140, 190}};
     for (auto s : stars)
         p.drawEllipse(s, 2.2, 2.2);
     p.setBrush(QColor("#FFE3B0"));
@@ -361,15 +373,19 @@ void bannerCity()
     p.setBrush(QColor("#3E5FD8"));
     p.drawEllipse(QPointF(574, 170), 30, 30);
     // two rows of towers
-    struct T { double x, w, h; };
-    const T far[] = {{0, 70, 170}, {60, 50, 230}, {105, 80, 150}, {180, 44, 270}, {220, 90, 190},
-                     {305, 56, 300}, {355, 70, 210}, {420, 48, 250}, {465, 90, 170}, {550, 60, 240},
-                     {605, 50, 180}, {650, 70, 220}};
+    struct T
+    {
+        double x, w, h;
+    };
+    const T far[] = {{0, 70, 170},   {60, 50, 230},  {105, 80, 150}, {180, 44, 270},
+                     {220, 90, 190}, {305, 56, 300}, {355, 70, 210}, {420, 48, 250},
+                     {465, 90, 170}, {550, 60, 240}, {605, 50, 180}, {650, 70, 220}};
     p.setBrush(QColor("#3149A8"));
     for (auto t : far)
         p.drawRect(QRectF(t.x, 560 - t.h, t.w, t.h + 10));
-    const T near[] = {{-10, 90, 120}, {75, 60, 180}, {130, 100, 110}, {225, 70, 200}, {290, 110, 140},
-                      {395, 60, 190}, {450, 100, 120}, {545, 70, 170}, {610, 120, 130}};
+    const T near[] = {{-10, 90, 120},  {75, 60, 180},   {130, 100, 110},
+                      {225, 70, 200},  {290, 110, 140}, {395, 60, 190},
+                      {450, 100, 120}, {545, 70, 170},  {610, 120, 130}};
     p.setBrush(QColor("#1C2F7A"));
     for (auto t : near) {
         p.drawRect(QRectF(t.x, 570 - t.h, t.w, t.h + 10));

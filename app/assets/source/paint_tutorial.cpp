@@ -1,8 +1,9 @@
 // Paints the tutorial's five pictures (the "IOS" state: an iPhone showing the
 // app at the step the page's title names) into app/assets. Not part of the
-// build; run by hand after changing a drawing:
-//   g++ -std=c++20 -fPIC paint_tutorial.cpp $(pkg-config --cflags --libs Qt6Gui) -o
-//   /tmp/paint_tutorial QT_QPA_PLATFORM=offscreen /tmp/paint_tutorial app/assets
+// build; run by hand from the repository's top after changing a drawing:
+//   qt=$(pkg-config --cflags --libs Qt6Gui)
+//   g++ -std=c++20 -fPIC app/assets/source/paint_tutorial.cpp $qt -o build/paint_tutorial
+//   QT_QPA_PLATFORM=offscreen build/paint_tutorial app/assets
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -228,16 +229,16 @@ void order(Screen& s)
 // 3: departure times of the day, one chosen.
 void schedule(Screen& s)
 {
-    s.head(QStringLiteral("Departures"), QStringLiteral("Jakarta \u2192 Bandung, 5 March"));
+    s.head(QStringLiteral("Departures"), QStringLiteral("Blok M - Pasteur, 12-seat minibus"));
     const struct
     {
         const char* time;
         const char* seats;
-    } departures[] = {{"06:00", "9 seats left"},
-                      {"08:00", "4 seats left"},
-                      {"10:30", "11 seats left"},
-                      {"13:00", "2 seats left"},
-                      {"16:30", "7 seats left"}};
+    } departures[] = {{"05:00", "9 seats left"},
+                      {"07:30", "4 seats left"},
+                      {"10:00", "11 seats left"},
+                      {"13:00", "Full"},
+                      {"16:00", "7 seats left"}};
     double y = 224;
     int i = 0;
     for (const auto& slot : departures) {
@@ -246,9 +247,9 @@ void schedule(Screen& s)
               chosen ? 2 : 1);
         s.text(48, y + 16, 160, 44, QString::fromUtf8(slot.time), 28, chosen ? primary : ink, true);
         s.text(48, y + 60, 220, 34, QString::fromUtf8(slot.seats), 15, inkSoft);
-        s.text(230, y + 16, 200, 44, QStringLiteral("IDR 150,000"), 19, ink, true,
+        s.text(230, y + 16, 200, 44, QStringLiteral("IDR 135,000"), 19, ink, true,
                Qt::AlignRight | Qt::AlignVCenter);
-        s.text(230, y + 60, 200, 34, QStringLiteral("Executive, 10 seats"), 14, inkSoft, false,
+        s.text(230, y + 60, 200, 34, QStringLiteral("a seat"), 14, inkSoft, false,
                Qt::AlignRight | Qt::AlignVCenter);
         y += 128;
         ++i;
@@ -259,7 +260,7 @@ void schedule(Screen& s)
 // 4: the vehicle's seat map: taken, free and the two chosen seats.
 void seat(Screen& s)
 {
-    s.head(QStringLiteral("Choose seats"), QStringLiteral("08:00, 2 passengers"));
+    s.head(QStringLiteral("Choose seats"), QStringLiteral("07:30, 2 passengers"));
     s.box(90, 224, 300, 580, 40, surface, line, 2);
     // The driver's wheel.
     s.p.setPen(QPen(inkSoft, 5 * u));
@@ -301,15 +302,15 @@ void seat(Screen& s)
 // 5: the bookings by status, with reschedule and refund on a paid one.
 void manage(Screen& s)
 {
-    s.head(QStringLiteral("My bookings"), QStringLiteral("Pending, paid and cancelled"));
+    s.head(QStringLiteral("My bookings"), QStringLiteral("Open a paid one to move or refund it"));
     const struct
     {
         const char* code;
         const char* trip;
         const char* status;
         QColor colour;
-    } bookings[] = {{"VT-4821", "Jakarta \u2192 Bandung, 5 Mar 08:00", "PAID", success},
-                    {"VT-4907", "Bandung \u2192 Jakarta, 8 Mar 16:30", "PENDING", accent}};
+    } bookings[] = {{"Booking 3", "Route: Blok M - Pasteur", "Paid", success},
+                    {"Booking 4", "Route: Pasteur - Blok M", "Pending", accent}};
     double y = 224;
     bool first = true;
     for (const auto& booking : bookings) {
@@ -322,7 +323,10 @@ void manage(Screen& s)
         s.text(316, y + 22, 116, 34, QString::fromUtf8(booking.status), 14, booking.colour, true,
                Qt::AlignCenter);
         s.text(48, y + 64, 384, 34, QString::fromUtf8(booking.trip), 16, inkSoft);
-        s.text(48, y + 100, 384, 34, QStringLiteral("2 passengers \u00B7 IDR 300,000"), 16, ink);
+        s.text(48, y + 100, 384, 34,
+               first ? QStringLiteral("Date: 2027-03-05   Time: 07:30:00")
+                     : QStringLiteral("Date: 2027-03-08   Time: 16:00:00"),
+               16, ink);
         if (first) {
             s.box(48, y + 160, 180, 60, 14, tint);
             s.text(48, y + 160, 180, 60, QStringLiteral("Reschedule"), 18, primary, true,
@@ -334,8 +338,8 @@ void manage(Screen& s)
         first = false;
     }
     s.box(24, y, 432, 120, 20, surface, line);
-    s.text(48, y + 20, 384, 36, QStringLiteral("VT-4650"), 20, inkSoft, true);
-    s.text(48, y + 62, 384, 34, QStringLiteral("Cancelled \u00B7 seats released"), 16, inkSoft);
+    s.text(48, y + 20, 384, 36, QStringLiteral("Booking 2"), 20, inkSoft, true);
+    s.text(48, y + 62, 384, 34, QStringLiteral("Refunded: IDR 108,000 to BCA"), 16, inkSoft);
     s.tap(206, 224 + 200);
 }
 

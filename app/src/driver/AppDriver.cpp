@@ -187,6 +187,12 @@ void AppDriver::run(const DriveStep& step)
     case DriveStep::Sleep:
         later(step.number, [this] { runNext(); });
         break;
+    case DriveStep::Key:
+        key(step.name == QLatin1String("Back") ? Qt::Key_Back : Qt::Key_Escape);
+        break;
+    case DriveStep::Absent:
+        absent(step.text);
+        break;
     }
 }
 
@@ -270,6 +276,26 @@ void AppDriver::tapText(const QString& text)
         tapAt(shownRect(item).center(), [this] { afterFrame([this] { runNext(); }); });
     else
         fail(QStringLiteral("no visible text %1 on %2").arg(quoted(text), where()));
+}
+
+void AppDriver::key(int key)
+{
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_window, &event);
+    }
+    afterFrame([this] { runNext(); });
+}
+
+void AppDriver::absent(const QString& text)
+{
+    const QQuickItem* item = topmost([&text](QQuickItem* candidate) {
+        return isText(candidate) && candidate->property("text").toString() == text;
+    });
+    if (item)
+        fail(QStringLiteral("the text %1 shows on %2").arg(quoted(text), where()));
+    else
+        runNext();
 }
 
 // A date that works whenever the script runs: the calendar shows today's

@@ -61,6 +61,8 @@ private:
 
     void tap(const QString& name, std::function<void()> then);
     void tapText(const QString& text);
+    void key(int key);
+    void absent(const QString& text);
     void tapDayFromToday(int days);
     void tapAt(QPointF at, std::function<void()> then);
     void type(const DriveStep& step);

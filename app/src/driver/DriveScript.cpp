@@ -29,6 +29,8 @@ const QHash<QString, DriveStep::Action>& actions()
         {QStringLiteral("expect"), DriveStep::Expect},
         {QStringLiteral("shot"), DriveStep::Shot},
         {QStringLiteral("sleep"), DriveStep::Sleep},
+        {QStringLiteral("key"), DriveStep::Key},
+        {QStringLiteral("absent"), DriveStep::Absent},
     };
     return table;
 }
@@ -80,6 +82,16 @@ public:
         case DriveStep::TapText:
             m_step.text = m_rest;
             return m_rest.isEmpty() ? QStringLiteral("tap-text wants the text to tap") : QString();
+        case DriveStep::Absent:
+            m_step.text = m_rest;
+            return m_rest.isEmpty() ? QStringLiteral("absent wants the text that must not show")
+                                    : QString();
+        case DriveStep::Key:
+            if (m_words.size() != 1 ||
+                (m_words[0] != QLatin1String("Escape") && m_words[0] != QLatin1String("Back")))
+                return QStringLiteral("key wants Escape or Back");
+            m_step.name = m_words[0];
+            return {};
         case DriveStep::Type:
         case DriveStep::Expect:
             return nameThenText(action);

@@ -23,6 +23,8 @@ struct DriveStep
         Expect,    // expect NAME TEXT
         Shot,      // shot NAME
         Sleep,     // sleep MS
+        Key,       // key Escape|Back: the key pressed and released
+        Absent,    // absent TEXT: no visible text reads TEXT
     };
 
     int line = 0;

@@ -92,7 +92,8 @@ Rectangle {
             name: bar.nextName
             controller: bar.controller
             Accessible.role: Accessible.Button
-            Accessible.name: bar.nextAvailable ? bar.textNext : bar.textNext + ", not available yet"
+            Accessible.name: bar.textNext
+            Accessible.description: bar.nextAvailable ? "" : "Not available yet"
         }
     }
 }

@@ -3,7 +3,8 @@ import Vantora
 
 // The body of a dialog: a header, a message that grows with its text, the
 // body's own rows, and its buttons right under them. A list's header is taller,
-// with its title centred and a line under it.
+// with its title centred and a line under it. The body never grows past
+// `maxHeight`: a longer message scrolls inside it and the buttons stay.
 Rectangle {
     id: body
     property string header
@@ -15,6 +16,7 @@ Rectangle {
     // Laid out by their own x and y in a row 76 high.
     property alias buttons: buttonRow.data
     property bool buttonsShown: true
+    property real maxHeight: Infinity
     width: 400
     height: column.height
     radius: Theme.radiusLarge
@@ -26,6 +28,7 @@ Rectangle {
         width: parent.width
 
         Item {
+            id: headerPart
             objectName: "headerMc"
             visible: body.headerVisible
             width: parent.width
@@ -49,11 +52,17 @@ Rectangle {
             color: Theme.line
         }
 
-        Item {
+        Flickable {
+            id: messageView
             objectName: "menuContentMc"
             visible: body.messageShown
             width: parent.width
-            height: textMessage.height + 50
+            contentWidth: width
+            contentHeight: textMessage.height + 50
+            height: Math.max(0, Math.min(contentHeight, body.maxHeight - headerPart.height
+                                         - rowColumn.height - buttonRow.height))
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
             AppText {
                 id: textMessage
                 objectName: "textMessage"

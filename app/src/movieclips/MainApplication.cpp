@@ -96,4 +96,10 @@ void MainApplication::destroy()
         section->destroy();
 }
 
+bool MainApplication::backKey()
+{
+    application::Section* current = m_menuTopBar->current();
+    return current && current->backKey();
+}
+
 } // namespace movieclips

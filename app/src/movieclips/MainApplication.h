@@ -63,6 +63,7 @@ public:
     application::MyOrder* myOrderMc() const { return m_myOrderMc; }
     application::Other* otherMc() const { return m_otherMc; }
     application::MenuTopBar* menuTopBar() const { return m_menuTopBar; }
+    bool backKey() override;
 
     // The current section's name, then the page or flow screen inside it.
     QString path() const override;

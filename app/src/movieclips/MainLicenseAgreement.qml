@@ -19,7 +19,7 @@ Item {
             { heading: "3. Prices and payment",
               body: "Prices are in Indonesian rupiah (IDR) and include the fees shown before you pay. If you choose to pay later, pay within the time shown in My bookings; an unpaid booking is cancelled when that time runs out and its seats are released. Payments are handled by the bank or payment provider you choose, under their own terms." },
             { heading: "4. Reschedules and refunds",
-              body: "You can move a paid booking to another trip or ask for a refund in the app, within the limits shown there. A reschedule may cost a fee or a price difference. Refunds go to the bank account or wallet you name, less any fee shown before you confirm, and may take several working days to arrive." },
+              body: "You can move a paid booking to another trip or ask for a refund in the app, within the limits shown there. A reschedule may cost a fee or a price difference. Refunds go to the bank account or wallet you name, less the refund fee, and arrive within 14 working days." },
             { heading: "5. Travelling with us",
               body: "Be at the departure point before the departure time with your booking code. The driver may refuse a passenger who endangers others or breaks the law. Trips can be delayed or changed by traffic, weather or events outside our control; when we cancel a trip, we offer another trip or a full refund." },
             { heading: "6. Your information",

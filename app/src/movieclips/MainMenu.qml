@@ -180,6 +180,7 @@ Item {
                     anchors.fill: parent
                     name: "orderBtn"
                     controller: menu.controller
+                    Accessible.name: "Book a trip"
                 }
             }
 
@@ -261,6 +262,7 @@ Item {
             anchors.fill: parent
             name: button.objectName
             controller: button.controller
+            Accessible.name: button.label
         }
     }
 }

@@ -20,6 +20,9 @@ public:
     // on the screen's first state, else names joined by "/" (a section of
     // the frame, then the flow screen or page shown in it).
     virtual QString path() const { return {}; }
+    // The platform's back key: acts as the Back the screen shows, if any.
+    // False when nothing on the screen took it.
+    virtual bool backKey() { return false; }
 
 signals:
     // The path changed while the screen stayed.

@@ -452,6 +452,22 @@ void Connect::getRePaymentMethod(QObject* context, const QString& bookingId, Han
          bodyOf(fields), true, Rules::Default, context, std::move(handling));
 }
 
+void Connect::rescheduleQuote(QObject* context, const QString& bookingId, const QString& manifestId,
+                              Handling handling)
+{
+    const Query fields = {{QStringLiteral("bookingId"), bookingId},
+                          {QStringLiteral("manifestId"), manifestId}};
+    send("rescheduleQuote", QStringLiteral("/mobile/reschedule/quote"), fields, bodyOf(fields),
+         true, Rules::ErrorCodeDefault, context, std::move(handling));
+}
+
+void Connect::refundQuote(QObject* context, const QString& bookingId, Handling handling)
+{
+    const Query fields = {{QStringLiteral("bookingId"), bookingId}};
+    send("refundQuote", QStringLiteral("/mobile/refund/quote"), fields, bodyOf(fields), true,
+         Rules::ErrorCodeDefault, context, std::move(handling));
+}
+
 void Connect::refundMethod(QObject* context, Handling handling)
 {
     send("refundMethod", QStringLiteral("/mobile/manifest/refund/method"), {}, {}, true,

@@ -105,6 +105,11 @@ public:
     static void reschedulePayment(QObject* context, const QString& bookingId,
                                   const QString& paymentMethod, Handling handling);
     static void getRePaymentMethod(QObject* context, const QString& bookingId, Handling handling);
+    // What a move to `manifestId` would cost; a server may not offer it.
+    static void rescheduleQuote(QObject* context, const QString& bookingId,
+                                const QString& manifestId, Handling handling);
+    // What a refund of the booking would pay back; a server may not offer it.
+    static void refundQuote(QObject* context, const QString& bookingId, Handling handling);
     static void refundMethod(QObject* context, Handling handling);
     static void refundBank(QObject* context, Handling handling);
     static void refundReason(QObject* context, Handling handling);

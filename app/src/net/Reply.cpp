@@ -28,7 +28,89 @@ QString numberText(const QJsonValue& value)
     return QString::fromLatin1(buffer, int(result.ptr - buffer));
 }
 
+// Digits only, at least one, and not so many that they cannot be a count.
+std::optional<qint64> digitsValue(QStringView digits)
+{
+    if (digits.isEmpty() || digits.size() > 15)
+        return std::nullopt;
+    qint64 value = 0;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+// The whole part of a number or of a decimal text; `fraction` says whether
+// a fraction may follow it.
+std::optional<qint64> wholePartOf(const QJsonValue& value, bool fraction)
+{
+    if (value.isDouble()) {
+        const double d = value.toDouble();
+        if (!std::isfinite(d) || d < 0 || d >= 1e15 || (!fraction && d != std::floor(d)))
+            return std::nullopt;
+        return qint64(std::floor(d));
+    }
+    if (!value.isString())
+        return std::nullopt;
+    const QString text = value.toString().trimmed();
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        return digitsValue(text);
+    if (!fraction || !digitsValue(QStringView(text).mid(point + 1)))
+        return std::nullopt;
+    return digitsValue(QStringView(text).left(point));
+}
+
 } // namespace
+
+std::optional<qint64> Reply::amountOf(const QJsonValue& value)
+{
+    const std::optional<qint64> amount = wholePartOf(value, true);
+    if (!amount || *amount > MAX_AMOUNT)
+        return std::nullopt;
+    return amount;
+}
+
+std::optional<qint64> Reply::amount(const QString& key) const
+{
+    return amountOf(field(key));
+}
+
+std::optional<qint64> Reply::wholeOf(const QJsonValue& value, qint64 min, qint64 max)
+{
+    const std::optional<qint64> number = wholePartOf(value, false);
+    if (!number || *number < min || *number > max)
+        return std::nullopt;
+    return number;
+}
+
+std::optional<qint64> Reply::whole(const QString& key, qint64 min, qint64 max) const
+{
+    return wholeOf(field(key), min, max);
+}
+
+std::optional<QTime> Reply::timeOf(const QJsonValue& value)
+{
+    if (!value.isString())
+        return std::nullopt;
+    const QStringList parts = value.toString().trimmed().split(QLatin1Char(':'));
+    if (parts.size() < 2 || parts.size() > 3)
+        return std::nullopt;
+    int numbers[3] = {0, 0, 0};
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const std::optional<qint64> number =
+            parts.at(i).size() <= 2 ? digitsValue(parts.at(i)) : std::nullopt;
+        if (!number)
+            return std::nullopt;
+        numbers[i] = int(*number);
+    }
+    const QTime time(numbers[0], numbers[1], numbers[2]);
+    if (!time.isValid())
+        return std::nullopt;
+    return time;
+}
 
 const QJsonValue& Reply::value() const
 {

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QTime>
 
 #include <optional>
 
@@ -34,6 +35,22 @@ public:
 
     // The same rules for a value taken out of a reply (list rows).
     static QString textOf(const QJsonValue& value);
+
+    // Checked readers: a value that does not read as what it has to be is
+    // nothing, never 0, so the caller takes its failure path.
+    //
+    // The highest amount in rupiah a reply may carry; twice it still fits.
+    static constexpr qint64 MAX_AMOUNT = 999'999'999'999;
+    // A whole amount in rupiah, 0 to MAX_AMOUNT: a JSON number or a text of
+    // digits, either maybe with a fraction, of which the whole part counts.
+    std::optional<qint64> amount(const QString& key) const;
+    static std::optional<qint64> amountOf(const QJsonValue& value);
+    // A whole number from `min` to `max`, as a JSON number or digits.
+    std::optional<qint64> whole(const QString& key, qint64 min, qint64 max) const;
+    static std::optional<qint64> wholeOf(const QJsonValue& value, qint64 min, qint64 max);
+    // A time of day that exists: hours and minutes, maybe seconds, joined by
+    // ":" ("07:30", "7:30:00"); nothing else.
+    static std::optional<QTime> timeOf(const QJsonValue& value);
 
     // The reply text as the channel writes it to debug output.
     QString toDebugText() const;

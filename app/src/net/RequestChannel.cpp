@@ -17,9 +17,9 @@ void RequestChannel::send(const platform::HttpRequest& request, ReplyHandler han
         m_http.abandon(m_pending);
     m_handler = std::move(handler);
     if (m_logging == Logging::Full)
-        platform::Log::line(QStringLiteral("request %1 %2")
-                                .arg(request.url.toString(QUrl::FullyEncoded),
-                                     QString::fromUtf8(request.body)));
+        platform::Log::line(
+            QStringLiteral("request %1 %2")
+                .arg(request.url.toString(QUrl::FullyEncoded), QString::fromUtf8(request.body)));
     const quint64 sequence = ++m_sequence;
     m_pendingSequence = sequence;
     m_pending = m_http.send(request, [this, sequence](const platform::HttpResponse& response) {
@@ -35,7 +35,8 @@ void RequestChannel::deliver(quint64 sequence, const platform::HttpResponse& res
     const bool completed = response.status >= 200 && response.status <= 299;
     const Reply reply = completed ? ReplyNormaliser::completion(response.body)
                                   : ReplyNormaliser::failure(response.body);
-    if (m_logging == Logging::Full) {
+    // The reply is written out only when someone reads it: a long one costs.
+    if (m_logging == Logging::Full && platform::Log::isDebugOutputOn()) {
         platform::Log::line(QStringLiteral("status %1").arg(status));
         platform::Log::line(QStringLiteral("reply %1").arg(reply.toDebugText()));
     }

@@ -8,6 +8,10 @@ namespace platform {
 
 // Reports a press on it as `controller.press(name)`, for parts that follow a
 // finger (the move and the release come from the Stage, wherever they are).
+// One that its view makes a button to accessibility (a day of the calendar)
+// is pressed the same way by a screen reader's press and by Return or Space
+// while it has the focus; a bare swipe area stays out of the Tab chain and
+// the accessibility tree.
 class PressArea : public QQuickItem
 {
     Q_OBJECT
@@ -22,6 +26,8 @@ public:
     QObject* controller() const { return m_controller; }
     void setController(QObject* controller);
 
+    Q_INVOKABLE void accessiblePressAction();
+
 signals:
     void nameChanged();
     void controllerChanged();
@@ -29,8 +35,14 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void componentComplete() override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
 private:
+    void pressIfActive();
+
     QString m_name;
     QPointer<QObject> m_controller;
 };

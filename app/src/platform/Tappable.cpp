@@ -1,5 +1,9 @@
 #include "platform/Tappable.h"
 
+#include "platform/Accessibility.h"
+#include "platform/FocusRing.h"
+
+#include <QKeyEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
 
@@ -9,6 +13,46 @@ Tappable::Tappable(QQuickItem* parent) : QQuickItem(parent)
 {
     // Touches reach it as synthesised mouse events.
     setAcceptedMouseButtons(Qt::LeftButton);
+    setActiveFocusOnTab(true);
+    setFlag(ItemHasContents);
+}
+
+void Tappable::componentComplete()
+{
+    QQuickItem::componentComplete();
+    Accessibility::setDefaultRole(this, QAccessible::Button);
+}
+
+void Tappable::accessiblePressAction()
+{
+    tapIfActive();
+}
+
+void Tappable::accessibleToggleAction()
+{
+    tapIfActive();
+}
+
+void Tappable::keyPressEvent(QKeyEvent* event)
+{
+    if (FocusRing::activates(event)) {
+        event->accept();
+        if (!event->isAutoRepeat())
+            tapIfActive();
+        return;
+    }
+    event->ignore();
+}
+
+void Tappable::tapIfActive()
+{
+    if (isEnabled() && isVisible())
+        deliverTap();
+}
+
+QSGNode* Tappable::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)
+{
+    return FocusRing::update(this, node, hasActiveFocus());
 }
 
 void Tappable::setName(const QString& name)
@@ -64,6 +108,8 @@ void Tappable::itemChange(ItemChange change, const ItemChangeData& data)
     // A control that goes away or is disabled mid-press forgets the press.
     if ((change == ItemVisibleHasChanged || change == ItemEnabledHasChanged) && !data.boolValue)
         endPress();
+    if (change == ItemActiveFocusHasChanged)
+        update();
     QQuickItem::itemChange(change, data);
 }
 

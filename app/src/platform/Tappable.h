@@ -14,6 +14,11 @@ namespace platform {
 // The tap is delivered from the event loop right after the release, not from
 // inside the release handler, so a controller may destroy the view (and this
 // control) in its tap.
+//
+// A screen reader's press or toggle, and Return or Space while it has the
+// keyboard focus, tap it the same way. It is in the Tab chain, is a button
+// to accessibility unless its view gives it another role, and draws a focus
+// ring while it has the focus.
 class Tappable : public QQuickItem
 {
     Q_OBJECT
@@ -31,6 +36,9 @@ public:
     // Held down with the pointer inside: for a pressed look.
     bool isPressed() const { return m_pressed; }
 
+    Q_INVOKABLE void accessiblePressAction();
+    Q_INVOKABLE void accessibleToggleAction();
+
 signals:
     void nameChanged();
     void controllerChanged();
@@ -41,12 +49,16 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
+    void keyPressEvent(QKeyEvent* event) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+    void componentComplete() override;
+    QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
 private:
     void setPressed(bool pressed);
     void endPress();
     void deliverTap();
+    void tapIfActive();
 
     QString m_name;
     QPointer<QObject> m_controller;

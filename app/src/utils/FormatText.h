@@ -12,10 +12,6 @@ public:
     // in thousands with ",", a one-digit fraction padded to two ("1,234.50").
     // Not a number gives "NaN"; infinities give "Infinity" and "-Infinity".
     static QString money(double value);
-
-private:
-    static QString plainDecimal(double magnitude);
-    static QString groupThousands(const QString& digits);
 };
 
 } // namespace utils

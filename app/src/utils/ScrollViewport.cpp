@@ -45,11 +45,24 @@ void ScrollViewport::setContent(QQuickItem* content)
 {
     if (content == m_content)
         return;
-    disconnect(m_heightConnection);
+    for (const auto& connection : std::as_const(m_contentConnections))
+        disconnect(connection);
+    m_contentConnections.clear();
     m_content = content;
-    if (content)
-        m_heightConnection =
-            connect(content, &QQuickItem::heightChanged, this, &ScrollViewport::reportHeight);
+    m_isView = content && content->inherits("QQuickFlickable");
+    if (m_isView) {
+        // The view moves its content itself at times (a new model, new
+        // rows): the list's position is put back at once.
+        for (const char* moved : {SIGNAL(contentYChanged()), SIGNAL(originYChanged())})
+            m_contentConnections.append(connect(content, moved, this, SLOT(placeContent())));
+        for (const char* grown : {SIGNAL(contentHeightChanged()), SIGNAL(topMarginChanged()),
+                                  SIGNAL(bottomMarginChanged())})
+            m_contentConnections.append(connect(content, grown, this, SLOT(reportHeight())));
+    } else if (content) {
+        m_contentConnections.append(
+            connect(content, &QQuickItem::heightChanged, this, &ScrollViewport::reportHeight));
+    }
+    placeSelf();
     placeContent();
     reportHeight();
     emit contentChanged();
@@ -63,18 +76,38 @@ void ScrollViewport::placeSelf()
     setPosition(viewport.topLeft());
     setSize(viewport.size());
     setClip(m_list->isClipped());
+    if (m_isView && m_content) {
+        m_content->setPosition({});
+        m_content->setSize(viewport.size());
+    }
 }
 
 void ScrollViewport::placeContent()
 {
-    if (m_list && m_content)
+    if (!m_list || !m_content)
+        return;
+    if (!m_isView) {
         m_content->setY(m_list->offset());
+        return;
+    }
+    const double top =
+        m_content->property("originY").toDouble() - m_content->property("topMargin").toDouble();
+    const double contentY = top - m_list->offset();
+    if (m_content->property("contentY").toDouble() != contentY)
+        m_content->setProperty("contentY", contentY);
+}
+
+double ScrollViewport::viewHeight() const
+{
+    return m_content->property("contentHeight").toDouble() +
+           m_content->property("topMargin").toDouble() +
+           m_content->property("bottomMargin").toDouble();
 }
 
 void ScrollViewport::reportHeight()
 {
     if (m_list && m_content)
-        m_list->setContentHeight(m_content->height());
+        m_list->setContentHeight(m_isView ? viewHeight() : m_content->height());
 }
 
 QPointF ScrollViewport::inContainer(QPointF scenePos) const

@@ -14,6 +14,17 @@ class ScrollContent;
 // inside it, also those on the rows it holds, start a drag of the active
 // list; once the finger has moved past the platform's drag distance the drag
 // takes the pointer, so the row pressed is not tapped. See ScrollList.h.
+//
+// A long list gives a ListView or GridView (any Flickable, with `interactive`
+// false) as its content: the view is then kept as large as the viewport, the
+// list's position becomes the view's contentY and the view's content height
+// (with its margins) is the list's, so the view makes only the rows in sight:
+//
+//      ScrollViewport {
+//          list: page.controller.listMc
+//          content: rows
+//          ListView { id: rows; interactive: false; model: ...; delegate: ... }
+//      }
 class ScrollViewport : public QQuickItem
 {
     Q_OBJECT
@@ -42,10 +53,13 @@ protected:
     // desktop runs of the app.
     void wheelEvent(QWheelEvent* event) override;
 
-private:
-    void placeSelf();
+private slots:
     void placeContent();
     void reportHeight();
+
+private:
+    void placeSelf();
+    double viewHeight() const;
     QPointF inContainer(QPointF scenePos) const;
     bool startDrag(QPointF scenePos);
     void dragTo(QPointF scenePos);
@@ -54,7 +68,9 @@ private:
     QPointer<ScrollContent> m_list;
     QPointer<QQuickItem> m_content;
     QList<QMetaObject::Connection> m_listConnections;
-    QMetaObject::Connection m_heightConnection;
+    QList<QMetaObject::Connection> m_contentConnections;
+    // The content is a Flickable that makes its own rows.
+    bool m_isView = false;
     QPointF m_pressAt;
     bool m_tracking = false;
     bool m_stolen = false;

@@ -4,7 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/RowModel.h"
 
-#include <array>
+#include <QLocale>
 
 namespace mobile::popup {
 
@@ -17,36 +17,41 @@ constexpr int SIXTH_ROW = 35;
 
 const QString cellPrefix = QStringLiteral("dateCell_");
 
-// Months as one running count, so that "later" spans years.
-int monthCount(int month, int year)
+const QLocale& english()
 {
-    return year * 12 + month;
+    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    return locale;
 }
 
-struct Month
+// The first day of a month numbered 0 to 11.
+QDate firstOf(int month, int year)
 {
-    int month;
-    int year;
-    Month next() const { return month == 11 ? Month{0, year + 1} : Month{month + 1, year}; }
-    Month previous() const { return month == 0 ? Month{11, year - 1} : Month{month - 1, year}; }
-};
+    return QDate(year, month + 1, 1);
+}
 
 // Weekday of the month's first day, 0 for Sunday.
-int firstWeekday(Month m)
+int firstWeekday(QDate first)
 {
-    return QDate(m.year, m.month + 1, 1).dayOfWeek() % 7;
+    return first.dayOfWeek() % 7;
 }
 
-QVariantMap cell(int index, int date, Month m, double alpha)
+bool sameMonth(QDate a, QDate b)
 {
-    const QString name = alpha == FULL ? QStringLiteral("day") + QString::number(date)
+    return a.year() == b.year() && a.month() == b.month();
+}
+
+QVariantMap cell(int index, QDate day, double alpha)
+{
+    const QString name = alpha == FULL ? QStringLiteral("day") + QString::number(day.day())
                                        : cellPrefix + QString::number(index);
-    return {{QStringLiteral("date"), date},
-            {QStringLiteral("month"), m.month},
-            {QStringLiteral("year"), m.year},
-            {QStringLiteral("alpha"), alpha},
-            {QStringLiteral("label"), Calender::displayText(date, m.month, m.year)},
-            {QStringLiteral("cellName"), name}};
+    return {
+        {QStringLiteral("date"), day.day()},
+        {QStringLiteral("month"), day.month() - 1},
+        {QStringLiteral("year"), day.year()},
+        {QStringLiteral("alpha"), alpha},
+        {QStringLiteral("label"), Calender::displayText(day.day(), day.month() - 1, day.year())},
+        {QStringLiteral("cellName"), name},
+        {QStringLiteral("choosable"), false}};
 }
 
 } // namespace
@@ -55,24 +60,15 @@ Calender::Calender(MainPopup& host, platform::Clock& clock, QObject* parent)
     : QObject(parent), m_host(host), m_clock(clock),
       m_cells(new platform::RowModel({QStringLiteral("date"), QStringLiteral("month"),
                                       QStringLiteral("year"), QStringLiteral("alpha"),
-                                      QStringLiteral("label"), QStringLiteral("cellName")},
+                                      QStringLiteral("label"), QStringLiteral("cellName"),
+                                      QStringLiteral("choosable")},
                                      this))
 {
 }
 
-QString Calender::monthName(int month)
-{
-    static const std::array<QString, 12> names{
-        QStringLiteral("January"), QStringLiteral("February"), QStringLiteral("March"),
-        QStringLiteral("April"),   QStringLiteral("May"),      QStringLiteral("June"),
-        QStringLiteral("July"),    QStringLiteral("August"),   QStringLiteral("September"),
-        QStringLiteral("October"), QStringLiteral("November"), QStringLiteral("December")};
-    return month >= 0 && month < 12 ? names[month] : QString();
-}
-
 QString Calender::displayText(int date, int month, int year)
 {
-    return QStringLiteral("%1 %2 %3").arg(date).arg(monthName(month)).arg(year);
+    return english().toString(QDate(year, month + 1, date), QStringLiteral("d MMMM yyyy"));
 }
 
 QString Calender::dateValueText(int date, int month, int year)
@@ -80,21 +76,13 @@ QString Calender::dateValueText(int date, int month, int year)
     return QStringLiteral("%1-%2-%3").arg(year).arg(month + 1).arg(date);
 }
 
-// The day before the first of the following month.
-int Calender::monthLength(int month, int year)
-{
-    const Month following = Month{month, year}.next();
-    return QDate(following.year, following.month + 1, 1).addDays(-1).day();
-}
-
 void Calender::show()
 {
     m_today = m_clock.today();
-    const int month = m_today.month() - 1;
-    const int year = m_today.year();
-    m_dateNowCell = firstWeekday({month, year}) + m_today.day() - 1;
+    const QDate first(m_today.year(), m_today.month(), 1);
+    m_dateNowCell = firstWeekday(first) + m_today.day() - 1;
     m_selectedCell = m_dateNowCell;
-    showMonth(month, year);
+    showMonth(first.month() - 1, first.year());
     m_listening = true;
     emit selectionChanged();
     emit listeningChanged();
@@ -109,30 +97,25 @@ void Calender::showMonth(int month, int year)
     emit selectionChanged();
 }
 
+// Six weeks from the Sunday on or before the first; the neighbours' days dimmed.
 void Calender::fill(int month, int year)
 {
-    const Month shown{month, year};
-    const Month before = shown.previous();
-    const Month after = shown.next();
-    const int first = firstWeekday(shown);
-    const int length = monthLength(month, year);
-    const int lengthBefore = monthLength(before.month, before.year);
-
+    const QDate first = firstOf(month, year);
+    QDate day = first.addDays(-firstWeekday(first));
     QList<QVariantMap> cells;
     cells.reserve(CELLS);
-    for (int i = 0; i < first; ++i)
-        cells.append(cell(i, lengthBefore - first + 1 + i, before, DIMMED));
-    for (int day = 1; day <= length; ++day)
-        cells.append(cell(int(cells.size()), day, shown, FULL));
-    for (int day = 1; cells.size() < CELLS; ++day)
-        cells.append(cell(int(cells.size()), day, after, DIMMED));
+    for (int i = 0; i < CELLS; ++i, day = day.addDays(1))
+        cells.append(cell(i, day, sameMonth(day, first) ? FULL : DIMMED));
     // A sixth row with no day of this month is not drawn.
     if (cells[SIXTH_ROW].value(QStringLiteral("alpha")).toDouble() != FULL) {
         for (int i = SIXTH_ROW; i < CELLS; ++i)
             cells[i].insert(QStringLiteral("alpha"), INVISIBLE);
     }
     setCells(cells);
-    m_textActiveDate = monthName(month) + QLatin1Char(' ') + QString::number(year);
+    // What a press would take, for the view to offer only that.
+    for (int i = 0; i < m_cells->count(); ++i)
+        m_cells->setValue(i, QStringLiteral("choosable"), canChoose(i));
+    m_textActiveDate = english().toString(first, QStringLiteral("MMMM yyyy"));
 }
 
 // Paging rewrites the cells in place, so the view keeps its 42 cells.
@@ -158,11 +141,11 @@ void Calender::tap(const QString& name)
     if (!m_listening)
         return;
     if (name == QLatin1String("nextMonthBtn") && onTodaysMonth()) {
-        const Month next = Month{m_activeMonth, m_activeYear}.next();
-        showMonth(next.month, next.year);
+        const QDate next = firstOf(m_activeMonth, m_activeYear).addMonths(1);
+        showMonth(next.month() - 1, next.year());
     } else if (name == QLatin1String("prevMonthBtn") && !onTodaysMonth()) {
-        const Month previous = Month{m_activeMonth, m_activeYear}.previous();
-        showMonth(previous.month, previous.year);
+        const QDate previous = firstOf(m_activeMonth, m_activeYear).addMonths(-1);
+        showMonth(previous.month() - 1, previous.year());
     } else if (name == QLatin1String("setBtn")) {
         set();
     } else if (name == QLatin1String("cancelBtn")) {
@@ -180,22 +163,18 @@ void Calender::press(const QString& name)
         choose(index);
 }
 
-// A day of the shown month, from today on; in the next month only within
-// the days ahead that this month leaves over.
+// A day of the shown month, from today on; past this month only within the
+// days ahead.
 bool Calender::canChoose(int index) const
 {
     if (m_cells->value(index, QStringLiteral("alpha")).toDouble() != FULL)
         return false;
-    const int date = m_cells->value(index, QStringLiteral("date")).toInt();
-    const int month = m_cells->value(index, QStringLiteral("month")).toInt();
-    const int year = m_cells->value(index, QStringLiteral("year")).toInt();
-    const int shown = monthCount(month, year);
-    const int todays = monthCount(m_today.month() - 1, m_today.year());
-    if (shown > todays) {
-        const int daysLeft = monthLength(m_today.month() - 1, m_today.year()) - m_today.day();
-        return date <= DAYS_AHEAD - daysLeft;
-    }
-    return shown == todays && date >= m_today.day();
+    const QDate day(m_cells->value(index, QStringLiteral("year")).toInt(),
+                    m_cells->value(index, QStringLiteral("month")).toInt() + 1,
+                    m_cells->value(index, QStringLiteral("date")).toInt());
+    if (day < m_today)
+        return false;
+    return sameMonth(day, m_today) || m_today.daysTo(day) <= DAYS_AHEAD;
 }
 
 void Calender::choose(int index)

@@ -59,10 +59,8 @@ public:
 
     void show();
 
-    static QString monthName(int month);
     static QString displayText(int date, int month, int year);
     static QString dateValueText(int date, int month, int year);
-    static int monthLength(int month, int year);
 
     platform::RowModel* cells() const { return m_cells; }
     const QString& textActiveDate() const { return m_textActiveDate; }

@@ -140,6 +140,7 @@ Item {
                 required property real alpha
                 required property string label
                 required property string cellName
+                required property bool choosable
                 objectName: "dateCell_" + cell.index
                 width: root.cellSize; height: root.cellSize
                 opacity: cell.alpha
@@ -157,8 +158,12 @@ Item {
                     controller: root.calender
                     anchors.fill: parent
                     visible: cell.alpha > 0
+                    enabled: cell.choosable
                     Accessible.role: Accessible.Button
                     Accessible.name: cell.label
+                    Accessible.selectable: true
+                    Accessible.selected: root.calender.selectedDateVisible
+                                         && root.calender.selectedDateCell === cell.index
                 }
             }
         }

@@ -5,6 +5,9 @@ import Vantora
 DialogBody {
     id: box
     required property ConfirmationDialogController dialog
+    Accessible.role: Accessible.Dialog
+    Accessible.name: box.dialog.headerVisible ? box.dialog.header : box.dialog.message
+    Accessible.description: box.dialog.message
     headerVisible: box.dialog.headerVisible
     header: box.dialog.header
     message: box.dialog.message

@@ -47,9 +47,10 @@ void ItemList::show(double screenHeight)
 void ItemList::buildRows()
 {
     QList<QVariantMap> rows;
-    rows.reserve(listData.size());
+    const int shown = int(std::min(listData.size(), LIMIT));
+    rows.reserve(shown);
     m_marked = -1;
-    for (int i = 0; i < listData.size(); ++i) {
+    for (int i = 0; i < shown; ++i) {
         const Entry& entry = listData[i];
         const QString label = entry.value(0).toString();
         const bool marks = m_marked < 0 && label == selectedLabel;
@@ -63,9 +64,16 @@ void ItemList::buildRows()
     m_rows->setRows(std::move(rows));
 }
 
+QString ItemList::textListCut() const
+{
+    if (listData.size() <= LIMIT)
+        return {};
+    return QStringLiteral("Showing the first %1 entries").arg(LIMIT);
+}
+
 void ItemList::layOut(double screenHeight)
 {
-    const double listHeight = m_rows->count() * ROW_HEIGHT;
+    const double listHeight = (m_rows->count() + (textListCut().isEmpty() ? 0 : 1)) * ROW_HEIGHT;
     const double wholeHeight = listTop() + listHeight + BOTTOM_HEIGHT;
     if (wholeHeight < screenHeight) {
         m_pickerY = (screenHeight - wholeHeight) / 2;

@@ -37,6 +37,8 @@ class ItemList : public QObject
     Q_PROPERTY(double bgContentHeight READ bgContentHeight NOTIFY shown)
     Q_PROPERTY(double menuBottomY READ menuBottomY NOTIFY shown)
     Q_PROPERTY(bool listening READ isListening NOTIFY listeningChanged)
+    // The line under the rows of a list that was cut; "" when none was.
+    Q_PROPERTY(QString textListCut READ textListCut NOTIFY shown)
 public:
     // An entry: its label, then its value when it has one (any type).
     using Entry = QVariantList;
@@ -51,6 +53,9 @@ public:
     static constexpr double BOTTOM_HEIGHT = 80;
     // Gap to the screen's edges of a list too tall to fit.
     static constexpr double SCREEN_MARGIN = 100;
+    // More entries than anyone scrolls through: the rest is left out, and a
+    // line as tall as a row says so.
+    static constexpr qsizetype LIMIT = 500;
 
     ItemList(MainPopup& host, platform::Clock& clock, QObject* parent = nullptr);
     ~ItemList() override;
@@ -77,6 +82,7 @@ public:
     // The index of the marked row; -1 when none is.
     int markedRow() const { return m_marked; }
     bool isListening() const { return m_listening; }
+    QString textListCut() const;
 
     // Rows are "itemRow0", "itemRow1", ...
     static QString rowName(int index);

@@ -53,25 +53,44 @@ Item {
             list: root.list.contentMc
             content: rows
 
-            Column {
+            // Only the rows in sight are made.
+            ListView {
                 id: rows
-                width: picker.width
-
-                Repeater {
-                    model: root.list.rows
-                    delegate: ListRow {
-                        required property int index
-                        required property string label
-                        required property int selectedMc
-                        flat: true
-                        width: rows.width
-                        controller: root.list
-                        control: "itemRow" + index
-                        title: label
-                        chosen: selectedMc === 2
-                        titleName: "textLabel"
-                        markName: "selectedMc"
-                    }
+                interactive: false
+                reuseItems: true
+                cacheBuffer: 0
+                currentIndex: -1
+                keyNavigationEnabled: false
+                bottomMargin: listCut.height
+                model: root.list.rows
+                delegate: ListRow {
+                    required property int index
+                    required property string label
+                    required property int selectedMc
+                    flat: true
+                    width: rows.width
+                    controller: root.list
+                    control: "itemRow" + index
+                    title: label
+                    chosen: selectedMc === 2
+                    titleName: "textLabel"
+                    markName: "selectedMc"
+                }
+                // Under the last row, in the view's bottom margin (its footer
+                // component fails to load in this file on Qt 6.4).
+                AppText {
+                    id: listCut
+                    parent: rows.contentItem
+                    objectName: "textListCut"
+                    y: rows.originY + rows.contentHeight
+                    width: rows.width
+                    height: root.list.textListCut === "" ? 0 : 60
+                    visible: root.list.textListCut !== ""
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    text: root.list.textListCut
+                    color: Theme.inkSoft
+                    font.pixelSize: Theme.fontSmall
                 }
             }
         }

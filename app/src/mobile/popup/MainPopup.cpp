@@ -65,7 +65,7 @@ void MainPopup::showConfirmationDialog(const QString& header, const QString& mes
 {
     dropPopups();
     m_confirmationDialog =
-        new ConfirmationDialog(*this, header, message, std::move(callback), this);
+        new ConfirmationDialog(*this, header, shownMessage(message), std::move(callback), this);
     enter(QStringLiteral("confirmationDialog"));
 }
 
@@ -74,8 +74,8 @@ void MainPopup::showMessageAlert(const QString& header, const QString& message,
                                  MessageAlert::Callback callback)
 {
     dropPopups();
-    m_messageAlert = new MessageAlert(*this, header, message, leftLabelButton, rightLabelButton,
-                                      std::move(callback), this);
+    m_messageAlert = new MessageAlert(*this, header, shownMessage(message), leftLabelButton,
+                                      rightLabelButton, std::move(callback), this);
     enter(QStringLiteral("messageAlert"));
 }
 
@@ -122,10 +122,41 @@ void MainPopup::showBookingStatus(int pendingCount, int reScheduleCount, int pai
     enter(QStringLiteral("bookingStatus"));
 }
 
+void MainPopup::cancel()
+{
+    if (m_state == QLatin1String("confirmationDialog") && m_confirmationDialog)
+        m_confirmationDialog->tap(QStringLiteral("okBtn"));
+    else if (m_state == QLatin1String("messageAlert") && m_messageAlert)
+        m_messageAlert->tap(QStringLiteral("rightBtn"));
+    else if (m_state == QLatin1String("itemList") && m_itemList)
+        m_itemList->tap(QStringLiteral("cancelBtn"));
+    else if (m_state == QLatin1String("calender") && m_calender)
+        m_calender->tap(QStringLiteral("cancelBtn"));
+}
+
 void MainPopup::destroy()
 {
     dropPopups();
     enter(QStringLiteral("blank"));
+}
+
+bool MainPopup::back()
+{
+    if (!isVisible())
+        return false;
+    cancel();
+    return true;
+}
+
+QString MainPopup::shownMessage(const QString& message)
+{
+    if (message.size() <= MESSAGE_LIMIT)
+        return message;
+    qsizetype cut = MESSAGE_LIMIT;
+    // Never half a surrogate pair.
+    if (message.at(cut - 1).isHighSurrogate())
+        --cut;
+    return message.left(cut) + QChar(0x2026);
 }
 
 } // namespace mobile::popup

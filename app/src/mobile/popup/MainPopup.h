@@ -75,6 +75,19 @@ public:
     void showBookingStatus(int pendingCount, int reScheduleCount, int paidCount, int cancelCount,
                            BookingStatus::Callback callback);
     Q_INVOKABLE void destroy();
+    // Escape on the keyboard: the shown popup's own way out, as its control
+    // would take it (a dialog's OK, an alert's right button, a picker's
+    // cancel). A loader and the status picker have none and stay.
+    Q_INVOKABLE void cancel();
+
+    // The platform's back key: `cancel` while anything shows, and nothing
+    // below sees the key. False when nothing showed.
+    Q_INVOKABLE bool back();
+
+    // The longest message a dialog or alert lays out; a longer one is cut
+    // with an ellipsis, so that a huge server text costs nothing to show.
+    static constexpr qsizetype MESSAGE_LIMIT = 2000;
+    static QString shownMessage(const QString& message);
 
     // Taps on the backdrop land here and are swallowed; the screen below
     // never sees them.

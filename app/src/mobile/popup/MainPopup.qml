@@ -7,6 +7,9 @@ Item {
     id: host
     required property MainPopupController popup
     visible: host.popup.visible
+    // The keyboard is the popup's while it shows; Escape is its way out.
+    focus: host.popup.visible
+    Keys.onEscapePressed: host.popup.cancel()
 
     Rectangle {
         objectName: "bgMc"
@@ -16,6 +19,8 @@ Item {
             anchors.fill: parent
             name: "bgMc"
             controller: host.popup
+            activeFocusOnTab: false
+            Accessible.ignored: true
         }
     }
 
@@ -100,13 +105,19 @@ Item {
         Loader {
             anchors.centerIn: parent
             active: host.popup.state === "confirmationDialog"
-            sourceComponent: ConfirmationDialog { dialog: host.popup.confirmationDialog }
+            sourceComponent: ConfirmationDialog {
+                dialog: host.popup.confirmationDialog
+                maxHeight: content.height - 2 * Theme.pageMargin
+            }
         }
 
         Loader {
             anchors.centerIn: parent
             active: host.popup.state === "messageAlert"
-            sourceComponent: MessageAlert { alert: host.popup.messageAlert }
+            sourceComponent: MessageAlert {
+                alert: host.popup.messageAlert
+                maxHeight: content.height - 2 * Theme.pageMargin
+            }
         }
 
         Loader {

@@ -5,6 +5,9 @@ import Vantora
 DialogBody {
     id: box
     required property MessageAlertController alert
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: box.alert.headerVisible ? box.alert.header : box.alert.message
+    Accessible.description: box.alert.message
     headerVisible: box.alert.headerVisible
     header: box.alert.header
     message: box.alert.message

@@ -1,5 +1,6 @@
 #include "movieclips/application/BookingRows.h"
 
+#include "utils/FormatText.h"
 #include "utils/ReplyAmount.h"
 #include "utils/TripTime.h"
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 namespace movieclips::application {
 
@@ -79,7 +81,10 @@ BookingRows::Row rowOf(const Entry& entry)
     row.from = Reply::textOf(entry[Departure]);
     row.to = Reply::textOf(entry[Destination]);
     row.textRoute = QStringLiteral("Route: ") + row.from + QStringLiteral(" - ") + row.to;
-    row.seatQty = Reply::textOf(entry[Quantity]);
+    // One or two seats, or none known: a booking of another size is listed
+    // and cannot be moved.
+    if (const std::optional<qint64> quantity = Reply::wholeOf(entry[Quantity], 1, 2))
+        row.seatQty = QString::number(*quantity);
     row.bookingId = Reply::textOf(entry[BookingId]);
     row.canReschedule = entry[CanReschedule];
     row.canRefund = entry[CanRefund];
@@ -151,6 +156,39 @@ void readAdditions(const Additions& more, qsizetype i, BookingRows::Row* row)
     }
 }
 
+QString idr(qint64 amount)
+{
+    return QStringLiteral("IDR ") + utils::FormatText::money(double(amount));
+}
+
+// Where a refunded booking's money goes, and since when.
+QString refundText(const BookingRows::Row& row)
+{
+    if (row.refundState.isEmpty())
+        return {};
+    QStringList lines;
+    if (row.refundAmount)
+        lines << QStringLiteral("Refund: ") + idr(*row.refundAmount) +
+                     (row.refundTo.isEmpty() ? QString() : QStringLiteral(" to ") + row.refundTo);
+    else if (!row.refundTo.isEmpty())
+        lines << QStringLiteral("Refund to ") + row.refundTo;
+    if (row.refundRequestedAt.isValid())
+        lines << QStringLiteral("Requested ") + utils::TripTime::dateAndTime(row.refundRequestedAt);
+    lines << (row.refundState == QLatin1String("sent")
+                  ? QStringLiteral("The refund has been sent.")
+                  : QStringLiteral("The refund is on its way."));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString replacesText(const BookingRows::Row& row)
+{
+    if (row.look != BookingRows::PENDING || row.replacesBookingId.isEmpty())
+        return {};
+    return QStringLiteral("This is the move of booking %1 to a new trip. If it is not paid by its "
+                          "payment deadline, the move lapses and booking %1 stays as it was.")
+        .arg(row.replacesBookingId);
+}
+
 } // namespace
 
 bool BookingRows::Row::reschedulable() const
@@ -173,16 +211,23 @@ BookingRows::BookingRows(const net::Reply& reply)
     }
     const Additions more(reply);
     for (qsizetype i = 0; i < whole; ++i) {
+        if (std::all_of(m_cut.begin(), m_cut.end(), [](bool cut) { return cut; }))
+            break;
         Entry entry;
         for (int c = 0; c < ColumnCount; ++c)
             entry[c] = columns[c].at(i);
         if (!std::all_of(entry.begin(), entry.end(), present))
             continue;
-        Row row = rowOf(entry);
-        if (const int list = listOf(row.look); list >= 0) {
-            readAdditions(more, i, &row);
-            m_lists[list].append(row);
+        const int list = listOf(lookOf(entry[Status]));
+        if (list < 0)
+            continue;
+        if (m_lists[list].size() >= LIMIT) {
+            m_cut[list] = true;
+            continue;
         }
+        Row row = rowOf(entry);
+        readAdditions(more, i, &row);
+        m_lists[list].append(row);
     }
     m_payments = reply.list(QStringLiteral("payment"));
 }
@@ -192,6 +237,12 @@ const QList<BookingRows::Row>& BookingRows::rows(const QString& look) const
     static const QList<Row> none;
     const int list = listOf(look);
     return list < 0 ? none : m_lists[list];
+}
+
+bool BookingRows::isCut(const QString& look) const
+{
+    const int list = listOf(look);
+    return list >= 0 && m_cut[list];
 }
 
 int BookingRows::listOf(const QString& look)
@@ -256,8 +307,11 @@ BookingRows::Detail BookingRows::detail(const Row& row) const
     detail.virtualAccount = row.virtualAccountNumber.isEmpty() ? virtualAccount(row.bookingId)
                                                                : row.virtualAccountNumber;
     detail.actionsShown = row.look == PAID;
-    detail.rescheduleEnabled = detail.actionsShown && row.reschedulable();
+    detail.rescheduleEnabled = detail.actionsShown && row.reschedulable() && !row.seatQty.isEmpty();
     detail.refundEnabled = detail.actionsShown && row.refundable();
+    detail.refunded = row.isRefunded();
+    detail.textRefund = refundText(row);
+    detail.textReplaces = replacesText(row);
     return detail;
 }
 

@@ -38,7 +38,6 @@ public:
         QString to;
         QJsonValue canReschedule; // as received
         QJsonValue canRefund;     // as received
-
         // From the reply's optional lists, when it sends them; each is empty
         // (or nothing) when its list is missing, its entry is null or does not
         // read, or it does not apply to the row's look.
@@ -58,6 +57,7 @@ public:
 
         bool reschedulable() const;
         bool refundable() const;
+        bool isRefunded() const { return !refundState.isEmpty(); }
     };
 
     // What the detail view shows for one row.
@@ -78,6 +78,11 @@ public:
         bool actionsShown = false;
         bool rescheduleEnabled = false;
         bool refundEnabled = false;
+        // A refund's amount, destination and request date; a move's booking
+        // it replaces; "" when the server sent none.
+        bool refunded = false;
+        QString textRefund;
+        QString textReplaces;
     };
 
     // The numbers of the status picker, in its order.
@@ -89,12 +94,18 @@ public:
         int cancel = 0;
     };
 
+    // More rows than anyone scrolls through: the rest of a longer list is
+    // left out, and the list says so.
+    static constexpr qsizetype LIMIT = 500;
+
     BookingRows() = default;
     explicit BookingRows(const net::Reply& reply);
 
     // The rows of one look, in the order of the reply; empty for any other word.
     const QList<Row>& rows(const QString& look) const;
     Counts counts() const;
+    // True when the reply held more bookings of the look than LIMIT.
+    bool isCut(const QString& look) const;
     Detail detail(const Row& row) const;
     // The ids of the paid bookings, and the tickets among them whose codes
     // read: what the ticket store keeps after this list.
@@ -114,6 +125,7 @@ private:
     static int listOf(const QString& look);
 
     std::array<QList<Row>, 3> m_lists;
+    std::array<bool, 3> m_cut = {false, false, false};
     QJsonArray m_payments;
 };
 

@@ -41,4 +41,12 @@ void FlowScreen::destroy()
     m_listening = false;
 }
 
+bool FlowScreen::backKey()
+{
+    if (!m_listening || !showsBack())
+        return false;
+    // Every flow screen takes its taps by name; Back is one of them.
+    return QMetaObject::invokeMethod(this, "tap", Q_ARG(QString, QStringLiteral("backBtn")));
+}
+
 } // namespace movieclips::application

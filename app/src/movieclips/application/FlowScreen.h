@@ -28,6 +28,8 @@ public:
     utils::ScrollContent* contentMc() const { return m_contentMc; }
     double screenHeight() const;
     void destroy() override;
+    // The back key acts as the bottom bar's Back while the bar shows it.
+    bool backKey() override;
 
 protected:
     FlowScreen(Main& main, TripFlow& flow, QObject* parent);
@@ -37,6 +39,7 @@ protected:
     // Back to the top of the content, as when a page is new.
     void scrollToTop();
     bool isListening() const { return m_listening; }
+    virtual bool showsBack() const { return true; }
 
     Main& m_main;
     TripFlow& m_flow;

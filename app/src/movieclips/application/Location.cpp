@@ -1,9 +1,12 @@
 #include "movieclips/application/Location.h"
 
 #include "Main.h"
+#include "platform/Device.h"
+#include "platform/Platform.h"
 #include "utils/ScrollContent.h"
 
 #include <QHash>
+#include <QUrlQuery>
 
 namespace movieclips::application {
 
@@ -19,7 +22,34 @@ const QHash<QString, QString>& placePages()
     return byButton;
 }
 
+// The map search each place's Directions control hands to the phone.
+const QHash<QString, QString>& directions()
+{
+    static const QHash<QString, QString> byButton{
+        {QStringLiteral("directionsBlokMBtn"),
+         QStringLiteral("Terminal Blok M, Jl. Sultan Hasanudin, Kebayoran Baru, Jakarta Selatan")},
+        {QStringLiteral("directionsKelapaGadingBtn"),
+         QStringLiteral("Jl. Boulevard Raya, Kelapa Gading, Jakarta Utara")},
+        {QStringLiteral("directionsDipatiUkurBtn"),
+         QStringLiteral("Jl. Dipati Ukur, Coblong, Bandung")},
+        {QStringLiteral("directionsPasteurBtn"),
+         QStringLiteral("Jl. Dr. Djunjunan, Pasteur, Sukajadi, Bandung")},
+        {QStringLiteral("directionsSoekarnoHattaBtn"),
+         QStringLiteral("Terminal 3, Bandara Soekarno-Hatta, Tangerang")},
+    };
+    return byButton;
+}
+
 } // namespace
+
+QUrl Location::mapAddress(const QString& place)
+{
+    QUrl url(QStringLiteral("https://www.openstreetmap.org/search"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("query"), place);
+    url.setQuery(query);
+    return url;
+}
 
 Location::Location(Main& main, double areaHeight, QObject* parent)
     : Section(main, QStringLiteral("location"), areaHeight, parent),
@@ -58,7 +88,9 @@ void Location::tap(const QString& name)
         return;
     // The list's controls act on the list, the back control on a page.
     if (!state().isEmpty()) {
-        if (name == QLatin1String("backBtn")) {
+        if (const auto place = directions().constFind(name); place != directions().constEnd())
+            m_main.platform().device.openUrl(mapAddress(*place));
+        else if (name == QLatin1String("backBtn")) {
             setState({});
             scrollFromTop(*m_contentMc, listArea());
         }
@@ -71,6 +103,11 @@ void Location::tap(const QString& name)
     // The Bandung and Soekarno-Hatta pages fit above their bottom bar.
     if (*page == QLatin1String("jakarta"))
         scrollFromTop(*m_jakartaMc, jakartaArea());
+}
+
+bool Location::backKey()
+{
+    return backFromAPage();
 }
 
 } // namespace movieclips::application

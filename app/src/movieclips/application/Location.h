@@ -4,6 +4,7 @@
 
 #include <QRectF>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 namespace utils {
@@ -35,9 +36,13 @@ public:
     QRectF listArea() const;
     QRectF jakartaArea() const;
 
+    // The map page of a place's address, for the phone to open.
+    static QUrl mapAddress(const QString& place);
+
     void init() override;
     void show() override;
     Q_INVOKABLE void tap(const QString& name) override;
+    bool backKey() override;
 
 private:
     utils::ScrollContent* m_contentMc;

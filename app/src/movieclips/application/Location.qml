@@ -28,31 +28,31 @@ Item {
 
             SectionHeading {
                 title: "Departure places"
-                subtitle: "Our shuttles leave from these three pools. Be at the counter 30 minutes before your departure."
+                subtitle: "Our shuttles leave from five places in three areas. Be at the counter 30 minutes before your departure."
             }
             NavCard {
                 controller: section.controller
                 control: "jakartaBtn"
                 icon: Theme.assets + "icon-location.png"
                 title: "Jakarta"
-                line1: "Dukuh Atas, Jl. Blora, Central Jakarta"
-                line2: "Open daily 04:30 – 22:00"
+                line1: "Blok M and Kelapa Gading"
+                line2: "Open daily 04:30 – 21:00"
             }
             NavCard {
                 controller: section.controller
                 control: "bandungBtn"
                 icon: Theme.assets + "icon-location.png"
                 title: "Bandung"
-                line1: "Pasteur, Jl. Dr. Djunjunan"
-                line2: "Open daily 04:00 – 22:00"
+                line1: "Dipati Ukur and Pasteur"
+                line2: "Open daily 04:30 – 21:00"
             }
             NavCard {
                 controller: section.controller
                 control: "soekarnoHattaBtn"
                 icon: Theme.assets + "icon-location.png"
                 title: "Soekarno-Hatta Airport"
-                line1: "Terminal 3, arrival level"
-                line2: "Open daily 03:00 – 23:00"
+                line1: "Bandara Soekarno-Hatta, Terminal 3"
+                line2: "Open daily 04:00 – 21:00"
             }
         }
     }
@@ -68,35 +68,29 @@ Item {
             width: 480
             topPadding: 24
             bottomPadding: 24
-            spacing: Theme.spacingRoomy
+            spacing: Theme.spacing
 
             SectionHeading {
                 title: "Jakarta"
-                subtitle: "Vantora Dukuh Atas pool"
+                subtitle: "Two departure places. Check in 30 minutes before departure."
             }
-            InfoBlock {
-                heading: "Address"
-                body: "Jl. Blora No. 18, Menteng, Central Jakarta 10310\nOn the Blora side of Sudirman station, opposite the station's south exit."
+            Place {
+                name: "Blok M"
+                address: "Terminal Blok M, Jl. Sultan Hasanudin, Kebayoran Baru, South Jakarta 12160. The Vantora counter is at the north bay, next to the MRT exit."
+                hours: "Every day 04:30 – 21:00. Departures 05:00 to 19:30."
+                control: "directionsBlokMBtn"
+                controller: section.controller
             }
-            InfoBlock {
-                heading: "Opening hours"
-                body: "Every day 04:30 – 22:00\nFirst departure 05:00, last departure 21:00\nCheck-in closes 10 minutes before departure."
-            }
-            InfoBlock {
-                heading: "How to get there"
-                body: "• MRT: Dukuh Atas BNI station, exit to Jl. Blora, 3 minutes on foot.\n• KRL Commuter Line: Sudirman station, Blora exit, 2 minutes on foot.\n• Airport train: BNI City station, 5 minutes on foot.\n• TransJakarta: Dukuh Atas or Tosari stops on the Sudirman corridor.\n• Taxi or ride-hailing: set the drop-off to Vantora Dukuh Atas; the bay is right in front of the counter."
-            }
-            InfoBlock {
-                heading: "Parking"
-                body: "A few paid spaces behind the pool, charged by the hour. For trips of several days, the station car parks nearby are cheaper."
-            }
-            InfoBlock {
-                heading: "At the pool"
-                body: "Air-conditioned waiting lounge with charging points, free Wi-Fi, prayer room, toilets and a small café."
+            Place {
+                name: "Kelapa Gading"
+                address: "Jl. Boulevard Raya, Kelapa Gading, North Jakarta 14240. The counter faces the TransJakarta Boulevard stop."
+                hours: "Every day 04:30 – 21:00. Departures 05:00 to 19:30."
+                control: "directionsKelapaGadingBtn"
+                controller: section.controller
             }
             InfoBlock {
                 heading: "Good to know"
-                body: "Show your booking code, or the name and phone number you booked with, at the counter. Each passenger may bring one suitcase and one small bag."
+                body: "Show your booking number, or the name and phone number you booked with, at the counter. Each passenger may bring one suitcase and one small bag."
             }
         }
     }
@@ -110,23 +104,21 @@ Item {
 
         SectionHeading {
             title: "Bandung"
-            subtitle: "Vantora Pasteur pool"
+            subtitle: "Two departure places. Check in 30 minutes before departure."
         }
-        InfoBlock {
-            heading: "Address"
-            body: "Jl. Dr. Djunjunan No. 107, Pasteur, Sukajadi, Bandung 40162"
+        Place {
+            name: "Dipati Ukur"
+            address: "Jl. Dipati Ukur, Coblong, Bandung 40132, across from the university campus."
+            hours: "Every day 04:30 – 21:00. Departures 05:00 to 19:30."
+            control: "directionsDipatiUkurBtn"
+            controller: section.controller
         }
-        InfoBlock {
-            heading: "Opening hours"
-            body: "Every day 04:00 – 22:00. Check in 30 minutes before departure."
-        }
-        InfoBlock {
-            heading: "How to get there"
-            body: "Two minutes from the Pasteur toll exit, 15 minutes by taxi from Bandung station. City buses and angkot stop at the door."
-        }
-        InfoBlock {
-            heading: "At the pool"
-            body: "Lounge, prayer room, toilets, paid parking."
+        Place {
+            name: "Pasteur"
+            address: "Jl. Dr. Djunjunan, Pasteur, Sukajadi, Bandung 40162, two minutes from the Pasteur toll exit."
+            hours: "Every day 04:30 – 21:00. Departures 05:00 to 19:30."
+            control: "directionsPasteurBtn"
+            controller: section.controller
         }
     }
 
@@ -139,19 +131,81 @@ Item {
 
         SectionHeading {
             title: "Soekarno-Hatta Airport"
-            subtitle: "Vantora counter, Terminal 3"
+            subtitle: "Bandara Soekarno-Hatta. Check in 30 minutes before departure."
         }
-        InfoBlock {
-            heading: "Address"
-            body: "Terminal 3, arrival level, shuttle and bus area. Soekarno-Hatta International Airport, Tangerang, Banten 19110"
+        Place {
+            name: "Bandara Soekarno-Hatta"
+            address: "Terminal 3, arrival level, shuttle and bus area, Tangerang, Banten 19120. From Terminal 1 or 2, take the free Skytrain to Terminal 3."
+            hours: "Every day 04:00 – 21:00. Departures 05:00 to 19:30; book one at least 90 minutes after your flight lands."
+            control: "directionsSoekarnoHattaBtn"
+            controller: section.controller
         }
-        InfoBlock {
-            heading: "Opening hours"
-            body: "Every day 03:00 – 23:00. Check in 30 minutes before departure."
-        }
-        InfoBlock {
-            heading: "How to get there"
-            body: "From Terminal 1 or 2, take the free Skytrain to Terminal 3 and follow the signs to Shuttle & Bus. Allow time for baggage claim: book a departure at least 90 minutes after your flight lands."
+    }
+
+    // One place: where it is, when it is open, and the way there on a map.
+    component Place: Rectangle {
+        id: place
+        required property string name
+        required property string address
+        required property string hours
+        required property string control
+        required property LocationController controller
+        x: 24
+        width: 432
+        height: placeText.height + 32
+        radius: Theme.radius
+        color: Theme.surface
+        border.color: Theme.line
+
+        Column {
+            id: placeText
+            x: 18; y: 16
+            width: parent.width - 36
+            spacing: Theme.spacingSnug
+            AppText {
+                width: parent.width
+                text: place.name
+                color: Theme.primary
+                font.pixelSize: Theme.fontBody
+                font.bold: true
+            }
+            AppText {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: place.address
+                font.pixelSize: Theme.fontSmallPlus
+            }
+            AppText {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: place.hours
+                color: Theme.inkSoft
+                font.pixelSize: Theme.fontSmallPlus
+            }
+            Rectangle {
+                width: directionsText.implicitWidth + 32
+                height: 40
+                radius: Theme.radius
+                color: directionsBtn.pressed ? Theme.surfacePressed : Theme.surface
+                border.color: Theme.primary
+                AppText {
+                    id: directionsText
+                    anchors.centerIn: parent
+                    text: "Directions"
+                    color: Theme.primary
+                    font.pixelSize: Theme.fontSmallPlus
+                    font.bold: true
+                }
+                Tappable {
+                    id: directionsBtn
+                    objectName: place.control
+                    anchors.fill: parent
+                    name: place.control
+                    controller: place.controller
+                    Accessible.role: Accessible.Link
+                    Accessible.name: "Directions to " + place.name
+                }
+            }
         }
     }
 

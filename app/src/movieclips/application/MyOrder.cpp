@@ -21,7 +21,8 @@ const QString ROW_CONTROL = QStringLiteral("bookingRow");
 QStringList rowRoles()
 {
     return {QStringLiteral("look"),      QStringLiteral("textTime"),  QStringLiteral("textDate"),
-            QStringLiteral("textRoute"), QStringLiteral("bookingId"), QStringLiteral("seatQty")};
+            QStringLiteral("textRoute"), QStringLiteral("bookingId"), QStringLiteral("seatQty"),
+            QStringLiteral("refunded")};
 }
 
 QList<QVariantMap> rowsOf(const QList<BookingRows::Row>& rows)
@@ -34,7 +35,8 @@ QList<QVariantMap> rowsOf(const QList<BookingRows::Row>& rows)
                      {QStringLiteral("textDate"), row.textDate},
                      {QStringLiteral("textRoute"), row.textRoute},
                      {QStringLiteral("bookingId"), row.bookingId},
-                     {QStringLiteral("seatQty"), row.seatQty}});
+                     {QStringLiteral("seatQty"), row.seatQty},
+                     {QStringLiteral("refunded"), row.isRefunded()}});
     }
     return maps;
 }
@@ -85,6 +87,13 @@ platform::RowModel* MyOrder::shownList() const
     return m_containerPendingMc;
 }
 
+QString MyOrder::textListCut() const
+{
+    if (!m_rows.isCut(m_statusMc))
+        return {};
+    return QStringLiteral("Showing the first %1 bookings").arg(BookingRows::LIMIT);
+}
+
 void MyOrder::init()
 {
     Section::init();
@@ -119,6 +128,7 @@ void MyOrder::fillLists(const BookingRows& rows)
     m_containerPendingMc->setRows(rowsOf(rows.rows(BookingRows::PENDING)));
     m_containerPaidMc->setRows(rowsOf(rows.rows(BookingRows::PAID)));
     m_containerCancelMc->setRows(rowsOf(rows.rows(BookingRows::CANCEL)));
+    emit listCutChanged();
     activateScrolling();
 }
 
@@ -187,6 +197,7 @@ void MyOrder::setStatusMc(const QString& status)
     if (status != m_statusMc) {
         m_statusMc = status;
         emit statusMcChanged();
+        emit listCutChanged();
     }
     // Each list shown starts at its top.
     m_listMc->setY(m_listMc->fullyUp());
@@ -268,6 +279,20 @@ void MyOrder::destroy()
 {
     Section::destroy();
     m_refundMc->destroy();
+}
+
+bool MyOrder::backKey()
+{
+    if (!isListening())
+        return false;
+    if (m_rescheduleMc->isVisible())
+        return m_rescheduleMc->backKey();
+    if (!m_refundMc->path().isEmpty())
+        return m_refundMc->backKey();
+    if (!m_detailBookingVisible)
+        return false;
+    tapOnDetail(QStringLiteral("backBtn"));
+    return true;
 }
 
 } // namespace movieclips::application

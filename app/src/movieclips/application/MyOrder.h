@@ -39,6 +39,8 @@ class MyOrder : public movieclips::application::Section
     Q_PROPERTY(platform::RowModel* containerCancelMc READ containerCancelMc CONSTANT)
     Q_PROPERTY(platform::RowModel* shownList READ shownList NOTIFY statusMcChanged)
     Q_PROPERTY(utils::ScrollContent* listMc READ listMc CONSTANT)
+    // Under the list shown when the reply held more of its bookings; else "".
+    Q_PROPERTY(QString textListCut READ textListCut NOTIFY listCutChanged)
     // The detail view of one booking.
     Q_PROPERTY(bool detailBookingVisible READ detailBookingVisible NOTIFY detailChanged)
     Q_PROPERTY(QString detailState READ detailState NOTIFY detailChanged)
@@ -52,6 +54,9 @@ class MyOrder : public movieclips::application::Section
     Q_PROPERTY(bool reButtonMenuVisible READ reButtonMenuVisible NOTIFY detailChanged)
     Q_PROPERTY(bool rescheduleEnabled READ rescheduleEnabled NOTIFY detailChanged)
     Q_PROPERTY(bool refundEnabled READ refundEnabled NOTIFY detailChanged)
+    Q_PROPERTY(bool detailRefunded READ detailRefunded NOTIFY detailChanged)
+    Q_PROPERTY(QString textRefund READ textRefund NOTIFY detailChanged)
+    Q_PROPERTY(QString textReplaces READ textReplaces NOTIFY detailChanged)
     Q_PROPERTY(utils::ScrollContent* detailContentMc READ detailContentMc CONSTANT)
     Q_PROPERTY(movieclips::application::Reschedule* rescheduleMc READ rescheduleMc CONSTANT)
     Q_PROPERTY(movieclips::application::Refund* refundMc READ refundMc CONSTANT)
@@ -77,6 +82,7 @@ public:
     platform::RowModel* containerCancelMc() const { return m_containerCancelMc; }
     platform::RowModel* shownList() const;
     utils::ScrollContent* listMc() const { return m_listMc; }
+    QString textListCut() const;
 
     bool detailBookingVisible() const { return m_detailBookingVisible; }
     const QString& detailState() const { return m_detail.look; }
@@ -92,8 +98,12 @@ public:
     bool reButtonMenuVisible() const { return m_detail.actionsShown; }
     bool rescheduleEnabled() const { return m_detail.rescheduleEnabled; }
     bool refundEnabled() const { return m_detail.refundEnabled; }
+    bool detailRefunded() const { return m_detail.refunded; }
+    const QString& textRefund() const { return m_detail.textRefund; }
+    const QString& textReplaces() const { return m_detail.textReplaces; }
     utils::ScrollContent* detailContentMc() const { return m_detailContentMc; }
     Reschedule* rescheduleMc() const { return m_rescheduleMc; }
+    bool backKey() override;
     Refund* refundMc() const { return m_refundMc; }
 
     void init() override;
@@ -109,6 +119,7 @@ public:
 signals:
     void statusMcChanged();
     void detailChanged();
+    void listCutChanged();
 
 private:
     void tapOnList(const QString& name);

@@ -97,27 +97,40 @@ Item {
         ScrollViewport {
             visible: !section.covered
             list: section.controller.listMc
-            content: lists
-            // One list per status; only the one of the status shown is visible.
-            Column {
-                id: lists
-                width: 480
-                bottomPadding: 24
-
-                BookingList {
-                    objectName: "containerPendingMc"
-                    rows: section.controller.containerPendingMc
-                    visible: section.controller.statusMc === "pending"
+            content: bookings
+            // The list of the status shown; only the rows in sight are made.
+            ListView {
+                id: bookings
+                objectName: section.controller.statusMc === "paid" ? "containerPaidMc"
+                            : section.controller.statusMc === "cancel" ? "containerCancelMc"
+                            : "containerPendingMc"
+                interactive: false
+                reuseItems: true
+                cacheBuffer: 0
+                currentIndex: -1
+                keyNavigationEnabled: false
+                bottomMargin: 24 + listCut.height
+                spacing: Theme.spacingMedium
+                model: section.controller.shownList
+                delegate: BookingRow {
+                    controller: section.controller
                 }
-                BookingList {
-                    objectName: "containerPaidMc"
-                    rows: section.controller.containerPaidMc
-                    visible: section.controller.statusMc === "paid"
-                }
-                BookingList {
-                    objectName: "containerCancelMc"
-                    rows: section.controller.containerCancelMc
-                    visible: section.controller.statusMc === "cancel"
+                // Under the last row, in the view's bottom margin (its footer
+                // component fails to load in this file on Qt 6.4).
+                AppText {
+                    id: listCut
+                    parent: bookings.contentItem
+                    objectName: "textListCut"
+                    x: 24
+                    y: bookings.originY + bookings.contentHeight
+                    width: 432
+                    height: section.controller.textListCut === "" ? 0 : 60
+                    visible: section.controller.textListCut !== ""
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    text: section.controller.textListCut
+                    color: Theme.inkSoft
+                    font.pixelSize: Theme.fontSmall
                 }
             }
         }
@@ -146,20 +159,6 @@ Item {
         }
     }
 
-    component BookingList: Column {
-        id: list
-        required property RowModel rows
-        width: 480
-        spacing: Theme.spacingMedium
-
-        Repeater {
-            model: list.rows
-            delegate: BookingRow {
-                controller: section.controller
-            }
-        }
-    }
-
     component BookingRow: Rectangle {
         id: card
         required property MyOrderController controller
@@ -169,9 +168,10 @@ Item {
         required property string textDate
         required property string textRoute
         required property string bookingId
+        required property bool refunded
         x: 24
         width: 432
-        height: 112
+        height: Math.max(112, whenText.y + whenText.height + 16)
         radius: Theme.radius
         color: rowBtn.pressed ? Theme.surfacePressed : Theme.surface
         border.color: Theme.line
@@ -187,18 +187,24 @@ Item {
             anchors.right: parent.right; anchors.rightMargin: 16
             y: 12
             status: card.look
+            refunded: card.refunded
         }
         AppText {
+            id: routeText
             objectName: "textRoute"
             x: 18; y: 44
             width: parent.width - 60
             text: card.textRoute
+            // Two lines keep the destination of a long route in sight.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             font.pixelSize: Theme.fontBody
             font.bold: true
         }
         AppText {
-            x: 18; y: 76
+            id: whenText
+            x: 18; y: routeText.y + routeText.height + 8
             width: parent.width - 60
             text: card.textDate + "   " + card.textTime
             elide: Text.ElideRight

@@ -53,6 +53,7 @@ Rectangle {
                             objectName: "detailStatusMc"
                             anchors.right: parent.right
                             status: detail.controller.detailState
+                            refunded: detail.controller.detailRefunded
                         }
                     }
                     AppText {
@@ -89,6 +90,23 @@ Rectangle {
                         text: detail.controller.textSeatQuantity
                         color: Theme.inkSoft
                         font.pixelSize: Theme.fontBody
+                    }
+                    AppText {
+                        objectName: "textRefund"
+                        visible: text !== ""
+                        width: parent.width
+                        text: detail.controller.textRefund
+                        wrapMode: Text.Wrap
+                        font.pixelSize: Theme.fontBody
+                    }
+                    AppText {
+                        objectName: "textReplaces"
+                        visible: text !== ""
+                        width: parent.width
+                        text: detail.controller.textReplaces
+                        wrapMode: Text.Wrap
+                        color: Theme.ink
+                        font.pixelSize: Theme.fontSmallPlus
                     }
                 }
             }

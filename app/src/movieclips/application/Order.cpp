@@ -74,4 +74,10 @@ void Order::requestPayNowMethods(QObject* context, net::Handling handling)
                                       std::move(handling));
 }
 
+bool Order::backKey()
+{
+    Screen* shown = m_screens->screen();
+    return shown && shown->backKey();
+}
+
 } // namespace movieclips::application

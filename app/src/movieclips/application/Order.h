@@ -29,6 +29,7 @@ public:
     QString path() const override;
     void destroy() override;
     ScreenSwitcher* screens() const { return m_screens; }
+    bool backKey() override;
 
     Main& main() const override { return m_main; }
     TripState& trip() override { return m_trip; }

@@ -107,4 +107,9 @@ void Other::email()
                        });
 }
 
+bool Other::backKey()
+{
+    return backFromAPage();
+}
+
 } // namespace movieclips::application

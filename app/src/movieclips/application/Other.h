@@ -47,6 +47,7 @@ public:
     void init() override;
     void show() override;
     Q_INVOKABLE void tap(const QString& name) override;
+    bool backKey() override;
 
 private:
     void call();

@@ -126,4 +126,13 @@ void Refund::screenVisibilityChanged()
     emit pathChanged();
 }
 
+bool Refund::backKey()
+{
+    refund::RefundScreen* top = topScreen();
+    if (!top || !top->showsBack())
+        return false;
+    top->tap(QStringLiteral("backBtn"));
+    return true;
+}
+
 } // namespace movieclips::application

@@ -59,6 +59,9 @@ public:
     Refund(Main& main, double pageHeight, QObject* parent = nullptr);
     ~Refund() override;
 
+    // The back key on the screen on top.
+    bool backKey();
+
     // The refund state, all texts, empty until set.
     QString bookingId;
     QString paymentMethod; // "1" bank, "2" GoPay, "0" nothing chosen

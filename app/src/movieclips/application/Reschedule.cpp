@@ -11,6 +11,7 @@
 #include "net/Connect.h"
 #include "net/Reply.h"
 #include "utils/FormatText.h"
+#include "utils/ReplyAmount.h"
 
 #include <QJsonObject>
 
@@ -75,8 +76,10 @@ QString Reschedule::rescheduleFeeMoney(const QJsonValue& payment)
     const QJsonValue fee = payment.toObject().value(u"rescheduleFee");
     if (fee.isUndefined() || fee.isNull())
         return {};
-    const QString money = utils::FormatText::money(net::Reply::textOf(fee).toDouble());
-    return money == QLatin1String("NaN") ? QStringLiteral("0") : money;
+    // A fee that cannot be read shows as 0: it is told, not charged; what is
+    // charged is the amount still to pay.
+    const std::optional<qint64> amount = net::Reply::amountOf(fee);
+    return amount ? utils::FormatText::money(double(*amount)) : QStringLiteral("0");
 }
 
 QString Reschedule::insufficientPaymentText() const
@@ -88,6 +91,33 @@ QString Reschedule::rescheduleFeeText() const
 {
     const QString fee = rescheduleFeeMoney(payment);
     return fee.isEmpty() ? QString() : QStringLiteral("IDR ") + fee;
+}
+
+QVariantList Reschedule::breakdown() const
+{
+    if (!isRescheduleMade)
+        return quote ? quote->lines(seatsInWords()) : QVariantList();
+    const auto due = qint64(insufficientPayment);
+    if (quote && quote->amountDue() == due)
+        return quote->lines(seatsInWords());
+    std::optional<qint64> fee;
+    const QJsonValue sent = payment.toObject().value(u"rescheduleFee");
+    if (!sent.isUndefined() && !sent.isNull())
+        fee = utils::ReplyAmount::read(sent).value_or(0);
+    return reschedule::RescheduleQuote::linesOfMove(due, fee);
+}
+
+QString Reschedule::breakdownNote() const
+{
+    if (!quote || (isRescheduleMade && quote->amountDue() != qint64(insufficientPayment)))
+        return {};
+    return quote->note();
+}
+
+QString Reschedule::seatsInWords() const
+{
+    return m_trip.tempQty == QLatin1String("2") ? QStringLiteral("2 seats")
+                                                : QStringLiteral("1 seat");
 }
 
 QString Reschedule::path() const
@@ -112,6 +142,12 @@ void Reschedule::setVisible(bool visible)
         return;
     m_visible = visible;
     emit visibleChanged();
+}
+
+bool Reschedule::backKey()
+{
+    Screen* shown = m_screens->screen();
+    return isVisible() && shown && shown->backKey();
 }
 
 } // namespace movieclips::application

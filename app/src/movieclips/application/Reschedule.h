@@ -3,12 +3,16 @@
 #include "movieclips/ScreenSwitcher.h"
 #include "movieclips/application/TripFlow.h"
 #include "movieclips/application/TripState.h"
+#include "movieclips/application/reschedule/RescheduleQuote.h"
 
 #include <QJsonValue>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 class Main;
 
@@ -39,6 +43,8 @@ public:
     // "" when blank, else "reschedule/<label>".
     QString path() const;
     ScreenSwitcher* screens() const { return m_screens; }
+    // The back key on the flow's screen shown.
+    bool backKey();
     // A reschedule with nothing left to pay is done: hidden, and the
     // booking list must reload.
     void finish();
@@ -49,6 +55,11 @@ public:
     // the summary and the result show them.
     QString insufficientPaymentText() const;
     QString rescheduleFeeText() const;
+    // The amount due worked out line by line: the quote's before the move
+    // (none without a quote), after it the quote's while it agrees with what
+    // the move left to pay, else what the move's answer says.
+    QVariantList breakdown() const;
+    QString breakdownNote() const;
 
     Main& main() const override { return m_main; }
     TripState& trip() override { return m_trip; }
@@ -67,6 +78,8 @@ public:
     // This run's reschedule was made on the server and left something to
     // pay; from then on the summary only retries the payment steps.
     bool isRescheduleMade = false;
+    // What the server quoted for the departure chosen, when it did.
+    std::optional<reschedule::RescheduleQuote> quote;
 
 signals:
     void visibleChanged();
@@ -75,6 +88,7 @@ signals:
 
 private:
     void setVisible(bool visible);
+    QString seatsInWords() const;
 
     Main& m_main;
     TripState m_trip;

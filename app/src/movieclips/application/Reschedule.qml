@@ -66,8 +66,8 @@ Item {
             note: summary.moved.rescheduleMade
                   ? "Your trip has been moved. Continue to pay what is still due for it."
                   : ""
-            dueText: summary.moved.textInsufficientPayment
-            feeText: summary.moved.textRescheduleFee
+            breakdown: summary.moved.breakdown
+            breakdownNote: summary.moved.breakdownNote
         }
     }
     Component {
@@ -86,8 +86,8 @@ Item {
                 result.controller as ReOrderSuccessController
             controller: flow.controller.screens.screen as OrderSuccessController
             heading: "Your trip is moved"
-            dueText: result.moved.textInsufficientPayment
-            feeText: result.moved.textRescheduleFee
+            breakdown: result.moved.breakdown
+            breakdownNote: result.moved.breakdownNote
             amountToPay: result.moved.textInsufficientPayment
         }
     }

@@ -53,4 +53,12 @@ void Section::destroy()
     m_listener.reset();
 }
 
+bool Section::backFromAPage()
+{
+    if (!m_listening || m_state.isEmpty())
+        return false;
+    tap(QStringLiteral("backBtn"));
+    return true;
+}
+
 } // namespace movieclips::application

@@ -45,6 +45,10 @@ public:
     // Where inside the section the customer is: "" on its first state, else
     // the label of the page or flow screen shown ("contactUs", "refund/bank").
     virtual QString path() const { return m_state; }
+    // The platform's back key: acts as the Back the section shows, if any.
+    virtual bool backKey() { return false; }
+    // Acts as the Back a page of the section shows: only off its first state.
+    bool backFromAPage();
 
     Q_INVOKABLE virtual void tap(const QString& name);
     // The frame is going away: no more taps.

@@ -2,13 +2,17 @@ import QtQuick
 import Vantora
 
 // A booking's status as a word with its own mark, so that it reads the
-// same without its colour: pending, paid or cancelled.
+// same without its colour: pending, paid, cancelled or refunded.
 Rectangle {
     id: chip
     required property string status
-    readonly property string word: chip.status === "paid" ? "Paid"
+    // A cancelled booking whose money comes back.
+    property bool refunded: false
+    readonly property string word: chip.refunded ? "Refunded"
+                                   : chip.status === "paid" ? "Paid"
                                    : chip.status === "cancel" ? "Cancelled" : "Pending"
-    readonly property color tint: chip.status === "paid" ? Theme.success
+    readonly property color tint: chip.refunded ? Theme.primary
+                                  : chip.status === "paid" ? Theme.success
                                   : chip.status === "cancel" ? Theme.danger : Theme.accent
     width: row.implicitWidth + 22
     height: 30
@@ -23,7 +27,7 @@ Rectangle {
         spacing: Theme.spacingSnug
         AppText {
             anchors.verticalCenter: parent.verticalCenter
-            text: chip.status === "paid" ? "\u2713" : chip.status === "cancel" ? "\u2715" : "\u25F7"
+            text: chip.refunded ? "\u21A9" : chip.status === "paid" ? "\u2713" : chip.status === "cancel" ? "\u2715" : "\u25F7"
             color: Qt.darker(chip.tint, 1.35)
             font.pixelSize: Theme.fontSmall
             font.bold: true

@@ -1,6 +1,7 @@
 #include "movieclips/application/order/EnterPassengerData.h"
 
 #include "Main.h"
+#include "core/Message.h"
 #include "mobile/popup/MainPopup.h"
 #include "movieclips/application/Order.h"
 #include "movieclips/application/PayNowStep.h"
@@ -15,11 +16,6 @@ EnterPassengerData::EnterPassengerData(Main& main, Order& order, QObject* parent
           main, order, [this] { savePromoResult(); }, this))
 {
     restorePromoResult();
-}
-
-qint64 EnterPassengerData::wholePart(const QString& amount)
-{
-    return amount.section(QLatin1Char('.'), 0, 0).trimmed().toLongLong();
 }
 
 QString EnterPassengerData::textNext() const
@@ -68,11 +64,18 @@ void EnterPassengerData::promoChecked(const net::Reply& reply)
         m_main.mainPopup()->showConfirmationDialog(QString(), NO_COUPON);
         return;
     }
+    // An amount that cannot be read is never taken for nothing to pay: the
+    // code is not applied.
+    const std::optional<qint64> discount = reply.amount(QStringLiteral("totalDiscount"));
+    const std::optional<qint64> payment = reply.amount(QStringLiteral("totalPayment"));
+    if (!discount || !payment) {
+        m_main.mainPopup()->showConfirmationDialog(core::Message::errorTitle(QStringLiteral("200")),
+                                                   core::Message::ERROR_HTTP_STATUS_500);
+        return;
+    }
     const QString code = textPromoCode()->text();
     m_order.promoCode = code;
-    const qint64 payment = wholePart(reply.text(QStringLiteral("totalPayment")));
-    showPromoResult(code, moneyText(double(wholePart(reply.text(QStringLiteral("totalDiscount"))))),
-                    moneyText(double(payment)), payment == 0);
+    showPromoResult(code, moneyText(double(*discount)), moneyText(double(*payment)), *payment == 0);
     m_acceptedThisVisit = true;
 }
 

@@ -31,7 +31,6 @@ public:
     EnterPassengerData(Main& main, Order& order, QObject* parent = nullptr);
 
     // The whole-number part of an amount the server sent as text.
-    static qint64 wholePart(const QString& amount);
 
     QString textNext() const override;
 

@@ -10,9 +10,9 @@ Item {
     property string subtitle: "Tickets are issued to the account holder."
     // A word on what has happened already, above the summary.
     property string note: ""
-    // An amount still to pay and a fee within it, under the price when there is one.
-    property string dueText: ""
-    property string feeText: ""
+    // Rows of caption, value, name and strong: what is left to pay, line by line.
+    property var breakdown: []
+    property string breakdownNote: ""
     width: 480
     height: controller.screenHeight
 
@@ -76,11 +76,10 @@ Item {
                 }
             }
 
-            Card {
+            Breakdown {
                 objectName: "dueMc"
-                visible: screen.dueText !== ""
-                SummaryLine { visible: screen.feeText !== ""; caption: "Reschedule fee"; value: screen.feeText; valueName: "textRescheduleFee" }
-                SummaryLine { caption: "Still to pay"; value: screen.dueText; valueName: "textInsufficientPayment"; strong: true }
+                lines: screen.breakdown
+                note: screen.breakdownNote
             }
 
             Card {

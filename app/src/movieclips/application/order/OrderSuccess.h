@@ -50,6 +50,7 @@ public:
     const QString& textNoVa() const { return m_textNoVa; }
     virtual QString textNext() const;
     virtual bool isBackShown() const { return m_contentState == 2; }
+    bool showsBack() const override { return isBackShown(); }
 
     // `nextBtn`, `backBtn`.
     Q_INVOKABLE void tap(const QString& name);

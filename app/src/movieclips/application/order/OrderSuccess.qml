@@ -8,9 +8,9 @@ Item {
     id: screen
     required property OrderSuccessController controller
     property string heading: "Your booking is made"
-    // An amount still to pay and a fee within it, shown under the summary when there is one.
-    property string dueText: ""
-    property string feeText: ""
+    // Rows of caption, value, name and strong: what is left to pay, line by line.
+    property var breakdown: []
+    property string breakdownNote: ""
     // The amount the ATM is to show when paying.
     property string amountToPay: "your booking's total"
     width: 480
@@ -68,10 +68,10 @@ Item {
                     SuccessLine { caption: "Fare"; value: screen.controller.textPrice; valueName: "textPrice" }
                 }
 
-                Card {
-                    visible: screen.dueText !== ""
-                    SummaryLine { visible: screen.feeText !== ""; caption: "Reschedule fee"; value: screen.feeText; valueName: "textRescheduleFee" }
-                    SummaryLine { caption: "Still to pay"; value: screen.dueText; valueName: "textInsufficientPayment"; strong: true }
+                Breakdown {
+                    objectName: "dueMc"
+                    lines: screen.breakdown
+                    note: screen.breakdownNote
                 }
 
                 Card {

@@ -67,6 +67,7 @@ public:
     bool isFree() const { return m_isFree; }
     virtual QString textNext() const = 0;
     virtual bool isBackShown() const { return true; }
+    bool showsBack() const override { return isBackShown(); }
 
     void destroy() override;
 

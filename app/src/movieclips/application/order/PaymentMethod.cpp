@@ -29,6 +29,12 @@ PaymentMethod::PaymentMethod(Main& main, TripFlow& flow, bool payLaterOffered,
         m_choice = PAY_LATER;
     if (net::Reply::textOf(trip.showPayNow) == QLatin1String("1")) {
         for (const QJsonValue& record : trip.payNowList) {
+            if (!paynow::MethodItem::hasUsableId(record.toObject()))
+                continue;
+            if (m_items.size() == LIMIT) {
+                m_textListCut = QStringLiteral("Showing the first %1 payment methods").arg(LIMIT);
+                break;
+            }
             auto* item = new paynow::PayNow(record.toObject(), this);
             m_items.append(item);
             if (remembered && item->idText() == memory.tempPaymentMethod)

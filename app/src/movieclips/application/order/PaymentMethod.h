@@ -33,7 +33,12 @@ class PaymentMethod : public movieclips::application::FlowScreen
     Q_PROPERTY(QString choice READ choice NOTIFY choiceChanged)
     Q_PROPERTY(bool canGoOn READ canGoOn NOTIFY choiceChanged)
     Q_PROPERTY(bool backShown READ isBackShown CONSTANT)
+    // Under the list when the server offered more methods; else "".
+    Q_PROPERTY(QString textListCut READ textListCut CONSTANT)
 public:
+    // More methods than anyone chooses from (each loads its logo): the rest
+    // is left out, and the list says so.
+    static constexpr qsizetype LIMIT = 50;
     static constexpr double ITEM_SPACING = 210;
     static constexpr double PAY_LATER_HEIGHT = 150;
     // Where the list begins, below the screen's heading.
@@ -50,11 +55,13 @@ public:
     int payLaterState() const { return m_choice == PAY_LATER && m_payLaterShown ? 2 : 1; }
     double payLaterY() const { return m_items.size() * ITEM_SPACING; }
     double contentHeight() const;
+    const QString& textListCut() const { return m_textListCut; }
     const QString& choice() const { return m_choice; }
     // Pay later is the choice wherever it is offered; where it is not, a
     // pay-now method must be picked first.
     bool canGoOn() const { return !m_choice.isEmpty(); }
     virtual bool isBackShown() const { return true; }
+    bool showsBack() const override { return isBackShown(); }
 
     // `payNowBtn<N>` for the item of row N, `payLaterBtn`, `nextBtn`, `backBtn`.
     Q_INVOKABLE void tap(const QString& name);
@@ -73,6 +80,7 @@ protected:
 
 private:
     void choose(paynow::MethodItem* item, const QString& choice);
+    QString m_textListCut;
 
     QList<paynow::MethodItem*> m_items;
     bool m_payLaterShown;

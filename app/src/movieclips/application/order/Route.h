@@ -85,6 +85,7 @@ protected:
     // be chosen.
     Route(Main& main, TripFlow& flow, bool choosesQuantity, QObject* parent);
     virtual void back() {}
+    bool showsBack() const override { return !choosesQuantity(); }
     // How the locations reply is judged: any reply that arrived.
     virtual net::Rules::Call locationsRule() const { return net::Rules::BookingLocations; }
     void setTextQuantity(const QString& quantity);

@@ -5,6 +5,10 @@
 #include "net/Connect.h"
 #include "platform/Clock.h"
 #include "platform/RowModel.h"
+#include "utils/FormatText.h"
+#include "utils/ReplyAmount.h"
+
+#include <algorithm>
 
 namespace movieclips::application::order {
 
@@ -36,7 +40,8 @@ Schedule::Schedule(Main& main, TripFlow& flow, QObject* parent)
       m_timeSchedules(new platform::RowModel(
           {QStringLiteral("labelText"), QStringLiteral("price"), QStringLiteral("manifestsId"),
            QStringLiteral("slotState"), QStringLiteral("closed"), QStringLiteral("slotX"),
-           QStringLiteral("slotY"), QStringLiteral("name")},
+           QStringLiteral("slotY"), QStringLiteral("name"), QStringLiteral("fare"),
+           QStringLiteral("seatsLeft"), QStringLiteral("full")},
           this))
 {
     fillSlots();
@@ -51,7 +56,56 @@ QString Schedule::dateValue(const QDate& date)
 std::pair<int, int> Schedule::hourAndMinute(const QString& name)
 {
     const QStringList parts = name.split(QLatin1Char(':'));
-    return {leadingNumber(parts.value(0)), parts.size() > 1 ? leadingNumber(parts.at(1)) : -1};
+    const int hour = leadingNumber(parts.value(0));
+    const int minute = parts.size() > 1 ? leadingNumber(parts.at(1)) : -1;
+    // A time of day that does not exist tells nothing: on today it counts as past.
+    if (hour > 23 || minute > 59)
+        return {-1, -1};
+    return {hour, minute};
+}
+
+QString Schedule::textClass() const
+{
+    return classInWords(m_flow.trip().classId);
+}
+
+QString Schedule::classInWords(const QString& classId)
+{
+    if (classId == QLatin1String("1"))
+        return QStringLiteral("8-seat van");
+    if (classId == QLatin1String("2"))
+        return QStringLiteral("12-seat minibus");
+    if (classId == QLatin1String("3"))
+        return QStringLiteral("40-seat coach");
+    return {};
+}
+
+bool Schedule::isFull(const QJsonObject& departure, int passengers)
+{
+    if (!departure.contains(u"seatsLeft"))
+        return false;
+    const std::optional<qint64> left = utils::ReplyAmount::read(departure.value(u"seatsLeft"));
+    // A count that does not read is no promise of a seat.
+    return !left || *left < passengers;
+}
+
+QString Schedule::fareText(const QJsonObject& departure)
+{
+    const std::optional<qint64> fare = utils::ReplyAmount::read(departure.value(u"price"));
+    if (!fare)
+        return {};
+    return QStringLiteral("IDR ") + utils::FormatText::money(double(*fare)) +
+           QStringLiteral(" a seat");
+}
+
+QString Schedule::seatsLeftText(const QJsonObject& departure, int passengers)
+{
+    if (!departure.contains(u"seatsLeft"))
+        return {};
+    if (isFull(departure, passengers))
+        return QStringLiteral("Full");
+    const qint64 left = *utils::ReplyAmount::read(departure.value(u"seatsLeft"));
+    return left == 1 ? QStringLiteral("1 seat left") : QStringLiteral("%1 seats left").arg(left);
 }
 
 bool Schedule::isClosed(const QJsonObject& departure) const
@@ -73,11 +127,18 @@ void Schedule::fillSlots()
 {
     const TripState& trip = m_flow.trip();
     QList<QVariantMap> rows;
+    const int passengers = std::max(1, trip.tempQty.toInt());
     int column = 0;
     int row = 0;
     for (const QJsonValue& entry : trip.tempSchedule) {
+        if (rows.size() == LIMIT)
+            break;
         const QJsonObject departure = entry.toObject();
         const QString id = net::Reply::textOf(departure.value(u"id"));
+        const std::optional<qint64> price = net::Reply::amountOf(departure.value(u"price"));
+        // A departure whose time or fare cannot be read is not offered.
+        if (id.isEmpty() || !price || !net::Reply::timeOf(departure.value(u"departureTime")))
+            continue;
         const bool chosenBefore = trip.scheduleMemory.isTempScheduleDataReady &&
                                   id == trip.scheduleMemory.tempScheduleManifestsId;
         if (chosenBefore)
@@ -85,13 +146,16 @@ void Schedule::fillSlots()
         rows.append({
             {QStringLiteral("labelText"),
              slotText(net::Reply::textOf(departure.value(u"departureTime")))},
-            {QStringLiteral("price"), net::Reply::textOf(departure.value(u"price"))},
+            {QStringLiteral("price"), QString::number(*price)},
             {QStringLiteral("manifestsId"), id},
             {QStringLiteral("slotState"), chosenBefore ? 2 : 1},
             {QStringLiteral("closed"), isClosed(departure)},
             {QStringLiteral("slotX"), column * COLUMN_WIDTH},
             {QStringLiteral("slotY"), row * ROW_HEIGHT},
             {QStringLiteral("name"), SLOT_PREFIX + QString::number(rows.size())},
+            {QStringLiteral("fare"), fareText(departure)},
+            {QStringLiteral("seatsLeft"), seatsLeftText(departure, passengers)},
+            {QStringLiteral("full"), isFull(departure, passengers)},
         });
         if (++column == COLUMNS) {
             column = 0;
@@ -99,6 +163,13 @@ void Schedule::fillSlots()
         }
     }
     m_timeSchedules->setRows(std::move(rows));
+}
+
+QString Schedule::textListCut() const
+{
+    if (m_flow.trip().tempSchedule.size() <= LIMIT)
+        return {};
+    return QStringLiteral("Showing the first %1 departures").arg(LIMIT);
 }
 
 double Schedule::contentHeight() const
@@ -127,7 +198,8 @@ void Schedule::tap(const QString& name)
 void Schedule::choose(int row)
 {
     if (row < 0 || row >= m_timeSchedules->count() ||
-        m_timeSchedules->value(row, QStringLiteral("closed")).toBool())
+        m_timeSchedules->value(row, QStringLiteral("closed")).toBool() ||
+        m_timeSchedules->value(row, QStringLiteral("full")).toBool())
         return;
     if (m_selected >= 0)
         m_timeSchedules->setValue(m_selected, QStringLiteral("slotState"), 1);

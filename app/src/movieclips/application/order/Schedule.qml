@@ -11,95 +11,140 @@ Item {
 
     ScrollViewport {
         list: screen.controller.contentMc
-        content: page
+        content: grid
 
-        Column {
-            id: page
-            width: 480
-            topPadding: 22
-            bottomPadding: 24
-            spacing: Theme.spacingLarge
+        // Only the slots in sight are made.
+        GridView {
+            id: grid
+            interactive: false
+            reuseItems: true
+            cacheBuffer: 0
+            currentIndex: -1
+            keyNavigationEnabled: false
+            cellWidth: screen.controller.columnWidth
+            cellHeight: screen.controller.rowHeight
+            // The content's background reaches 20 below the last row.
+            topMargin: 22 + heading.height + Theme.spacingLarge
+                       + (empty.visible ? empty.height + Theme.spacingLarge : 0)
+            bottomMargin: 20 + listCut.height + 24
+            model: screen.controller.timeSchedules
+            delegate: Item {
+                id: slot
+                required property string labelText
+                required property int slotState
+                required property bool closed
+                required property bool full
+                required property string fare
+                required property string seatsLeft
+                required property string name
+                readonly property bool unavailable: slot.closed || slot.full
+                readonly property bool chosen: slot.slotState === 2
+                // Under the fare: the seats left, or why it cannot be chosen.
+                readonly property string detail: slot.closed ? "closed"
+                    : slot.full ? "Full" : slot.seatsLeft
+                objectName: "timeSchedule"
+                // The grid places each slot in its cell, at the controller's
+                // pitch; what it draws sits 15 in from the cell's left.
+                width: 150
+                height: 75
+                opacity: slot.unavailable ? 0.6 : 1
 
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    anchors.leftMargin: 15 + 4
+                    anchors.rightMargin: 4 - 15
+                    radius: Theme.radius
+                    color: slot.chosen ? Theme.primary
+                         : slot.unavailable ? Theme.closedFill : Theme.surface
+                    border.width: slot.chosen ? 0 : 1
+                    border.color: Theme.line
+
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: 0
+                        AppText {
+                            objectName: "labelText"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: (slot.chosen ? "✓ " : "") + slot.labelText
+                            color: slot.chosen ? Theme.inkOnPrimary : Theme.ink
+                            font.pixelSize: Theme.fontBodyPlus
+                            font.bold: true
+                            font.strikeout: slot.unavailable
+                        }
+                        AppText {
+                            objectName: "textFare"
+                            visible: slot.fare !== ""
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: slot.fare
+                            color: slot.chosen ? Theme.inkOnPrimary : Theme.ink
+                            font.pixelSize: Theme.fontCaption
+                        }
+                        AppText {
+                            objectName: "textSeatsLeft"
+                            visible: slot.detail !== ""
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: slot.detail
+                            color: slot.chosen ? Theme.inkOnPrimary : Theme.inkSoft
+                            font.pixelSize: Theme.fontCaption
+                            font.bold: slot.full
+                        }
+                    }
+                }
+                Tappable {
+                    anchors.fill: parent
+                    anchors.leftMargin: 15
+                    anchors.rightMargin: -15
+                    enabled: !slot.unavailable
+                    objectName: slot.name
+                    name: slot.name
+                    controller: screen.controller
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.checkable: true
+                    Accessible.checked: slot.chosen
+                    Accessible.name: slot.labelText
+                        + (slot.fare !== "" ? ", " + slot.fare : "")
+                        + (slot.seatsLeft !== "" ? ", " + slot.seatsLeft : "")
+                }
+            }
+            // Above the first row and under the last, in the view's margins
+            // (its header and footer components fail to load in this file
+            // on Qt 6.4).
             StepHeading {
+                id: heading
+                parent: grid.contentItem
+                y: grid.originY - grid.topMargin + 22
                 step: "DEPARTURE"
                 title: "Choose a departure time"
                 subtitle: screen.controller.textRoute + "\n" + screen.controller.textDate
+                          + (screen.controller.textClass !== "" ? "\nBy " + screen.controller.textClass : "")
             }
-
             AppText {
+                id: empty
+                parent: grid.contentItem
                 visible: screen.controller.timeSchedules.count === 0
                 x: 24
+                y: heading.y + heading.height + Theme.spacingLarge
                 width: 432
                 wrapMode: Text.Wrap
                 text: "There are no departures on this route on this day. Go back to pick another day or route."
                 color: Theme.inkSoft
                 font.pixelSize: Theme.fontBody
             }
-
-            // The content's background reaches 20 below the last row.
-            Item {
-                objectName: "bgMc"
-                width: 480
-                height: screen.controller.contentHeight + 20
-
-                Repeater {
-                    model: screen.controller.timeSchedules
-                    delegate: Item {
-                        id: slot
-                        required property string labelText
-                        required property int slotState
-                        required property bool closed
-                        required property real slotX
-                        required property real slotY
-                        required property string name
-                        objectName: "timeSchedule"
-                        x: 15 + slot.slotX
-                        y: slot.slotY
-                        width: 150
-                        height: 75
-                        opacity: slot.closed ? 0.6 : 1
-
-                        Rectangle {
-                            anchors.fill: parent
-                            anchors.margins: 6
-                            radius: Theme.radius
-                            color: slot.slotState === 2 ? Theme.primary
-                                 : slot.closed ? Theme.closedFill : Theme.surface
-                            border.width: slot.slotState === 2 ? 0 : 1
-                            border.color: Theme.line
-
-                            AppText {
-                                objectName: "labelText"
-                                anchors.centerIn: parent
-                                anchors.verticalCenterOffset: slot.closed || slot.slotState === 2 ? -8 : 0
-                                text: slot.labelText
-                                color: slot.slotState === 2 ? Theme.inkOnPrimary : Theme.ink
-                                font.pixelSize: Theme.fontTitle
-                                font.bold: true
-                                font.strikeout: slot.closed
-                            }
-                            AppText {
-                                visible: slot.closed || slot.slotState === 2
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                anchors.bottom: parent.bottom
-                                anchors.bottomMargin: 6
-                                text: slot.slotState === 2 ? "✓ chosen" : "closed"
-                                color: slot.slotState === 2 ? Theme.inkOnPrimary : Theme.inkSoft
-                                font.pixelSize: Theme.fontNote
-                            }
-                        }
-                        Tappable {
-                            anchors.fill: parent
-                            enabled: !slot.closed
-                            objectName: slot.name
-                            name: slot.name
-                            controller: screen.controller
-                            Accessible.role: Accessible.RadioButton
-                            Accessible.name: slot.labelText
-                                + (slot.closed ? ", closed" : slot.slotState === 2 ? ", chosen" : "")
-                        }
-                    }
-                }
+            AppText {
+                id: listCut
+                parent: grid.contentItem
+                objectName: "textListCut"
+                x: 24
+                y: grid.originY + grid.contentHeight + 20
+                width: 432
+                height: screen.controller.textListCut === "" ? 0 : 60
+                visible: screen.controller.textListCut !== ""
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Text.AlignHCenter
+                text: screen.controller.textListCut
+                color: Theme.inkSoft
+                font.pixelSize: Theme.fontSmall
             }
         }
     }

@@ -86,8 +86,12 @@ void Seat::fill(const QString& rememberedQty)
         m_textSequencePassenger.clear();
 
     QSet<int> taken;
-    for (const QJsonValue& entry : trip.tempSeat)
-        taken.insert(net::Reply::textOf(entry.toObject().value(u"seatNumber")).toInt());
+    // A number off the map names no seat here; the booking itself is checked
+    // by the server.
+    for (const QJsonValue& entry : trip.tempSeat) {
+        if (const auto number = net::Reply::wholeOf(entry.toObject().value(u"seatNumber"), 1, 40))
+            taken.insert(int(*number));
+    }
 
     QList<QVariantMap> rows;
     const QStringList plan = floorPlanOf(m_layout);

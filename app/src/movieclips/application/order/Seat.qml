@@ -34,15 +34,31 @@ Item {
             font.pixelSize: Theme.fontSmall
         }
         AppText {
-            objectName: "textSequencePassenger"
+            id: heading
             x: 10
             y: 36
-            width: 420
-            text: screen.controller.textSequencePassenger !== ""
-                  ? "Seat for " + screen.controller.textSequencePassenger.toLowerCase()
-                  : "Choose your seat"
+            text: "Choose your seat"
             font.pixelSize: Theme.fontTitle
             font.bold: true
+        }
+        // Whose seat this step chooses, in the words the flow keeps for it.
+        Rectangle {
+            visible: screen.controller.textSequencePassenger !== ""
+            x: 430 - width
+            anchors.verticalCenter: heading.verticalCenter
+            width: stepText.implicitWidth + 24
+            height: 30
+            radius: 14
+            color: "#EAF1FF"
+            AppText {
+                id: stepText
+                objectName: "textSequencePassenger"
+                anchors.centerIn: parent
+                text: screen.controller.textSequencePassenger
+                color: Theme.primary
+                font.pixelSize: Theme.fontSmall
+                font.bold: true
+            }
         }
         Row {
             x: 10
@@ -139,9 +155,12 @@ Item {
                                 objectName: "seat" + seat.number
                                 name: "seat" + seat.number
                                 controller: screen.controller
-                                Accessible.role: Accessible.Button
-                                Accessible.name: "Seat " + seat.number + ", "
-                                    + (seat.seatState === 1 ? "taken" : seat.seatState === 3 ? "chosen" : "free")
+                                // A taken seat takes no tap.
+                                enabled: seat.seatState !== 1
+                                Accessible.role: Accessible.RadioButton
+                                Accessible.checkable: true
+                                Accessible.checked: seat.seatState === 3
+                                Accessible.name: "Seat " + seat.number
                             }
                         }
                     }

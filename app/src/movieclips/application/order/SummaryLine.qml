@@ -17,6 +17,7 @@ Item {
         y: 7
         width: 150
         text: line.caption
+        wrapMode: Text.Wrap
         color: Theme.inkSoft
         font.pixelSize: Theme.fontSmallPlus
     }

@@ -4,6 +4,8 @@
 #include "platform/RowModel.h"
 #include "utils/ScrollContent.h"
 
+#include <algorithm>
+
 namespace movieclips::application::refund {
 
 namespace {
@@ -19,8 +21,9 @@ QStringList allRoles(const QString& id, const QString& name, QStringList others)
 } // namespace
 
 ChoiceList::ChoiceList(Main& main, Refund& refund, const QString& label, const QString& rowPrefix,
-                       Roles roles, QObject* parent)
-    : RefundScreen(main, refund, label, parent), m_rowPrefix(rowPrefix), m_roles(std::move(roles)),
+                       Roles roles, const QString& rowsName, QObject* parent)
+    : RefundScreen(main, refund, label, parent), m_rowPrefix(rowPrefix), m_rowsName(rowsName),
+      m_roles(std::move(roles)),
       m_rows(new platform::RowModel(allRoles(m_roles.id, m_roles.name, m_roles.others), this)),
       m_contentMc(new utils::ScrollContent(main.platform().clock, this))
 {
@@ -29,11 +32,19 @@ ChoiceList::ChoiceList(Main& main, Refund& refund, const QString& label, const Q
 void ChoiceList::show(const QJsonArray& list, const QString& chosenId, Callback callback)
 {
     m_callback = std::move(callback);
+    const qsizetype shown = std::min(list.size(), LIMIT);
     QList<QVariantMap> rows;
-    rows.reserve(list.size());
-    for (const QJsonValue& element : list)
-        rows.append(rowFrom(net::Reply(element)));
+    rows.reserve(shown);
+    for (qsizetype i = 0; i < shown; ++i)
+        rows.append(rowFrom(net::Reply(list.at(i))));
     m_rows->setRows(std::move(rows));
+    const QString cut = list.size() > LIMIT
+                            ? QStringLiteral("Showing the first %1 %2").arg(LIMIT).arg(m_rowsName)
+                            : QString();
+    if (cut != m_textListCut) {
+        m_textListCut = cut;
+        emit textListCutChanged();
+    }
     const int chosen = rowWithId(chosenId);
     if (chosen < 0)
         setChosen({}, {});

@@ -26,7 +26,13 @@ class ChoiceList : public movieclips::application::refund::RefundScreen
     Q_PROPERTY(platform::RowModel* rows READ rows CONSTANT)
     Q_PROPERTY(utils::ScrollContent* contentMc READ contentMc CONSTANT)
     Q_PROPERTY(QString chosenId READ chosenId NOTIFY chosenIdChanged)
+    // Under the rows when the list given held more; else "".
+    Q_PROPERTY(QString textListCut READ textListCut NOTIFY textListCutChanged)
 public:
+    // More rows than anyone scrolls through: the rest is left out, and the
+    // list says so.
+    static constexpr qsizetype LIMIT = 500;
+
     // Told the chosen row's name.
     using Callback = std::function<void(const QString& name)>;
 
@@ -34,6 +40,7 @@ public:
     utils::ScrollContent* contentMc() const { return m_contentMc; }
     // The chosen row's id, "" before any choice.
     const QString& chosenId() const { return m_chosenId; }
+    const QString& textListCut() const { return m_textListCut; }
 
     // One row per element of `list`, in its order, the row of `chosenId`
     // marked: the opener's earlier choice.
@@ -41,6 +48,7 @@ public:
 
 signals:
     void chosenIdChanged();
+    void textListCutChanged();
 
 protected:
     struct Roles
@@ -49,8 +57,9 @@ protected:
         QString name;
         QStringList others;
     };
+    // `rowsName` names the rows in the line under a list that was cut.
     ChoiceList(Main& main, Refund& refund, const QString& label, const QString& rowPrefix,
-               Roles roles, QObject* parent);
+               Roles roles, const QString& rowsName, QObject* parent);
 
     // The row's values, under the roles given, made from one element.
     virtual QVariantMap rowFrom(const net::Reply& element) const = 0;
@@ -69,6 +78,8 @@ private:
     void markRow(int chosen);
 
     QString m_rowPrefix;
+    QString m_rowsName;
+    QString m_textListCut;
     Roles m_roles;
     platform::RowModel* m_rows;
     utils::ScrollContent* m_contentMc;

@@ -28,6 +28,7 @@ Rectangle {
             SectionHeading {
                 title: "Refund to a bank account"
                 subtitle: "The account must be in the name you give here."
+                          + (screen.controller.textQuoteHeadline !== "" ? "\n" + screen.controller.textQuoteHeadline : "")
             }
             FormField {
                 x: Theme.pageMargin
@@ -71,6 +72,12 @@ Rectangle {
                 markerName: "alertReason"
                 label: "Reason"
                 hintText: "Why do you want a refund?"
+            }
+            Breakdown {
+                objectName: "quoteMc"
+                lines: screen.controller.quoteLines
+                note: (screen.controller.textRefundWhen !== ""
+                       ? screen.controller.textRefundWhen + ". " : "") + screen.controller.textQuoteNote
             }
         }
     }

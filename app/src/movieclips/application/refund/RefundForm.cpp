@@ -38,6 +38,50 @@ void RefundForm::show()
     emit textNextChanged();
     updateTypedHints();
     setVisible(true);
+    if (!m_quoteAsked)
+        requestQuote();
+}
+
+void RefundForm::requestQuote()
+{
+    m_quoteAsked = true;
+    // Quietly: a server without quotes still takes the refund.
+    net::Connect::refundQuote(this, m_refund.bookingId,
+                              [this](const net::Reply& reply, const QString& status) {
+                                  m_quote = RefundQuote::from(reply, status);
+                                  m_quoteAnswered = true;
+                                  emit quoteChanged();
+                              });
+}
+
+QVariantList RefundForm::quoteLines() const
+{
+    return m_quote ? m_quote->lines() : QVariantList();
+}
+
+QString RefundForm::textRefundAmount() const
+{
+    return m_quote ? m_quote->refundAmountText() : QString();
+}
+
+QString RefundForm::textRefundWhen() const
+{
+    return m_quote ? m_quote->whenText() : QString();
+}
+
+QString RefundForm::textQuoteHeadline() const
+{
+    if (!m_quote)
+        return {};
+    return QStringLiteral("You get back %1, %2; the details are below the form.")
+        .arg(m_quote->refundAmountText(), m_quote->whenText().toLower());
+}
+
+QString RefundForm::textQuoteNote() const
+{
+    if (m_quote)
+        return BOOKING_CANCELLED;
+    return m_quoteAnswered ? QUOTE_ABSENT + QLatin1Char(' ') + BOOKING_CANCELLED : QUOTE_PENDING;
 }
 
 void RefundForm::updateTypedHints()
@@ -104,6 +148,9 @@ void RefundForm::openList(std::optional<QJsonArray>& held, const Send& send,
         held = reply.list(QStringLiteral("refund"));
         popup().destroy();
         open(*held);
+        // A list asked for before the quote came took its place on the channel.
+        if (!m_quoteAnswered)
+            requestQuote();
     });
 }
 

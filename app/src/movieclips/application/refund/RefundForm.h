@@ -1,9 +1,11 @@
 #pragma once
 
+#include "movieclips/application/refund/RefundQuote.h"
 #include "movieclips/application/refund/RefundScreen.h"
 
 #include <QJsonArray>
 #include <QList>
+#include <QVariantList>
 
 #include <optional>
 
@@ -42,7 +44,20 @@ class RefundForm : public movieclips::application::refund::RefundScreen
     Q_PROPERTY(movieclips::InputFieldAlert* alertReason READ alertReason CONSTANT)
     Q_PROPERTY(QString textNext READ textNext NOTIFY textNextChanged)
     Q_PROPERTY(utils::ScrollContent* contentMc READ contentMc CONSTANT)
+    // What comes back, from the server's quote when it gave one.
+    Q_PROPERTY(QVariantList quoteLines READ quoteLines NOTIFY quoteChanged)
+    Q_PROPERTY(QString textRefundAmount READ textRefundAmount NOTIFY quoteChanged)
+    Q_PROPERTY(QString textRefundWhen READ textRefundWhen NOTIFY quoteChanged)
+    Q_PROPERTY(QString textQuoteNote READ textQuoteNote NOTIFY quoteChanged)
+    // The quote in one line for the top of the form; "" without a quote.
+    Q_PROPERTY(QString textQuoteHeadline READ textQuoteHeadline NOTIFY quoteChanged)
 public:
+    static inline const QString QUOTE_PENDING = QStringLiteral("Working out your refund…");
+    static inline const QString QUOTE_ABSENT =
+        QStringLiteral("The amount refunded will be shown in the answer to your request.");
+    static inline const QString BOOKING_CANCELLED =
+        QStringLiteral("Your booking will be cancelled and its seats released.");
+
     // Shown after a refund that the server accepted without a text of its own.
     static inline const QString REFUND_RECEIVED =
         QStringLiteral("Your refund request has been received.");
@@ -58,7 +73,14 @@ public:
     InputFieldAlert* alertReason() const { return m_alertReason; }
     const QString& textNext() const { return m_textNext; }
     utils::ScrollContent* contentMc() const { return m_contentMc; }
+    QVariantList quoteLines() const;
+    QString textRefundAmount() const;
+    QString textRefundWhen() const;
+    QString textQuoteNote() const;
+    QString textQuoteHeadline() const;
+    const std::optional<RefundQuote>& quote() const { return m_quote; }
 
+    // Asks for the quote on the first showing of the run.
     void show();
     // Fetches the reasons on first use, then opens their list.
     void refundReason();
@@ -66,6 +88,7 @@ public:
 signals:
     void textReasonChanged();
     void textNextChanged();
+    void quoteChanged();
 
 protected:
     struct Field
@@ -107,6 +130,7 @@ private:
     // Markers for every field; true when all are filled.
     bool validate();
     void sendRefund();
+    void requestQuote();
 
     platform::TextFieldPart* m_textName;
     platform::TextFieldPart* m_textPhone;
@@ -122,6 +146,9 @@ private:
     // shared with the other form.
     Choice m_reason;
     std::optional<QJsonArray> m_reasons;
+    bool m_quoteAsked = false;
+    bool m_quoteAnswered = false;
+    std::optional<RefundQuote> m_quote;
 };
 
 } // namespace movieclips::application::refund

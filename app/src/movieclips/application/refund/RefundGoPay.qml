@@ -28,6 +28,7 @@ Rectangle {
             SectionHeading {
                 title: "Refund to GoPay"
                 subtitle: "The wallet of the phone number you give here receives the money."
+                          + (screen.controller.textQuoteHeadline !== "" ? "\n" + screen.controller.textQuoteHeadline : "")
             }
             FormField {
                 x: Theme.pageMargin
@@ -60,6 +61,12 @@ Rectangle {
                 markerName: "alertReason"
                 label: "Reason"
                 hintText: "Why do you want a refund?"
+            }
+            Breakdown {
+                objectName: "quoteMc"
+                lines: screen.controller.quoteLines
+                note: (screen.controller.textRefundWhen !== ""
+                       ? screen.controller.textRefundWhen + ". " : "") + screen.controller.textQuoteNote
             }
         }
     }

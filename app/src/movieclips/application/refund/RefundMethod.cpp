@@ -32,8 +32,10 @@ void RefundMethod::show(const QJsonArray& list)
     const QList<order::paynow::Refund*> old = m_items;
     m_items.clear();
     m_chosen = nullptr;
-    for (const QJsonValue& element : list)
-        m_items.append(new order::paynow::Refund(element.toObject(), this));
+    for (const QJsonValue& element : list) {
+        if (order::paynow::MethodItem::hasUsableId(element.toObject()))
+            m_items.append(new order::paynow::Refund(element.toObject(), this));
+    }
     emit methodsChanged();
     // The views let go of the old entries first.
     for (order::paynow::Refund* item : old)

@@ -49,6 +49,8 @@ public:
     bool isWaiting() const { return m_waiting; }
 
     Q_INVOKABLE void tap(const QString& name);
+    // Whether its bottom bar shows Back, which the back key then acts as.
+    virtual bool showsBack() const { return true; }
     // The flow is ending: no more taps and no reply handled.
     void destroy();
 

@@ -8,7 +8,7 @@ SelectBank::SelectBank(Main& main, Refund& refund, QObject* parent)
     : ChoiceList(
           main, refund, QStringLiteral("selectBank"), QStringLiteral("bankBtn"),
           {QStringLiteral("bankId"), QStringLiteral("textBankName"), {QStringLiteral("bankCode")}},
-          parent)
+          QStringLiteral("banks"), parent)
 {
 }
 

@@ -19,28 +19,50 @@ Rectangle {
     ScrollViewport {
         list: screen.controller.contentMc
         content: banks
-        Column {
+        // Only the rows in sight are made.
+        ListView {
             id: banks
-            width: 480
-            topPadding: 20
-            bottomPadding: 24
+            interactive: false
+            reuseItems: true
+            cacheBuffer: 0
+            currentIndex: -1
+            keyNavigationEnabled: false
+            topMargin: 20 + heading.height + Theme.spacing
+            bottomMargin: 24 + listCut.height
             spacing: Theme.spacing
-
+            model: screen.controller.rows
+            delegate: ListRow {
+                required property int index
+                required property int radio
+                required property string textBankName
+                controller: screen.controller
+                control: "bankBtn" + index
+                title: textBankName
+                chosen: radio === 2
+            }
+            // Above the first row and under the last, in the view's margins (its
+            // header and footer components fail to load in this file on Qt 6.4).
             SectionHeading {
+                id: heading
+                parent: banks.contentItem
+                y: banks.originY - banks.topMargin + 20
                 title: "Your bank"
                 subtitle: "Choose the bank of the account that receives the refund."
             }
-            Repeater {
-                model: screen.controller.rows
-                delegate: ListRow {
-                    required property int index
-                    required property int radio
-                    required property string textBankName
-                    controller: screen.controller
-                    control: "bankBtn" + index
-                    title: textBankName
-                    chosen: radio === 2
-                }
+            AppText {
+                id: listCut
+                parent: banks.contentItem
+                objectName: "textListCut"
+                x: Theme.pageMargin
+                y: banks.originY + banks.contentHeight
+                width: 432
+                height: screen.controller.textListCut === "" ? 0 : 60
+                visible: screen.controller.textListCut !== ""
+                verticalAlignment: Text.AlignVCenter
+                horizontalAlignment: Text.AlignHCenter
+                text: screen.controller.textListCut
+                color: Theme.inkSoft
+                font.pixelSize: Theme.fontSmall
             }
         }
     }

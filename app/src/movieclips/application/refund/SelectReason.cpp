@@ -9,7 +9,7 @@ SelectReason::SelectReason(Main& main, Refund& refund, QObject* parent)
                  {QStringLiteral("reasonId"),
                   QStringLiteral("textRefundName"),
                   {QStringLiteral("textRefundDescription")}},
-                 parent)
+                 QStringLiteral("reasons"), parent)
 {
 }
 

@@ -13,6 +13,7 @@ class SelectReason : public movieclips::application::refund::ChoiceList
     QML_UNCREATABLE("Made by the refund container")
 public:
     SelectReason(Main& main, Refund& refund, QObject* parent = nullptr);
+    bool showsBack() const override { return false; }
 
 protected:
     QVariantMap rowFrom(const net::Reply& element) const override;

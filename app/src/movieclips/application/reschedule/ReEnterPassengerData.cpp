@@ -13,13 +13,39 @@ ReEnterPassengerData::ReEnterPassengerData(Main& main, Reschedule& reschedule, Q
     : PassengerSummary(main, reschedule, parent), m_reschedule(reschedule),
       m_payNow(new PayNowStep(main, reschedule, {}, this))
 {
+    if (!isRescheduleMade())
+        requestQuote();
 }
 
-QString ReEnterPassengerData::successText(const QJsonObject& payment)
+void ReEnterPassengerData::requestQuote()
+{
+    // The departure may have changed since the last quote.
+    m_reschedule.quote.reset();
+    // Quietly: a server without quotes still takes the move.
+    net::Connect::rescheduleQuote(this, m_reschedule.bookingId, m_reschedule.trip().manifestsId,
+                                  [this](const net::Reply& reply, const QString& status) {
+                                      if (isRescheduleMade())
+                                          return;
+                                      m_reschedule.quote =
+                                          reschedule::RescheduleQuote::from(reply, status);
+                                      emit barChanged();
+                                  });
+}
+
+QVariantList ReEnterPassengerData::breakdown() const
+{
+    return m_reschedule.breakdown();
+}
+
+QString ReEnterPassengerData::breakdownNote() const
+{
+    return m_reschedule.breakdownNote();
+}
+
+QString ReEnterPassengerData::successText(qint64 insufficientPayment, const QJsonObject& payment)
 {
     QString text = RESCHEDULE_SUCCESS + QStringLiteral(" \nInsufficient Payment: IDR ") +
-                   utils::FormatText::money(
-                       net::Reply::textOf(payment.value(u"insufficientPayment")).toDouble());
+                   utils::FormatText::money(double(insufficientPayment));
     const QString fee = Reschedule::rescheduleFeeMoney(payment);
     if (!fee.isEmpty())
         text += QStringLiteral("\nReschedule Fee: IDR ") + fee;
@@ -86,15 +112,26 @@ void ReEnterPassengerData::rescheduled(const net::Reply& reply)
         return;
     }
     const QJsonObject payment = reply.field(QStringLiteral("payment")).toObject();
+    const std::optional<qint64> shortfall =
+        net::Reply::amountOf(payment.value(u"insufficientPayment"));
+    const QString newBookingId =
+        net::Reply::textOf(reply.field(QStringLiteral("booking")).toObject().value(u"bookingId"));
+    if (!shortfall || newBookingId.isEmpty()) {
+        // The trip is moved on the server all the same; with no amount or
+        // booking to pay for there is no payment step, only the way to the
+        // bookings, where the new one shows.
+        m_reschedule.payment = QJsonValue::Null;
+        m_main.mainPopup()->showConfirmationDialog(QString(), AMOUNT_UNREADABLE,
+                                                   [this] { m_reschedule.finish(); });
+        return;
+    }
     m_reschedule.payment = payment;
     m_reschedule.bookingIdOld = m_reschedule.bookingId;
-    m_reschedule.bookingId =
-        net::Reply::textOf(reply.field(QStringLiteral("booking")).toObject().value(u"bookingId"));
-    m_reschedule.insufficientPayment =
-        net::Reply::textOf(payment.value(u"insufficientPayment")).toDouble();
+    m_reschedule.bookingId = newBookingId;
+    m_reschedule.insufficientPayment = double(*shortfall);
     m_reschedule.isRescheduleMade = true;
     emit barChanged();
-    m_main.mainPopup()->showConfirmationDialog(QString(), successText(payment),
+    m_main.mainPopup()->showConfirmationDialog(QString(), successText(*shortfall, payment),
                                                [this] { m_payNow->start(); });
 }
 

@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class Main;
@@ -31,13 +32,20 @@ class ReEnterPassengerData : public movieclips::application::order::PassengerSum
     // What the move left to pay and the fee within it, once it is made.
     Q_PROPERTY(QString textInsufficientPayment READ textInsufficientPayment NOTIFY barChanged)
     Q_PROPERTY(QString textRescheduleFee READ textRescheduleFee NOTIFY barChanged)
+    // The amount due line by line, from the server's quote when it gave one.
+    Q_PROPERTY(QVariantList breakdown READ breakdown NOTIFY barChanged)
+    Q_PROPERTY(QString breakdownNote READ breakdownNote NOTIFY barChanged)
 public:
     static inline const QString RESCHEDULE_SUCCESS = QStringLiteral("Reschedule success");
 
     ReEnterPassengerData(Main& main, Reschedule& reschedule, QObject* parent = nullptr);
 
     // The success dialog's text for a reschedule that left `payment` to pay.
-    static QString successText(const QJsonObject& payment);
+    // The move is made, but what is left to pay cannot be read.
+    static inline const QString AMOUNT_UNREADABLE =
+        QStringLiteral("Reschedule success \nThe amount still to pay could not be read. Please "
+                       "see My bookings or contact customer service.");
+    static QString successText(qint64 insufficientPayment, const QJsonObject& payment);
 
     QString textNext() const override;
     // Once the trip is moved there is no choosing it again.
@@ -45,11 +53,14 @@ public:
     bool isRescheduleMade() const;
     QString textInsufficientPayment() const;
     QString textRescheduleFee() const;
+    QVariantList breakdown() const;
+    QString breakdownNote() const;
 
     // `addPromoCodeBtn`, `applyPromoCodeBtn`, `nextBtn`, `backBtn`.
     Q_INVOKABLE void tap(const QString& name);
 
 private:
+    void requestQuote();
     void sendReschedule();
     void rescheduled(const net::Reply& reply);
 

@@ -7,7 +7,8 @@ namespace movieclips::application::reschedule {
 ReOrderSuccess::ReOrderSuccess(Main& main, Reschedule& reschedule, QObject* parent)
     : OrderSuccess(main, reschedule, parent),
       m_textInsufficientPayment(reschedule.insufficientPaymentText()),
-      m_textRescheduleFee(reschedule.rescheduleFeeText())
+      m_textRescheduleFee(reschedule.rescheduleFeeText()), m_breakdown(reschedule.breakdown()),
+      m_breakdownNote(reschedule.breakdownNote())
 {
 }
 

@@ -44,7 +44,7 @@ TermsPage {
         "1. Only a paid booking can be rescheduled, and only up to 2 hours before its departure.",
         "2. Your booking moves to one new departure with the same number of seats. You choose the new date, departure place, route, time and seats.",
         "3. When the new trip costs more than you paid, you pay the difference. A reschedule fee may apply when your current departure is close; the fee is shown before you pay.",
-        "4. The amount still to pay is shown as soon as the move is made, and you pay it straight away by the method you choose. Until it is paid your old seats stay yours; if it is not paid in time, the move is undone and your old booking stands.",
+        "4. Where it can be worked out, the summary shows what you paid, the new fare, the fee and the amount still to pay before you confirm the move; the amount is shown again once the move is made, and you pay it straight away by the method you choose. Until it is paid your old booking stays yours, and the new pending booking in My bookings names the booking it replaces. If it is not paid by its payment deadline, the move lapses and your old booking is given back as it was.",
         "5. A move to a cheaper trip gives no money back."
     ]
 }

@@ -2,6 +2,8 @@
 
 #include "net/Reply.h"
 
+#include <limits>
+
 namespace movieclips::application::order::paynow {
 
 MethodItem::MethodItem(const QJsonObject& record, const QString& nameField,
@@ -10,6 +12,11 @@ MethodItem::MethodItem(const QJsonObject& record, const QString& nameField,
       m_name(net::Reply::textOf(record.value(nameField))),
       m_description(net::Reply::textOf(record.value(descriptionField)))
 {
+}
+
+bool MethodItem::hasUsableId(const QJsonObject& record)
+{
+    return net::Reply::wholeOf(record.value(u"id"), 1, std::numeric_limits<int>::max()).has_value();
 }
 
 QSizeF MethodItem::logoSize(QSizeF natural)

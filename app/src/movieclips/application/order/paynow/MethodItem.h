@@ -31,6 +31,10 @@ public:
 
     // The size a logo is drawn at: 70 high, or 360 wide when that is less.
     static QSizeF logoSize(QSizeF natural);
+    // A method is listed only with an id that reads as a whole number from
+    // 1: an id that does not read would be sent as 0, which means "none"
+    // or "pay later".
+    static bool hasUsableId(const QJsonObject& record);
 
     // 1 not chosen, 2 chosen; the radio mark follows.
     int state() const { return m_state; }

@@ -53,7 +53,8 @@ Item {
         x: 24
         y: title.y + 36
         width: parent.width - 48
-        text: item.method.hasDescription ? item.method.descriptionTxt : "Paid straight away, no fee."
+        visible: item.method.hasDescription
+        text: item.method.descriptionTxt
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
@@ -67,6 +68,8 @@ Item {
         name: item.control
         controller: item.controller
         Accessible.role: Accessible.RadioButton
-        Accessible.name: item.method.paymentMethodTxt + (item.method.state === 2 ? ", chosen" : "")
+        Accessible.checkable: true
+        Accessible.checked: item.method.state === 2
+        Accessible.name: item.method.paymentMethodTxt
     }
 }
