@@ -1,10 +1,12 @@
 #include "Main.h"
 
+#include "core/Message.h"
 #include "movieclips/MainApplication.h"
 #include "movieclips/MainLicenseAgreement.h"
 #include "movieclips/MainMenu.h"
 #include "movieclips/MainRegistration.h"
 #include "movieclips/MainSplashScreen.h"
+#include "movieclips/MainTickets.h"
 #include "movieclips/MainTutorial.h"
 #include "net/Connect.h"
 #include "platform/Clock.h"
@@ -14,6 +16,7 @@
 #include "utils/LoadImage.h"
 #include "utils/ReadData.h"
 #include "utils/SaveImage.h"
+#include "utils/TicketStore.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -37,6 +40,8 @@ Main::Main(platform::Platform& platform, QObject* parent)
                [this](QObject* owner) { return new movieclips::MainMenu(*this, owner); }},
               {QStringLiteral("main"),
                [this](QObject* owner) { return new movieclips::MainApplication(*this, owner); }},
+              {QStringLiteral("tickets"),
+               [this](QObject* owner) { return new movieclips::MainTickets(*this, owner); }},
           },
           QString(), this)
 {
@@ -158,10 +163,33 @@ void Main::getToken()
         show(QStringLiteral("licenseAgreement"));
         return;
     }
-    net::Connect::token(this, m_mobile, {net::Rules::Login, [this](const net::Reply& accepted) {
-                                             storeToken(accepted);
-                                             getUserProfile();
-                                         }});
+    const net::Handling login(net::Rules::Login, [this](const net::Reply& accepted) {
+        storeToken(accepted);
+        getUserProfile();
+    });
+    net::Connect::token(this, m_mobile,
+                        [this, login](const net::Reply& reply, const QString& status) {
+                            if (status == QLatin1String("0") && hasKeptTickets()) {
+                                offerKeptTickets();
+                                return;
+                            }
+                            login.deliver(reply, status, net::Rules::of(net::Rules::Login),
+                                          net::Connect::outcomeView());
+                        });
+}
+
+bool Main::hasKeptTickets() const
+{
+    return !utils::TicketStore(m_platform.storage, m_platform.clock).tickets().isEmpty();
+}
+
+void Main::offerKeptTickets()
+{
+    // No connection, but the tickets kept on the phone open without one.
+    m_mainPopup.showConfirmationDialog(
+        core::Message::CONNECTION_LOST_TITLE, core::Message::INTERNET_CONNECTION_ERROR,
+        {QStringLiteral("myTicketsBtn"), QStringLiteral("My tickets"),
+         [this] { show(QStringLiteral("tickets")); }});
 }
 
 void Main::refreshToken()

@@ -110,6 +110,9 @@ signals:
 private:
     void readSessionFile();
     void storeToken(const net::Reply& reply);
+    bool hasKeptTickets() const;
+    // The connection-lost dialog with a way to the tickets kept on the phone.
+    void offerKeptTickets();
     void nextBanner();
     void bannerLoaded(const QString& file, bool cached, const QImage& image);
 

@@ -16,7 +16,8 @@ Item {
         "licenseAgreement": licenseAgreementView,
         "registration": registrationView,
         "tutorial": tutorialView,
-        "main": mainView
+        "main": mainView,
+        "tickets": ticketsView
     })
 
     StageInput {
@@ -85,6 +86,12 @@ Item {
         id: mainView
         MainApplication {
             controller: shell.main.screen as MainApplicationController
+        }
+    }
+    Component {
+        id: ticketsView
+        MainTickets {
+            controller: shell.main.screen as MainTicketsController
         }
     }
     // qmllint enable unqualified

@@ -132,14 +132,15 @@ class BookingTest(harness.SessionTest, unittest.TestCase):
         harness.wait_for("the terms ticked", lambda: atspi.has(box, pyatspi.STATE_CHECKED))
         self.press(app, self.forward(app))
 
-        # The success pages say what was booked and where to pay; then home.
-        harness.wait_for("the success page", lambda: "Your booking is made" in atspi.texts(app))
+        # The success pages say what was booked, that it waits for its transfer
+        # and where to pay; then home.
+        harness.wait_for("the success page", lambda: "Waiting for payment" in atspi.texts(app))
         self.census(app, "success")
         texts = atspi.texts(app)
         for said in (": Jakarta", ": Blok M - Pasteur", ": " + day, "Virtual account number"):
             self.assertIn(said, texts)
         self.press(app, "Next", pyatspi.ROLE_PUSH_BUTTON)
-        harness.wait_for("how to pay", lambda: "Your booking is made" not in atspi.texts(app))
+        harness.wait_for("how to pay", lambda: "Waiting for payment" not in atspi.texts(app))
         self.press(app, self.forward(app))
         self.control(app, "Book a trip", pyatspi.ROLE_PUSH_BUTTON)
 

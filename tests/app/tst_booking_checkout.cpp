@@ -566,6 +566,88 @@ private slots:
         s->tap(QStringLiteral("nextBtn"));
         QCOMPARE(f->main->label(), QStringLiteral("mainMenu"));
     }
+
+    // What the booking reply says of the booking reaches its success page:
+    // the amount after any promo, whether it is paid, and its number.
+    void theSuccessPageTellsWhatIsToPay_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("toPay");
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("payBefore");
+        QTest::newRow("pay later, no promo")
+            << "0" << QByteArray(R"({"bookingId":41,"totalPayment":300000,"bookingNumber":"41",
+                              "payBefore":"2026-12-24T09:30:00+07:00"})")
+            << "IDR 300,000" << false << ": 41"
+            << "Thu, 24 Dec 2026, 09:30";
+        QTest::newRow("ATM transfer after a 20 % promo")
+            << "2" << QByteArray(R"({"bookingId":42,"totalPayment":"240000","token":"000000000042",
+                              "bookingNumber":"000000000042"})")
+            << "IDR 240,000" << false << ": 000000000042"
+            << "";
+        QTest::newRow("free by a promo code, paid at once")
+            << "" << QByteArray(R"({"bookingId":43,"totalPayment":0,"bookingNumber":"43",
+                              "ticket":"x.y"})")
+            << "IDR 0" << true << ": 43"
+            << "";
+        QTest::newRow("the operator's reply: none of it")
+            << "0" << QByteArray("{}") << "" << false << ""
+            << "";
+        QTest::newRow("an amount that does not read is not shown")
+            << "0" << QByteArray(R"({"totalPayment":"-5"})") << "" << false << ""
+            << "";
+    }
+    void theSuccessPageTellsWhatIsToPay()
+    {
+        QFETCH(QString, method);
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, toPay);
+        QFETCH(bool, confirmed);
+        QFETCH(QString, number);
+        QFETCH(QString, payBefore);
+        fillTrip(QStringLiteral("2"));
+        f->order->trip().paymentMethod = method;
+        f->order->switchTo(QStringLiteral("termsAndConditions"));
+        f->shown<TermsAndConditions>()->tap(QStringLiteral("checkBoxBtn"));
+        f->shown<TermsAndConditions>()->tap(QStringLiteral("nextBtn"));
+        QVERIFY(f->t.http.respond(200, reply));
+        OrderSuccess* s = f->shown<OrderSuccess>();
+        QVERIFY(s);
+        QCOMPARE(s->textTotalPayment(), toPay);
+        QCOMPARE(s->isConfirmed(), confirmed);
+        QCOMPARE(s->textPayBefore(), payBefore);
+        QCOMPARE(s->textPrice(), QStringLiteral(": IDR 300,000")); // the fare stays beside it
+        if (method == QLatin1String("2")) {
+            // The same number on the ATM page as in the list.
+            QCOMPARE(s->textNoBooking(), number);
+        } else {
+            QCOMPARE(s->textBookingNumber(), number);
+        }
+    }
+
+    void theVirtualAccountIsReadInFoursAndCopiedAsDigits()
+    {
+        fillTrip(QStringLiteral("1"));
+        f->order->trip().paymentMethod = QStringLiteral("2");
+        f->order->trip().ATMToken = QStringLiteral("000000000042");
+        f->order->trip().ATMCompanyCode = QStringLiteral("10081");
+        f->order->switchTo(QStringLiteral("orderSuccess"));
+        OrderSuccess* s = f->shown<OrderSuccess>();
+        QCOMPARE(s->textNoVaGrouped(), QStringLiteral("1008 1000 0000 0004 2"));
+        s->tap(QStringLiteral("copyVaBtn"));
+        QCOMPARE(f->t.device.copiedTexts, QList<QString>{QStringLiteral("10081000000000042")});
+    }
+
+    void nothingToCopyWithoutAVirtualAccount()
+    {
+        fillTrip(QStringLiteral("1"));
+        f->order->trip().paymentMethod = QStringLiteral("0");
+        f->order->switchTo(QStringLiteral("orderSuccess"));
+        f->shown<OrderSuccess>()->tap(QStringLiteral("copyVaBtn"));
+        QVERIFY(f->t.device.copiedTexts.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestBookingCheckout)

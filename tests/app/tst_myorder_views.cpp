@@ -299,8 +299,9 @@ private slots:
 
         chooseStatus(QStringLiteral("paidBtn"));
         tap(QStringLiteral("bookingRow1"));
+        // Read out in fours; the controller keeps the digits.
         QCOMPARE(shown(QStringLiteral("textNoVa"))->property("text").toString(),
-                 QStringLiteral("10081303030303030"));
+                 QStringLiteral("1008 1303 0303 0303 0"));
         QCOMPARE(shown(QStringLiteral("textVaNote"))->property("text").toString(),
                  QStringLiteral("Paid by bank transfer to this number."));
         shoot(QStringLiteral("detail-paid-va"));
@@ -309,7 +310,7 @@ private slots:
         chooseStatus(QStringLiteral("pendingBtn"));
         tap(QStringLiteral("bookingRow0"));
         QCOMPARE(shown(QStringLiteral("textNoVa"))->property("text").toString(),
-                 QStringLiteral("10081555000111222"));
+                 QStringLiteral("1008 1555 0001 1122 2"));
         QCOMPARE(shown(QStringLiteral("textVaNote"))->property("text").toString(),
                  QStringLiteral("Pay by bank transfer to this number."));
         QVERIFY(!shown(QStringLiteral("reButtonMenuMc")));

@@ -1,8 +1,10 @@
+#include "mobile/popup/ConfirmationDialog.h"
 #include "mobile/popup/MainPopup.h"
 #include "platform/Clock.h"
 
 #include <QtTest>
 
+using mobile::popup::ConfirmationDialog;
 using mobile::popup::MainPopup;
 
 class TestPopup : public QObject
@@ -117,6 +119,41 @@ private slots:
         clock.advance(2000); // a picker slides out before it is gone
         QCOMPARE(host.state(), stateAfter);
         QCOMPARE(answers, answer.isEmpty() ? QStringList() : QStringList{answer});
+    }
+
+    void aDialogsSecondControlLeadsItsOwnWay_data()
+    {
+        QTest::addColumn<QString>("tapped");
+        QTest::addColumn<QStringList>("answers");
+        QTest::newRow("the second control") << "myTicketsBtn" << QStringList{"tickets"};
+        QTest::newRow("OK only closes") << "okBtn" << QStringList();
+    }
+    void aDialogsSecondControlLeadsItsOwnWay()
+    {
+        QFETCH(QString, tapped);
+        QFETCH(QStringList, answers);
+        MainPopup popup;
+        QStringList heard;
+        popup.showConfirmationDialog(
+            "Connetion lost", "Text",
+            ConfirmationDialog::Action{"myTicketsBtn", "My tickets", [&] { heard << "tickets"; }});
+        auto* dialog = popup.confirmationDialog();
+        QVERIFY(dialog->isActionShown());
+        QCOMPARE(dialog->actionLabel(), QStringLiteral("My tickets"));
+        dialog->tap(QStringLiteral("otherBtn"));
+        QCOMPARE(popup.state(), QStringLiteral("confirmationDialog"));
+        dialog->tap(tapped);
+        QCOMPARE(heard, answers);
+        QCOMPARE(popup.state(), QStringLiteral("blank"));
+    }
+
+    void aPlainDialogHasNoSecondControl()
+    {
+        MainPopup popup;
+        popup.showConfirmationDialog("Title", "Text");
+        QVERIFY(!popup.confirmationDialog()->isActionShown());
+        popup.confirmationDialog()->tap(QString()); // an empty name is no control
+        QCOMPARE(popup.state(), QStringLiteral("confirmationDialog"));
     }
 
     void showingAnotherPopupDropsTheFirstWithoutItsCallback()

@@ -453,8 +453,11 @@ class TestE2eHostile : public QObject
             runApp({QStringLiteral("--settings"), settings.fileName(), QStringLiteral("--storage"),
                     storage, QStringLiteral("--drive"), drive.fileName()},
                    dir.filePath(QStringLiteral("errors.txt")), 60000);
-        played.cachedBanners =
-            int(QDir(storage).entryList(QDir::Files).size()) - 1; // less the session file
+        // Less the session file and the kept tickets.
+        QStringList files = QDir(storage).entryList(QDir::Files);
+        files.removeAll(QStringLiteral("mobile20"));
+        files.removeAll(QStringLiteral("tickets.json"));
+        played.cachedBanners = int(files.size());
         return played;
     }
 

@@ -40,7 +40,10 @@ public:
         return fileOpens;
     }
 
+    void copyText(const QString& text) override { copiedTexts.append(text); }
+
     QList<QUrl> openedUrls;
+    QList<QString> copiedTexts;
     QList<Mail> mails;
     QList<OpenedFile> openedFiles;
     bool fileOpens = true;

@@ -1,7 +1,10 @@
 #include "movieclips/MainMenu.h"
 
 #include "Main.h"
+#include "movieclips/application/TicketCard.h"
+#include "net/Connect.h"
 #include "platform/Tween.h"
+#include "utils/TicketStore.h"
 
 #include <QHash>
 
@@ -26,11 +29,22 @@ const QHash<QString, QString>& sections()
 } // namespace
 
 MainMenu::MainMenu(Main& main, QObject* parent)
-    : Screen(parent), m_main(main),
-      m_textWelcome(QStringLiteral("Welcome, ") + main.userName()),
+    : Screen(parent), m_main(main), m_textWelcome(QStringLiteral("Welcome, ") + main.userName()),
       m_image1(main.imageView.value(0)), m_image2(main.imageView.value(1)),
       m_slide(new platform::Tween(main.platform().clock, this, "stripX"))
 {
+    const utils::TicketStore store(main.platform().storage, main.platform().clock);
+    if (const QList<utils::TicketStore::Ticket> tickets = store.tickets(); !tickets.isEmpty()) {
+        const utils::TicketStore::Ticket& next = tickets.first();
+        // Only a ticket that checks out is announced; it opens as it is shown.
+        const application::TicketCard card({next.bookingId, next.code, next.from, next.to, {}},
+                                           net::Connect::setup().ticketPublicKey, 1);
+        if (card.isValid()) {
+            m_textNextTripRoute = card.textRoute();
+            m_textNextTripWhen = card.textDate() + QStringLiteral(", ") + card.textTime();
+            m_textNextTripSeats = QStringLiteral("Seats ") + card.textSeats();
+        }
+    }
     platform::Stage* stage = main.stage();
     connect(stage, &platform::Stage::moved, this, &MainMenu::follow);
     connect(stage, &platform::Stage::released, this, &MainMenu::release);
@@ -109,6 +123,13 @@ void MainMenu::slideTo(double target)
 
 void MainMenu::tap(const QString& name)
 {
+    if (name == QLatin1String("nextTripBtn")) {
+        if (m_listening && isNextTripShown()) {
+            m_listening = false;
+            m_main.show(QStringLiteral("tickets"));
+        }
+        return;
+    }
     const auto section = sections().constFind(name);
     if (!m_listening || section == sections().constEnd())
         return;

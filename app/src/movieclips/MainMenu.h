@@ -31,6 +31,11 @@ class MainMenu : public movieclips::Screen
     Q_PROPERTY(bool hasImage1 READ hasImage1 CONSTANT)
     Q_PROPERTY(bool hasImage2 READ hasImage2 CONSTANT)
     Q_PROPERTY(double image2X READ image2X CONSTANT)
+    // The soonest trip with a ticket kept on the phone; hidden when none.
+    Q_PROPERTY(bool nextTripShown READ isNextTripShown CONSTANT)
+    Q_PROPERTY(QString textNextTripRoute READ textNextTripRoute CONSTANT)
+    Q_PROPERTY(QString textNextTripWhen READ textNextTripWhen CONSTANT)
+    Q_PROPERTY(QString textNextTripSeats READ textNextTripSeats CONSTANT)
 public:
     static constexpr double PAGE_WIDTH = 480;
     static constexpr double SWIPE_DISTANCE = 75;
@@ -50,6 +55,10 @@ public:
     bool hasImage2() const { return !m_image2.isNull(); }
     double image2X() const { return PAGE_WIDTH; }
     bool isSliding() const;
+    bool isNextTripShown() const { return !m_textNextTripRoute.isEmpty(); }
+    const QString& textNextTripRoute() const { return m_textNextTripRoute; }
+    const QString& textNextTripWhen() const { return m_textNextTripWhen; }
+    const QString& textNextTripSeats() const { return m_textNextTripSeats; }
 
     // A finger down on the carousel strip.
     Q_INVOKABLE void press(const QString& name);
@@ -70,6 +79,9 @@ private:
     QString m_textWelcome;
     QImage m_image1;
     QImage m_image2;
+    QString m_textNextTripRoute;
+    QString m_textNextTripWhen;
+    QString m_textNextTripSeats;
     double m_stripX = 0;
     int m_indicatorState = 1;
     bool m_dragging = false;

@@ -75,7 +75,7 @@ Item {
             id: carousel
             y: 140
             width: 480
-            height: Math.max(200, bottomMenu.y - 36 - y)
+            height: Math.max(200, (menu.controller.nextTripShown ? nextTrip.y : bottomMenu.y) - 36 - y)
             clip: true
 
             Item {
@@ -125,6 +125,65 @@ Item {
                     color: current ? Theme.primary : Theme.outlineSoft
                     Behavior on width { NumberAnimation { duration: 180 } }
                 }
+            }
+        }
+
+        // The next trip with its ticket on the phone.
+        Rectangle {
+            id: nextTrip
+            objectName: "nextTripMc"
+            visible: menu.controller.nextTripShown
+            x: 24
+            y: bottomMenu.y - height - 12
+            width: 432
+            height: 84
+            radius: Theme.radius
+            color: nextTripBtn.pressed ? Theme.surfacePressed : Theme.surface
+            border.color: Theme.primaryOutline
+
+            AppText {
+                x: 18; y: 10
+                text: "Your next trip"
+                color: Theme.primary
+                font.pixelSize: Theme.fontCaption
+                font.bold: true
+                font.capitalization: Font.AllUppercase
+            }
+            AppText {
+                objectName: "textNextTripRoute"
+                x: 18; y: 30
+                width: parent.width - 150
+                text: menu.controller.textNextTripRoute
+                elide: Text.ElideRight
+                font.pixelSize: Theme.fontBody
+                font.bold: true
+            }
+            AppText {
+                objectName: "textNextTripWhen"
+                x: 18; y: 56
+                width: parent.width - 150
+                text: menu.controller.textNextTripWhen + "  ·  " + menu.controller.textNextTripSeats
+                elide: Text.ElideRight
+                color: Theme.inkSoft
+                font.pixelSize: Theme.fontSmall
+            }
+            AppText {
+                anchors.right: parent.right; anchors.rightMargin: 18
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Ticket  ›"
+                color: Theme.primary
+                font.pixelSize: Theme.fontBody
+                font.bold: true
+            }
+            Tappable {
+                id: nextTripBtn
+                objectName: "nextTripBtn"
+                anchors.fill: parent
+                name: "nextTripBtn"
+                controller: menu.controller
+                Accessible.role: Accessible.Button
+                Accessible.name: "Your next trip, " + menu.controller.textNextTripRoute + ", "
+                                 + menu.controller.textNextTripWhen + ", show the ticket"
             }
         }
 

@@ -425,6 +425,15 @@ void Connect::cancelBooking(QObject* context, const QString& bookingId, Handling
          std::move(handling));
 }
 
+void Connect::payBooking(QObject* context, const QString& bookingId, const QString& paymentMethod,
+                         Handling handling)
+{
+    const Query fields = {{QStringLiteral("bookingId"), bookingId},
+                          {QStringLiteral("paymentMethod"), paymentMethod}};
+    send("payBooking", QStringLiteral("/mobile/payment/booking"), fields, bodyOf(fields), true,
+         Rules::Default, context, std::move(handling));
+}
+
 void Connect::reschedule(QObject* context, const QString& bookingId, const QString& manifestId,
                          const QString& shelterDepartureId, const QString& seat, Handling handling)
 {

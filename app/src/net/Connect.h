@@ -97,6 +97,10 @@ public:
                         const QString& seat, const QString& promoCode, Handling handling);
     static void myOrder(QObject* context, const QString& mobile, Handling handling);
     static void cancelBooking(QObject* context, const QString& bookingId, Handling handling);
+    // Opens the payment of a pending booking by a pay-now method; the reply
+    // is the booking request's.
+    static void payBooking(QObject* context, const QString& bookingId, const QString& paymentMethod,
+                           Handling handling);
 
     // Reschedule and refund.
     static void reschedule(QObject* context, const QString& bookingId, const QString& manifestId,

@@ -2,10 +2,12 @@
 
 #include "platform/Storage.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QUrlQuery>
 
@@ -52,6 +54,12 @@ bool DesktopDevice::openFile(const QString& fileName, const QByteArray& bytes)
     if (!Storage::writeAtomically(path, bytes).isEmpty())
         return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void DesktopDevice::copyText(const QString& text)
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
 }
 
 void DesktopDevice::quit()

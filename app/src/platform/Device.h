@@ -28,6 +28,8 @@ public:
     // calendar): written to the app's cache, then opened by whatever the
     // phone opens that type with. False when it could not be handed over.
     virtual bool openFile(const QString& fileName, const QByteArray& bytes) = 0;
+    // Puts `text` on the phone's clipboard, for pasting into another app.
+    virtual void copyText(const QString& text) = 0;
 
 protected:
     using QObject::QObject;
@@ -46,6 +48,7 @@ public:
                      MailCallback done) override;
     void quit() override;
     bool openFile(const QString& fileName, const QByteArray& bytes) override;
+    void copyText(const QString& text) override;
 
 private:
     bool m_mailReady = false;

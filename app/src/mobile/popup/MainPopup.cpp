@@ -69,6 +69,14 @@ void MainPopup::showConfirmationDialog(const QString& header, const QString& mes
     enter(QStringLiteral("confirmationDialog"));
 }
 
+void MainPopup::showConfirmationDialog(const QString& header, const QString& message,
+                                       ConfirmationDialog::Action action)
+{
+    dropPopups();
+    m_confirmationDialog = new ConfirmationDialog(*this, header, message, std::move(action), this);
+    enter(QStringLiteral("confirmationDialog"));
+}
+
 void MainPopup::showMessageAlert(const QString& header, const QString& message,
                                  const QString& leftLabelButton, const QString& rightLabelButton,
                                  MessageAlert::Callback callback)

@@ -64,6 +64,9 @@ public:
     void showLoaderCar();
     void showConfirmationDialog(const QString& header, const QString& message,
                                 ConfirmationDialog::Callback callback = {});
+    // The same with a second control beside OK.
+    void showConfirmationDialog(const QString& header, const QString& message,
+                                ConfirmationDialog::Action action);
     void showMessageAlert(const QString& header, const QString& message,
                           const QString& leftLabelButton, const QString& rightLabelButton,
                           MessageAlert::Callback callback);

@@ -26,8 +26,8 @@ public:
     using Callback = std::function<void(const QString& label)>;
 
     MessageAlert(MainPopup& host, const QString& header, const QString& message,
-                 const QString& leftLabelButton, const QString& rightLabelButton,
-                 Callback callback, QObject* parent = nullptr);
+                 const QString& leftLabelButton, const QString& rightLabelButton, Callback callback,
+                 QObject* parent = nullptr);
 
     const QString& header() const { return m_header; }
     const QString& message() const { return m_message; }

@@ -299,7 +299,8 @@ BookingRows::Detail BookingRows::detail(const Row& row) const
     detail.look = row.look;
     detail.bookingId = row.bookingId;
     detail.seatQty = row.seatQty;
-    detail.textBookingId = row.bookingId;
+    // The operator's own number for it when the list gives one.
+    detail.textBookingId = row.bookingNumber.isEmpty() ? row.bookingId : row.bookingNumber;
     detail.textTime = row.textTime;
     detail.textDate = row.textDate;
     detail.textRoute = row.textRoute;

@@ -3,12 +3,23 @@
 #include "Main.h"
 #include "core/Message.h"
 #include "movieclips/application/MenuTopBar.h"
+#include "movieclips/application/PayBooking.h"
 #include "movieclips/application/Refund.h"
 #include "movieclips/application/Reschedule.h"
+#include "movieclips/application/TicketCard.h"
 #include "net/Connect.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
 #include "platform/RowModel.h"
+#include "utils/Countdown.h"
+#include "utils/FormatText.h"
 #include "utils/ScrollContent.h"
 #include "utils/ScrollList.h"
+#include "utils/TicketCode.h"
+#include "utils/TicketStore.h"
+#include "utils/TripCalendar.h"
+#include "utils/TripTime.h"
+#include "utils/VirtualAccount.h"
 
 #include <QPointer>
 
@@ -17,12 +28,27 @@ namespace movieclips::application {
 namespace {
 
 const QString ROW_CONTROL = QStringLiteral("bookingRow");
+const QString AMOUNT_DUE_ROLE = QStringLiteral("textAmountDue");
+const QString TIME_LEFT_ROLE = QStringLiteral("textTimeLeft");
 
 QStringList rowRoles()
 {
-    return {QStringLiteral("look"),      QStringLiteral("textTime"),  QStringLiteral("textDate"),
-            QStringLiteral("textRoute"), QStringLiteral("bookingId"), QStringLiteral("seatQty"),
-            QStringLiteral("refunded")};
+    return {QStringLiteral("look"),
+            QStringLiteral("textTime"),
+            QStringLiteral("textDate"),
+            QStringLiteral("textRoute"),
+            QStringLiteral("bookingId"),
+            QStringLiteral("seatQty"),
+            QStringLiteral("refunded"),
+            AMOUNT_DUE_ROLE,
+            TIME_LEFT_ROLE,
+            QStringLiteral("textNumber")};
+}
+
+QString amountText(const std::optional<qint64>& amount)
+{
+    return amount ? QStringLiteral("IDR ") + utils::FormatText::money(static_cast<double>(*amount))
+                  : QString();
 }
 
 QList<QVariantMap> rowsOf(const QList<BookingRows::Row>& rows)
@@ -36,7 +62,11 @@ QList<QVariantMap> rowsOf(const QList<BookingRows::Row>& rows)
                      {QStringLiteral("textRoute"), row.textRoute},
                      {QStringLiteral("bookingId"), row.bookingId},
                      {QStringLiteral("seatQty"), row.seatQty},
-                     {QStringLiteral("refunded"), row.isRefunded()}});
+                     {QStringLiteral("refunded"), row.isRefunded()},
+                     {AMOUNT_DUE_ROLE, amountText(row.amountDue)},
+                     {TIME_LEFT_ROLE, QString()},
+                     {QStringLiteral("textNumber"),
+                      row.bookingNumber.isEmpty() ? row.bookingId : row.bookingNumber}});
     }
     return maps;
 }
@@ -51,8 +81,13 @@ MyOrder::MyOrder(Main& main, double areaHeight, QObject* parent)
       m_listMc(new utils::ScrollContent(main.platform().clock, this)),
       m_detailContentMc(new utils::ScrollContent(main.platform().clock, this)),
       m_rescheduleMc(new Reschedule(main, pageHeight(), this)),
-      m_refundMc(new Refund(main, pageHeight(), this))
+      m_refundMc(new Refund(main, pageHeight(), this)),
+      m_payMc(new PayBooking(main, pageHeight(), this)),
+      m_ticketMc(new TicketCard({}, QString(), 1, this))
 {
+    connect(m_payMc, &PayBooking::finished, this, &MyOrder::endFlow);
+    connect(m_payMc, &PayBooking::pathChanged, this, &MyOrder::updatePath);
+    connect(m_payMc, &PayBooking::visibleChanged, this, &MyOrder::flowVisibilityChanged);
     connect(m_rescheduleMc, &Reschedule::finished, this, &MyOrder::endFlow);
     connect(m_refundMc, &Refund::finished, this, &MyOrder::endFlow);
     connect(m_rescheduleMc, &Reschedule::pathChanged, this, &MyOrder::updatePath);
@@ -64,7 +99,7 @@ MyOrder::MyOrder(Main& main, double areaHeight, QObject* parent)
 
 bool MyOrder::isFlowShown() const
 {
-    return m_rescheduleMc->isVisible() || m_refundMc->isVisible();
+    return m_rescheduleMc->isVisible() || m_refundMc->isVisible() || m_payMc->isVisible();
 }
 
 void MyOrder::flowVisibilityChanged()
@@ -108,6 +143,7 @@ void MyOrder::show()
     setDetailBookingVisible(false);
     m_rescheduleMc->hide();
     m_refundMc->close();
+    m_payMc->hide();
     setStatusMc(BookingRows::PENDING);
     getMyOrder();
 }
@@ -118,8 +154,16 @@ void MyOrder::getMyOrder()
     fillLists(BookingRows());
     net::Connect::myOrder(listener(), m_main.mobile(), [this](const net::Reply& reply) {
         m_main.mainPopup()->destroy();
-        fillLists(BookingRows(reply));
+        const BookingRows rows(reply);
+        keepTickets(rows);
+        fillLists(rows);
     });
+}
+
+void MyOrder::keepTickets(const BookingRows& rows)
+{
+    utils::TicketStore(m_main.platform().storage, m_main.platform().clock)
+        .keepOnly(rows.paidBookingIds(), rows.paidTickets());
 }
 
 void MyOrder::fillLists(const BookingRows& rows)
@@ -128,14 +172,48 @@ void MyOrder::fillLists(const BookingRows& rows)
     m_containerPendingMc->setRows(rowsOf(rows.rows(BookingRows::PENDING)));
     m_containerPaidMc->setRows(rowsOf(rows.rows(BookingRows::PAID)));
     m_containerCancelMc->setRows(rowsOf(rows.rows(BookingRows::CANCEL)));
+    refreshTimeLeft();
     emit listCutChanged();
     activateScrolling();
+}
+
+void MyOrder::refreshTimeLeft()
+{
+    platform::Clock& clock = m_main.platform().clock;
+    clock.cancel(m_timeLeftCall);
+    m_timeLeftCall = 0;
+    const qint64 now = clock.currentDateTime().toMSecsSinceEpoch();
+    qint64 next = -1;
+    const auto sooner = [&next](qint64 change) {
+        if (change >= 0 && (next < 0 || change < next))
+            next = change;
+    };
+    const QList<BookingRows::Row>& pending = m_rows.rows(BookingRows::PENDING);
+    for (int i = 0; i < pending.size() && i < m_containerPendingMc->count(); ++i) {
+        const QDateTime& deadline = pending.at(i).payBefore;
+        m_containerPendingMc->setValue(i, TIME_LEFT_ROLE, utils::Countdown::text(deadline, now));
+        sooner(utils::Countdown::nextChangeMs(deadline, now));
+    }
+    const QString left = m_detailBookingVisible && m_detail.look == BookingRows::PENDING
+                             ? utils::Countdown::text(m_detailRow.payBefore, now)
+                             : QString();
+    if (left != m_textTimeLeft) {
+        m_textTimeLeft = left;
+        emit timeLeftChanged();
+    }
+    if (next >= 0)
+        m_timeLeftCall = clock.callLater(
+            next, [this] { refreshTimeLeft(); }, this);
 }
 
 QString MyOrder::path() const
 {
     if (m_rescheduleMc->isVisible() && !m_rescheduleMc->path().isEmpty())
         return m_rescheduleMc->path();
+    if (m_payMc->isVisible() && !m_payMc->path().isEmpty())
+        return m_payMc->path();
+    if (m_detailBookingVisible && m_ticketShown)
+        return QStringLiteral("ticket");
     const QString refund = m_refundMc->path();
     if (!refund.isEmpty())
         return QStringLiteral("refund/") + refund;
@@ -163,8 +241,26 @@ void MyOrder::tapOnList(const QString& name)
 
 void MyOrder::tapOnDetail(const QString& name)
 {
+    if (m_ticketShown) {
+        if (name == QLatin1String("backBtn"))
+            closeTicket();
+        return;
+    }
     if (name == QLatin1String("backBtn")) {
         setDetailBookingVisible(false);
+    } else if (name == QLatin1String("payBookingBtn")) {
+        if (isPayNowShown())
+            payDetail();
+    } else if (name == QLatin1String("ticketBtn")) {
+        if (isTicketAvailable())
+            openTicket();
+    } else if (name == QLatin1String("addToCalendarBtn")) {
+        if (isTicketAvailable())
+            addToCalendar();
+    } else if (name == QLatin1String("copyVaBtn")) {
+        if (!m_detail.virtualAccount.isEmpty())
+            m_main.platform().device.copyText(
+                utils::VirtualAccount::digits(m_detail.virtualAccount));
     } else if (name == QLatin1String("rescheduleBtn") && m_detail.rescheduleEnabled) {
         m_rescheduleMc->bookingId = m_detail.bookingId;
         m_rescheduleMc->trip().tempQty = m_detail.seatQty;
@@ -209,8 +305,12 @@ void MyOrder::openDetail(int row)
     const QList<BookingRows::Row>& rows = m_rows.rows(m_statusMc);
     if (row >= rows.size())
         return;
-    m_detail = m_rows.detail(rows.at(row));
+    m_detailRow = rows.at(row);
+    m_detail = m_rows.detail(m_detailRow);
     m_detail.look = m_statusMc;
+    m_textAmountDue =
+        m_detail.look == BookingRows::PENDING ? amountText(m_detailRow.amountDue) : QString();
+    closeTicket();
     emit detailChanged();
     m_detailContentMc->setY(m_detailContentMc->fullyUp());
     setDetailBookingVisible(true);
@@ -220,10 +320,78 @@ void MyOrder::setDetailBookingVisible(bool visible)
 {
     if (visible != m_detailBookingVisible) {
         m_detailBookingVisible = visible;
+        if (!visible)
+            closeTicket();
         emit detailChanged();
     }
+    refreshTimeLeft();
     activateScrolling();
     updatePath();
+}
+
+QString MyOrder::textNoVaGrouped() const
+{
+    return utils::VirtualAccount::grouped(m_detail.virtualAccount);
+}
+
+QString MyOrder::textPayBefore() const
+{
+    return m_detail.look == BookingRows::PENDING
+               ? utils::TripTime::dateAndTime(m_detailRow.payBefore)
+               : QString();
+}
+
+bool MyOrder::isPayNowShown() const
+{
+    // Only a server that says what is due takes the payment of a listed booking.
+    return m_detail.look == BookingRows::PENDING && m_detailRow.amountDue.has_value() &&
+           *m_detailRow.amountDue > 0;
+}
+
+bool MyOrder::isTicketAvailable() const
+{
+    return m_detail.look == BookingRows::PAID && !m_detailRow.ticket.isEmpty();
+}
+
+void MyOrder::payDetail()
+{
+    m_payMc->show({m_detail.bookingId, m_detailRow.from + QStringLiteral(" - ") + m_detailRow.to,
+                   m_detailRow.textDate.section(QLatin1Char(' '), 1),
+                   m_detailRow.textTime.section(QLatin1Char(' '), 1), m_detail.seatQty,
+                   m_textAmountDue});
+}
+
+void MyOrder::openTicket()
+{
+    TicketCard* const last = m_ticketMc;
+    m_ticketMc = new TicketCard(
+        {m_detail.bookingId, m_detailRow.ticket, m_detailRow.from, m_detailRow.to, QString()},
+        net::Connect::setup().ticketPublicKey, m_main.screenScale(), this);
+    m_ticketShown = true;
+    emit ticketChanged();
+    // The view may still read it until it is told.
+    last->deleteLater();
+    updatePath();
+}
+
+void MyOrder::closeTicket()
+{
+    if (!m_ticketShown)
+        return;
+    m_ticketShown = false;
+    emit ticketChanged();
+    updatePath();
+}
+
+void MyOrder::addToCalendar()
+{
+    const auto fields = utils::TicketCode::readUnchecked(m_detailRow.ticket);
+    if (!fields)
+        return;
+    utils::TripCalendar::open(m_main.platform().device,
+                              {m_detail.bookingId, m_detail.textBookingId, m_detailRow.from,
+                               m_detailRow.to, fields->departure, fields->seats},
+                              m_main.platform().clock.currentDateTime());
 }
 
 void MyOrder::askToCancel()
@@ -251,6 +419,7 @@ void MyOrder::endFlow()
     setDetailBookingVisible(false);
     m_rescheduleMc->hide();
     m_refundMc->close();
+    m_payMc->hide();
     setVisible(false);
     show();
 }

@@ -15,8 +15,10 @@ class ScrollContent;
 
 namespace movieclips::application {
 
+class PayBooking;
 class Refund;
 class Reschedule;
+class TicketCard;
 
 // The My bookings section: the customer's bookings in three lists by status,
 // the details of one with its virtual account, its cancellation, and the
@@ -30,6 +32,8 @@ class MyOrder : public movieclips::application::Section
     Q_MOC_INCLUDE("utils/ScrollContent.h")
     Q_MOC_INCLUDE("movieclips/application/Refund.h")
     Q_MOC_INCLUDE("movieclips/application/Reschedule.h")
+    Q_MOC_INCLUDE("movieclips/application/PayBooking.h")
+    Q_MOC_INCLUDE("movieclips/application/TicketCard.h")
     Q_PROPERTY(double pageHeight READ pageHeight CONSTANT)
     Q_PROPERTY(double listTop READ listTop CONSTANT)
     // The status word of the list shown: "pending", "paid" or "cancel".
@@ -54,10 +58,21 @@ class MyOrder : public movieclips::application::Section
     Q_PROPERTY(bool reButtonMenuVisible READ reButtonMenuVisible NOTIFY detailChanged)
     Q_PROPERTY(bool rescheduleEnabled READ rescheduleEnabled NOTIFY detailChanged)
     Q_PROPERTY(bool refundEnabled READ refundEnabled NOTIFY detailChanged)
+    Q_PROPERTY(QString textNoVaGrouped READ textNoVaGrouped NOTIFY detailChanged)
+    // A pending booking: what is still to pay, until when, and the time left.
+    Q_PROPERTY(QString textAmountDue READ textAmountDue NOTIFY detailChanged)
+    Q_PROPERTY(QString textPayBefore READ textPayBefore NOTIFY detailChanged)
+    Q_PROPERTY(QString textTimeLeft READ textTimeLeft NOTIFY timeLeftChanged)
+    Q_PROPERTY(bool payNowShown READ isPayNowShown NOTIFY detailChanged)
+    // A paid booking with its ticket: the ticket, and its trip for the calendar.
+    Q_PROPERTY(bool ticketAvailable READ isTicketAvailable NOTIFY detailChanged)
+    Q_PROPERTY(bool ticketShown READ isTicketShown NOTIFY ticketChanged)
+    Q_PROPERTY(movieclips::application::TicketCard* ticketMc READ ticketMc NOTIFY ticketChanged)
     Q_PROPERTY(bool detailRefunded READ detailRefunded NOTIFY detailChanged)
     Q_PROPERTY(QString textRefund READ textRefund NOTIFY detailChanged)
     Q_PROPERTY(QString textReplaces READ textReplaces NOTIFY detailChanged)
     Q_PROPERTY(utils::ScrollContent* detailContentMc READ detailContentMc CONSTANT)
+    Q_PROPERTY(movieclips::application::PayBooking* payMc READ payMc CONSTANT)
     Q_PROPERTY(movieclips::application::Reschedule* rescheduleMc READ rescheduleMc CONSTANT)
     Q_PROPERTY(movieclips::application::Refund* refundMc READ refundMc CONSTANT)
 public:
@@ -98,10 +113,19 @@ public:
     bool reButtonMenuVisible() const { return m_detail.actionsShown; }
     bool rescheduleEnabled() const { return m_detail.rescheduleEnabled; }
     bool refundEnabled() const { return m_detail.refundEnabled; }
+    QString textNoVaGrouped() const;
+    const QString& textAmountDue() const { return m_textAmountDue; }
+    QString textPayBefore() const;
+    const QString& textTimeLeft() const { return m_textTimeLeft; }
+    bool isPayNowShown() const;
+    bool isTicketAvailable() const;
+    bool isTicketShown() const { return m_ticketShown; }
+    TicketCard* ticketMc() const { return m_ticketMc; }
     bool detailRefunded() const { return m_detail.refunded; }
     const QString& textRefund() const { return m_detail.textRefund; }
     const QString& textReplaces() const { return m_detail.textReplaces; }
     utils::ScrollContent* detailContentMc() const { return m_detailContentMc; }
+    PayBooking* payMc() const { return m_payMc; }
     Reschedule* rescheduleMc() const { return m_rescheduleMc; }
     bool backKey() override;
     Refund* refundMc() const { return m_refundMc; }
@@ -110,7 +134,8 @@ public:
     // Acts only while hidden: back to the pending list, freshly loaded.
     void show() override;
     void getMyOrder();
-    // "" on the lists, "detail" on a booking, "refund/<screen>" in the refund flow.
+    // "" on the lists, "detail" on a booking, "ticket" on its ticket,
+    // "refund/<screen>" in the refund flow, "pay/<screen>" paying it.
     QString path() const override;
 
     Q_INVOKABLE void tap(const QString& name) override;
@@ -119,6 +144,8 @@ public:
 signals:
     void statusMcChanged();
     void detailChanged();
+    void timeLeftChanged();
+    void ticketChanged();
     void listCutChanged();
 
 private:
@@ -138,6 +165,14 @@ private:
     // Makes the part on show the one list that scrolls.
     void activateScrolling();
     void updatePath();
+    // The texts that count down, and their next refresh.
+    void refreshTimeLeft();
+    void payDetail();
+    void openTicket();
+    void closeTicket();
+    void addToCalendar();
+    // After a fresh list: the tickets kept on the phone follow it.
+    void keepTickets(const BookingRows& rows);
 
     QString m_statusMc = BookingRows::PENDING;
     platform::RowModel* m_containerPendingMc;
@@ -147,9 +182,17 @@ private:
     BookingRows m_rows;
     bool m_detailBookingVisible = false;
     BookingRows::Detail m_detail;
+    BookingRows::Row m_detailRow;
+    QString m_textAmountDue;
+    QString m_textTimeLeft;
+    quint64 m_timeLeftCall = 0;
     utils::ScrollContent* m_detailContentMc;
     Reschedule* m_rescheduleMc;
     Refund* m_refundMc;
+    PayBooking* m_payMc;
+    // The ticket last opened; an empty one before.
+    TicketCard* m_ticketMc;
+    bool m_ticketShown = false;
     QString m_path;
 };
 

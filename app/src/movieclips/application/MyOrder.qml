@@ -10,7 +10,7 @@ Item {
     // Room for the profile group's sub-bar above the content.
     property real topInset: 0
     // A flow laid over the page covers it whole: what it covers is not drawn.
-    readonly property bool covered: rescheduleView.visible || refundView.visible
+    readonly property bool covered: rescheduleView.visible || refundView.visible || payView.visible
     visible: controller.visible
 
     Rectangle {
@@ -149,6 +149,13 @@ Item {
             controller: section.controller.rescheduleMc
         }
 
+        PayBooking {
+            id: payView
+            objectName: "payMc"
+            anchors.fill: parent
+            controller: section.controller.payMc
+        }
+
         Refund {
             id: refundView
             objectName: "refundMc"
@@ -168,17 +175,21 @@ Item {
         required property string textDate
         required property string textRoute
         required property string bookingId
+        required property string textNumber
+        required property string textAmountDue
+        required property string textTimeLeft
         required property bool refunded
         x: 24
         width: 432
-        height: Math.max(112, whenText.y + whenText.height + 16)
+        height: Math.max(112, (amountDueText.visible ? amountDueText.y + amountDueText.height
+                                                     : whenText.y + whenText.height) + 16)
         radius: Theme.radius
         color: rowBtn.pressed ? Theme.surfacePressed : Theme.surface
         border.color: Theme.line
 
         AppText {
             x: 18; y: 16
-            text: "Booking " + card.bookingId
+            text: "Booking " + card.textNumber
             color: Theme.inkSoft
             font.pixelSize: Theme.fontSmall
         }
@@ -212,6 +223,18 @@ Item {
             font.pixelSize: Theme.fontSmall
         }
         AppText {
+            id: amountDueText
+            objectName: "textRowAmountDue"
+            visible: card.textAmountDue !== ""
+            x: 18; y: whenText.y + whenText.height + 8
+            width: parent.width - 60
+            text: "To pay " + card.textAmountDue + (card.textTimeLeft !== "" ? "  ·  " + card.textTimeLeft : "")
+            elide: Text.ElideRight
+            color: card.textTimeLeft === "Expired" ? Theme.danger : Theme.primary
+            font.pixelSize: Theme.fontSmall
+            font.bold: true
+        }
+        AppText {
             anchors.right: parent.right; anchors.rightMargin: 18
             y: 62
             text: "›"
@@ -225,8 +248,9 @@ Item {
             name: "bookingRow" + card.index
             controller: card.controller
             Accessible.role: Accessible.Button
-            Accessible.name: "Booking " + card.bookingId + ", " + chip.word + ", " + card.textRoute
+            Accessible.name: "Booking " + card.textNumber + ", " + chip.word + ", " + card.textRoute
                              + ", " + card.textDate
+                             + (card.textAmountDue !== "" ? ", to pay " + card.textAmountDue : "")
         }
     }
 }

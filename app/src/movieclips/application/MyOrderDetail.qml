@@ -112,6 +112,67 @@ Rectangle {
             }
 
             Rectangle {
+                objectName: "amountDueMc"
+                visible: detail.controller.textAmountDue !== ""
+                x: 24
+                width: 432
+                height: due.height + 36
+                radius: Theme.radius
+                color: Theme.surface
+                border.color: Theme.line
+
+                Column {
+                    id: due
+                    x: 20; y: 18
+                    width: parent.width - 40
+                    spacing: Theme.spacingSmall
+
+                    AppText {
+                        text: "Still to pay"
+                        color: Theme.inkSoft
+                        font.pixelSize: Theme.fontSmall
+                    }
+                    Item {
+                        width: parent.width
+                        height: amountDue.implicitHeight
+                        AppText {
+                            id: amountDue
+                            objectName: "textAmountDue"
+                            text: detail.controller.textAmountDue
+                            font.pixelSize: Theme.fontHeadline
+                            font.bold: true
+                        }
+                        AppText {
+                            objectName: "textTimeLeft"
+                            visible: detail.controller.textTimeLeft !== ""
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: detail.controller.textTimeLeft
+                            color: detail.controller.textTimeLeft === "Expired" ? Theme.danger : Theme.primary
+                            font.pixelSize: Theme.fontBody
+                            font.bold: true
+                        }
+                    }
+                    AppText {
+                        objectName: "textPayBefore"
+                        visible: detail.controller.textPayBefore !== ""
+                        width: parent.width
+                        text: "Pay before " + detail.controller.textPayBefore
+                        wrapMode: Text.Wrap
+                        color: Theme.inkSoft
+                        font.pixelSize: Theme.fontBody
+                    }
+                    PageButton {
+                        visible: detail.controller.payNowShown
+                        width: parent.width
+                        controller: detail.controller
+                        control: "payBookingBtn"
+                        label: "Pay now"
+                    }
+                }
+            }
+
+            Rectangle {
                 objectName: "paymentDetailsMc"
                 visible: detail.controller.paymentDetailsVisible
                 x: 24
@@ -134,7 +195,7 @@ Rectangle {
                     objectName: "textNoVa"
                     x: 20; y: 42
                     width: parent.width - 40
-                    text: detail.controller.textNoVa
+                    text: detail.controller.textNoVaGrouped
                     elide: Text.ElideRight
                     font.pixelSize: Theme.fontTitleLarge
                     font.bold: true
@@ -151,6 +212,19 @@ Rectangle {
                     elide: Text.ElideRight
                     color: Theme.inkSoft
                     font.pixelSize: Theme.fontSmall
+                }
+                PageButton {
+                    id: copyVa
+                    // Only an account still to pay into is worth copying.
+                    visible: detail.controller.detailState === "pending"
+                    x: parent.width - width - 16; y: 8
+                    width: 96
+                    height: 36
+                    controller: detail.controller
+                    control: "copyVaBtn"
+                    label: "Copy"
+                    outlined: true
+                    accessibleName: "Copy the virtual account number"
                 }
             }
 
@@ -172,6 +246,26 @@ Rectangle {
                     label: "Refund"
                     detailText: "Money back to a bank account or GoPay"
                     available: detail.controller.refundEnabled
+                }
+            }
+
+            // The ticket and the calendar, side by side.
+            Row {
+                visible: detail.controller.ticketAvailable
+                x: 24
+                spacing: Theme.spacingMedium
+                PageButton {
+                    width: 210
+                    controller: detail.controller
+                    control: "ticketBtn"
+                    label: "Show ticket"
+                }
+                PageButton {
+                    width: 210
+                    controller: detail.controller
+                    control: "addToCalendarBtn"
+                    label: "Add to calendar"
+                    outlined: true
                 }
             }
 
@@ -203,11 +297,19 @@ Rectangle {
         }
     }
 
+    TicketView {
+        objectName: "ticketMc"
+        anchors.fill: parent
+        visible: detail.controller.ticketShown
+        ticket: detail.controller.ticketMc
+        blocker: detail.controller
+    }
+
     BottomBar {
         nextShown: false
         y: parent.height - height
         controller: detail.controller
-        textBack: "My bookings"
+        textBack: detail.controller.ticketShown ? "Booking" : "My bookings"
     }
 
     // Reschedule or refund: dimmed and said to be unavailable when the

@@ -7,6 +7,7 @@
 #include "utils/SaveData.h"
 #include "utils/ScrollContent.h"
 #include "utils/ScrollList.h"
+#include "utils/TicketStore.h"
 
 #include <QPointer>
 
@@ -69,6 +70,8 @@ void MyProfile::reRegister()
     // registration moves this customer's record to the new number with them.
     net::Connect::keepTokenForMove();
     m_main.setMobile({});
+    // The tickets were the last customer's.
+    utils::TicketStore(m_main.platform().storage, m_main.platform().clock).clear();
     // A failed write is not reported: `mobile` is already empty, so the
     // splash leads to the agreement either way.
     utils::SaveData::save({}, m_main.mySessionMobileFile, [this](const std::optional<QString>&) {

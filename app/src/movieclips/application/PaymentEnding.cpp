@@ -10,9 +10,11 @@ namespace movieclips::application {
 
 PaymentEnding::PaymentEnding(Main& main, TripFlow& flow) : m_main(main), m_flow(flow) {}
 
-void PaymentEnding::end(const std::optional<QString>& token, const QString& companyCode)
+void PaymentEnding::end(const std::optional<QString>& token, const QString& companyCode,
+                        const BookingFacts& facts)
 {
     TripState& trip = m_flow.trip();
+    trip.booked = facts;
     if (token && trip.paymentMethod == ATM_TRANSFER) {
         trip.ATMToken = *token;
         trip.ATMCompanyCode = companyCode;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "movieclips/application/BookingFacts.h"
+
 #include <QString>
 
 #include <optional>
@@ -21,8 +23,9 @@ public:
 
     PaymentEnding(Main& main, TripFlow& flow);
 
-    // No `token` when nothing is paid now.
-    void end(const std::optional<QString>& token, const QString& companyCode);
+    // No `token` when nothing is paid now; `facts` are kept for the success screen.
+    void end(const std::optional<QString>& token, const QString& companyCode,
+             const BookingFacts& facts = {});
 
 private:
     Main& m_main;

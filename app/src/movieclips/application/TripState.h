@@ -1,5 +1,6 @@
 #pragma once
 
+#include "movieclips/application/BookingFacts.h"
 #include "movieclips/application/ItemRow.h"
 #include "movieclips/application/PaymentMemory.h"
 #include "movieclips/application/RouteMemory.h"
@@ -45,6 +46,8 @@ struct TripState
     QJsonArray payNowList;
     QString ATMToken;
     QString ATMCompanyCode;
+    // What the reply that took the payment said of the booking.
+    BookingFacts booked;
 
     RouteMemory routeMemory;
     ScheduleMemory scheduleMemory;

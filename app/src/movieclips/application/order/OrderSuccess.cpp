@@ -3,7 +3,10 @@
 #include "Main.h"
 #include "movieclips/application/PaymentEnding.h"
 #include "movieclips/application/TripFlow.h"
+#include "platform/Device.h"
 #include "utils/FormatText.h"
+#include "utils/TripTime.h"
+#include "utils/VirtualAccount.h"
 
 namespace movieclips::application::order {
 
@@ -18,6 +21,17 @@ OrderSuccess::OrderSuccess(Main& main, TripFlow& flow, QObject* parent)
       m_atmTransfer(flow.trip().paymentMethod == PaymentEnding::ATM_TRANSFER)
 {
     const TripState& trip = flow.trip();
+    const BookingFacts& booked = trip.booked;
+    // A free booking is paid at once; any other waits until its payment arrives.
+    m_confirmed = trip.paymentMethod.isEmpty() || !booked.ticket.isEmpty() ||
+                  (booked.totalPayment && *booked.totalPayment == 0);
+    if (booked.totalPayment)
+        m_textTotalPayment = QStringLiteral("IDR ") +
+                             utils::FormatText::money(static_cast<double>(*booked.totalPayment));
+    if (!booked.bookingNumber.isEmpty())
+        m_textBookingNumber = LEAD + booked.bookingNumber;
+    if (!m_confirmed)
+        m_textPayBefore = utils::TripTime::dateAndTime(booked.payBefore);
     m_textCity = LEAD + trip.tempCityLabel;
     m_textRoute = LEAD + trip.tempRouteLabel;
     m_textDate = LEAD + trip.tempDateLabel;
@@ -26,11 +40,17 @@ OrderSuccess::OrderSuccess(Main& main, TripFlow& flow, QObject* parent)
     m_textPrice = QStringLiteral(": IDR ") +
                   utils::FormatText::money(trip.price.toDouble() * trip.tempQty.toInt());
     if (m_atmTransfer) {
-        m_textNoBooking = LEAD + trip.ATMToken;
+        m_textNoBooking =
+            LEAD + (booked.bookingNumber.isEmpty() ? trip.ATMToken : booked.bookingNumber);
         m_textCode = LEAD + trip.ATMCompanyCode;
         m_textNoVa = trip.ATMCompanyCode + trip.ATMToken;
     }
     scrollInStandardWindow();
+}
+
+QString OrderSuccess::textNoVaGrouped() const
+{
+    return utils::VirtualAccount::grouped(m_textNoVa);
 }
 
 QString OrderSuccess::textNext() const
@@ -46,11 +66,25 @@ void OrderSuccess::tap(const QString& name)
         if (m_atmTransfer && m_contentState == 1)
             setPage(2);
         else
-            m_main.show(QStringLiteral("mainMenu"));
+            leave();
     } else if (name == QLatin1String("backBtn")) {
         if (isBackShown())
             setPage(1);
+    } else if (name == QLatin1String("copyVaBtn")) {
+        if (!m_textNoVa.isEmpty())
+            m_main.platform().device.copyText(utils::VirtualAccount::digits(m_textNoVa));
     }
+}
+
+void OrderSuccess::leave()
+{
+    m_main.show(QStringLiteral("mainMenu"));
+}
+
+void OrderSuccess::setSeatAndFare(const QString& seat, const QString& price)
+{
+    m_textSeat = seat;
+    m_textPrice = price;
 }
 
 void OrderSuccess::setPage(int state)

@@ -31,6 +31,14 @@ class OrderSuccess : public movieclips::application::FlowScreen
     Q_PROPERTY(QString textNoBooking READ textNoBooking CONSTANT)
     Q_PROPERTY(QString textCode READ textCode CONSTANT)
     Q_PROPERTY(QString textNoVa READ textNoVa CONSTANT)
+    Q_PROPERTY(QString textNoVaGrouped READ textNoVaGrouped CONSTANT)
+    // After any promo code; "" when the reply did not say.
+    Q_PROPERTY(QString textTotalPayment READ textTotalPayment CONSTANT)
+    // ": " and the booking's number; "" when the reply gave none.
+    Q_PROPERTY(QString textBookingNumber READ textBookingNumber CONSTANT)
+    // Paid already (free, or the reply carried its ticket); else it waits for payment.
+    Q_PROPERTY(bool confirmed READ isConfirmed CONSTANT)
+    Q_PROPERTY(QString textPayBefore READ textPayBefore CONSTANT)
     Q_PROPERTY(QString textNext READ textNext NOTIFY pageChanged)
     Q_PROPERTY(bool backShown READ isBackShown NOTIFY pageChanged)
 public:
@@ -48,15 +56,26 @@ public:
     const QString& textNoBooking() const { return m_textNoBooking; }
     const QString& textCode() const { return m_textCode; }
     const QString& textNoVa() const { return m_textNoVa; }
+    QString textNoVaGrouped() const;
+    const QString& textTotalPayment() const { return m_textTotalPayment; }
+    const QString& textBookingNumber() const { return m_textBookingNumber; }
+    bool isConfirmed() const { return m_confirmed; }
+    const QString& textPayBefore() const { return m_textPayBefore; }
     virtual QString textNext() const;
     virtual bool isBackShown() const { return m_contentState == 2; }
     bool showsBack() const override { return isBackShown(); }
 
-    // `nextBtn`, `backBtn`.
+    // `nextBtn`, `backBtn`, `copyVaBtn`.
     Q_INVOKABLE void tap(const QString& name);
 
 signals:
     void pageChanged();
+
+protected:
+    // Where Done leads: the main menu.
+    virtual void leave();
+    // For a booking listed earlier, whose seats and fare the list does not give.
+    void setSeatAndFare(const QString& seat, const QString& price);
 
 private:
     void setPage(int state);
@@ -72,6 +91,10 @@ private:
     QString m_textNoBooking;
     QString m_textCode;
     QString m_textNoVa;
+    QString m_textTotalPayment;
+    QString m_textBookingNumber;
+    bool m_confirmed;
+    QString m_textPayBefore;
 };
 
 } // namespace movieclips::application::order

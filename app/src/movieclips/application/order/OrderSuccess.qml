@@ -7,12 +7,13 @@ import Vantora
 Item {
     id: screen
     required property OrderSuccessController controller
-    property string heading: "Your booking is made"
+    property string heading: screen.controller.confirmed ? "Your booking is made" : "Waiting for payment"
     // Rows of caption, value, name and strong: what is left to pay, line by line.
     property var breakdown: []
     property string breakdownNote: ""
     // The amount the ATM is to show when paying.
-    property string amountToPay: "your booking's total"
+    property string amountToPay: screen.controller.textTotalPayment !== ""
+                                 ? screen.controller.textTotalPayment : "your booking's total"
     width: 480
     height: controller.screenHeight
 
@@ -40,11 +41,13 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 72
                         height: 72
+                        objectName: "statusMarkMc"
                         radius: height / 2
-                        color: Theme.success
+                        color: screen.controller.confirmed ? Theme.success : Theme.accent
                         AppText {
                             anchors.centerIn: parent
-                            text: "✓"
+                            // A tick only once it is paid; a clock while it waits.
+                            text: screen.controller.confirmed ? "✓" : "\u25F7"
                             color: Theme.inkOnPrimary
                             font.pixelSize: Theme.fontTick
                             font.bold: true
@@ -66,6 +69,24 @@ Item {
                     SuccessLine { caption: "Departure"; value: screen.controller.textTime; valueName: "textTime" }
                     SuccessLine { caption: "Seat"; value: screen.controller.textSeat; valueName: "textSeat" }
                     SuccessLine { caption: "Fare"; value: screen.controller.textPrice; valueName: "textPrice" }
+                    SuccessLine {
+                        visible: screen.controller.textTotalPayment !== ""
+                        caption: screen.controller.confirmed ? "Paid" : "To pay"
+                        value: ": " + screen.controller.textTotalPayment
+                        valueName: "textTotalPayment"
+                    }
+                    SuccessLine {
+                        visible: screen.controller.textPayBefore !== ""
+                        caption: "Pay before"
+                        value: ": " + screen.controller.textPayBefore
+                        valueName: "textPayBefore"
+                    }
+                    SuccessLine {
+                        visible: screen.controller.textBookingNumber !== "" && !screen.controller.paymentDetailsShown
+                        caption: "Booking number"
+                        value: screen.controller.textBookingNumber
+                        valueName: "textBookingNumber"
+                    }
                 }
 
                 Breakdown {
@@ -94,12 +115,20 @@ Item {
                     AppText {
                         objectName: "textNoVa"
                         width: 400
-                        text: screen.controller.textNoVa
+                        text: screen.controller.textNoVaGrouped
                         wrapMode: Text.WrapAnywhere
                         color: Theme.primary
                         font.pixelSize: Theme.fontTitleLarge
                         font.bold: true
                         font.letterSpacing: 1
+                    }
+                    PageButton {
+                        width: 400
+                        controller: screen.controller
+                        control: "copyVaBtn"
+                        label: "Copy"
+                        outlined: true
+                        accessibleName: "Copy the virtual account number"
                     }
                 }
             }
@@ -113,7 +142,7 @@ Item {
                 StepHeading {
                     step: "ATM TRANSFER"
                     title: "How to pay at an ATM"
-                    subtitle: "Virtual account " + screen.controller.textNoVa
+                    subtitle: "Virtual account " + screen.controller.textNoVaGrouped
                 }
                 Card {
                     spacing: Theme.spacingMedium
@@ -121,7 +150,7 @@ Item {
                         model: [
                             "Insert your card at any ATM of a bank on the ATM Bersama, Prima or Alto network and enter your PIN.",
                             "Choose Transfer, then Virtual Account (or Transfer to other bank and the bank code your ATM asks for).",
-                            "Enter the virtual account number " + screen.controller.textNoVa + " and confirm.",
+                            "Enter the virtual account number " + screen.controller.textNoVaGrouped + " and confirm.",
                             "Check that the name shown is Vantora and that the amount is " + screen.amountToPay + ", then confirm the payment.",
                             "Keep the receipt. Your booking shows as paid in My bookings within a few minutes."
                         ]
@@ -172,6 +201,8 @@ Item {
         property string valueName
         width: 400
         height: Math.max(lineCaption.implicitHeight, lineValue.implicitHeight) + 12
+        // A part the booking does not give is left out, not shown blank.
+        visible: line.value !== "" && line.value !== ": "
 
         AppText {
             id: lineCaption

@@ -35,7 +35,7 @@ void TermsAndConditions::booked(const net::Reply& reply)
                         m_order.trip().paymentMethod != PaymentMethod::PAY_LATER;
     PaymentEnding(m_main, m_order)
         .end(payNow ? std::optional(reply.text(QStringLiteral("token"))) : std::nullopt,
-             ATM_COMPANY_CODE);
+             ATM_COMPANY_CODE, BookingFacts::read(reply));
 }
 
 } // namespace movieclips::application::order

@@ -1,0 +1,19 @@
+#include "movieclips/application/BookingFacts.h"
+
+#include "net/Reply.h"
+#include "utils/ReplyAmount.h"
+#include "utils/TripTime.h"
+
+namespace movieclips::application {
+
+BookingFacts BookingFacts::read(const net::Reply& reply)
+{
+    BookingFacts facts;
+    facts.bookingNumber = reply.text(QStringLiteral("bookingNumber"));
+    facts.totalPayment = utils::ReplyAmount::read(reply.field(QStringLiteral("totalPayment")));
+    facts.payBefore = utils::TripTime::readIso(reply.text(QStringLiteral("payBefore")));
+    facts.ticket = reply.text(QStringLiteral("ticket"));
+    return facts;
+}
+
+} // namespace movieclips::application

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace movieclips::application {
+
+// One ticket as the traveller shows it at the door: what the trip is, who
+// travels on which seats, and the QR code the gate scans. The code is
+// checked against the operator's key before anything of it is shown; a code
+// that does not hold shows only that it could not be checked.
+class TicketCard : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(TicketCardController)
+    QML_UNCREATABLE("Made for the ticket shown")
+    Q_PROPERTY(bool valid READ isValid CONSTANT)
+    Q_PROPERTY(QString textMessage READ textMessage CONSTANT)
+    Q_PROPERTY(QString textRoute READ textRoute CONSTANT)
+    Q_PROPERTY(QString textDate READ textDate CONSTANT)
+    Q_PROPERTY(QString textTime READ textTime CONSTANT)
+    Q_PROPERTY(QString textPlace READ textPlace CONSTANT)
+    Q_PROPERTY(QString textSeats READ textSeats CONSTANT)
+    Q_PROPERTY(QString textPassenger READ textPassenger CONSTANT)
+    Q_PROPERTY(QString textAmountPaid READ textAmountPaid CONSTANT)
+    Q_PROPERTY(QString textBookingNumber READ textBookingNumber CONSTANT)
+    Q_PROPERTY(QImage qrImage READ qrImage CONSTANT)
+    Q_PROPERTY(double qrWidth READ qrWidth CONSTANT)
+public:
+    struct Source
+    {
+        QString bookingId;
+        QString code;
+        QString from; // the departure place
+        QString to;
+        QString amountPaid; // "IDR ..." when known, else ""
+    };
+
+    // `publicKey` as the settings hold it; `screenScale` display pixels per unit.
+    TicketCard(const Source& source, const QString& publicKey, double screenScale,
+               QObject* parent = nullptr);
+
+    bool isValid() const { return m_valid; }
+    const QString& textMessage() const { return m_textMessage; }
+    const QString& textRoute() const { return m_textRoute; }
+    const QString& textDate() const { return m_textDate; }
+    const QString& textTime() const { return m_textTime; }
+    const QString& textPlace() const { return m_textPlace; }
+    const QString& textSeats() const { return m_textSeats; }
+    const QString& textPassenger() const { return m_textPassenger; }
+    const QString& textAmountPaid() const { return m_textAmountPaid; }
+    const QString& textBookingNumber() const { return m_textBookingNumber; }
+    const QImage& qrImage() const { return m_qrImage; }
+    double qrWidth() const { return m_qrWidth; }
+
+private:
+    bool m_valid = false;
+    QString m_textMessage;
+    QString m_textRoute;
+    QString m_textDate;
+    QString m_textTime;
+    QString m_textPlace;
+    QString m_textSeats;
+    QString m_textPassenger;
+    QString m_textAmountPaid;
+    QString m_textBookingNumber;
+    QImage m_qrImage;
+    double m_qrWidth = 0;
+};
+
+} // namespace movieclips::application
