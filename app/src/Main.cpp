@@ -22,8 +22,8 @@
 #include <QFileInfo>
 
 Main::Main(platform::Platform& platform, QObject* parent)
-    : QObject(parent), m_platform(platform), m_mainPopup(platform.clock),
-      m_stage(new platform::Stage(this)),
+    : QObject(parent), m_platform(platform), m_language(&platform.storage),
+      m_mainPopup(platform.clock), m_stage(new platform::Stage(this)),
       m_screens(
           {
               {QStringLiteral("splashScreen"),
@@ -45,6 +45,7 @@ Main::Main(platform::Platform& platform, QObject* parent)
           },
           QString(), this)
 {
+    m_mainPopup.setLanguage(&m_language);
     connect(&m_screens, &movieclips::ScreenSwitcher::screenChanged, this, &Main::screenChanged);
     connect(&m_screens, &movieclips::ScreenSwitcher::screenChanged, this, &Main::screenPathChanged);
     connect(&m_screens, &movieclips::ScreenSwitcher::screenPathChanged, this,

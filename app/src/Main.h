@@ -6,6 +6,7 @@
 #include "movieclips/MainSplashScreen.h"
 #include "movieclips/Screen.h"
 #include "movieclips/ScreenSwitcher.h"
+#include "platform/Language.h"
 #include "platform/Platform.h"
 #include "platform/Stage.h"
 
@@ -44,6 +45,7 @@ class Main : public QObject
     Q_PROPERTY(movieclips::MainMenu* menu READ menu NOTIFY menuChanged)
     Q_PROPERTY(mobile::popup::MainPopup* mainPopup READ mainPopup CONSTANT)
     Q_PROPERTY(platform::Stage* stage READ stage CONSTANT)
+    Q_PROPERTY(platform::Language* language READ language CONSTANT)
     Q_PROPERTY(QString mobile READ mobile NOTIFY sessionChanged)
     Q_PROPERTY(QString userName READ userName NOTIFY sessionChanged)
 public:
@@ -82,6 +84,7 @@ public:
     mobile::popup::MainPopup* mainPopup() { return &m_mainPopup; }
     platform::Stage* stage() const { return m_stage; }
     platform::Platform& platform() const { return m_platform; }
+    platform::Language* language() { return &m_language; }
 
     // Session state shared by the screens.
     const QString& mobile() const { return m_mobile; }
@@ -117,6 +120,7 @@ private:
     void bannerLoaded(const QString& file, bool cached, const QImage& image);
 
     platform::Platform& m_platform;
+    platform::Language m_language;
     mobile::popup::MainPopup m_mainPopup;
     mobile::popup::Outcome m_outcome{m_mainPopup};
     platform::Stage* m_stage;

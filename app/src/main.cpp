@@ -24,6 +24,7 @@ struct Options
     int quitAfterMs = 0;
     QString drive;
     bool debug = false;
+    std::optional<platform::Language::Code> language;
 };
 
 std::optional<Options> parse(const QGuiApplication& app, QString* error)
@@ -54,7 +55,12 @@ std::optional<Options> parse(const QGuiApplication& app, QString* error)
         QStringLiteral("debug"),
         QStringLiteral("Print requests and replies, customer data included, to the debug output "
                        "(credentials and tokens stay masked)."));
-    parser.addOptions({settings, storage, size, screenshots, quitAfter, debug, drive});
+    const QCommandLineOption lang(
+        QStringLiteral("lang"),
+        QStringLiteral("Show the app in LANG (en or id) this time, whatever the phone's language "
+                       "or the customer's choice."),
+        QStringLiteral("LANG"));
+    parser.addOptions({settings, storage, size, screenshots, quitAfter, debug, drive, lang});
     parser.process(app);
 
     Options options;
@@ -75,6 +81,13 @@ std::optional<Options> parse(const QGuiApplication& app, QString* error)
             return std::nullopt;
         }
         options.size = QSize(w, h);
+    }
+    if (parser.isSet(lang)) {
+        options.language = platform::Language::fromCode(parser.value(lang));
+        if (!options.language) {
+            *error = QStringLiteral("--lang must be en or id");
+            return std::nullopt;
+        }
     }
     if (parser.isSet(quitAfter))
         options.quitAfterMs = int(parser.value(quitAfter).toDouble() * 1000);
@@ -108,6 +121,8 @@ int main(int argc, char** argv)
 
     platform::AccessibleItem::install();
     App app(*setup, options->storage, options->size);
+    if (options->language)
+        app.root().language()->apply(*options->language);
     if (!app.load())
         return 1;
     Main& root = app.root();

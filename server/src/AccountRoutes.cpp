@@ -7,6 +7,7 @@
 #include "Refusal.h"
 #include "RequestLog.h"
 #include "TextRules.h"
+#include "TokenCache.h"
 #include "TokenStore.h"
 #include "Transaction.h"
 
@@ -136,8 +137,9 @@ json checkCode(Call& call)
 // check of the new number alone proves nothing about who holds the account.
 void requireHolderOf(Database& db, const Call& call, const std::string& currentPhone)
 {
-    const auto holder = TokenStore::resolve(db, call.bearerToken(), call.now());
-    if (!holder || *holder != currentPhone)
+    // Asked of the database inside the move's own transaction, not of the cache.
+    const auto holder = TokenStore::lookup(db, call.bearerToken(), call.now());
+    if (!holder || holder->phone != currentPhone)
         throw Refusal("Your account can only be moved to a new number while you are signed in "
                       "with your current number. Please sign in with your current number and "
                       "try again.");
@@ -160,6 +162,7 @@ json registerCustomer(Call& call)
         throw Refusal("Please verify this phone number by SMS first.");
     const auto owner = Customer::byPhone(*db, phone);
     std::int64_t id = owner ? owner->id : 0;
+    std::string formerPhone; // whose sessions end with this change
     if (!customerIdText.empty()) {
         const auto named = Customer::byId(*db, call.id("customerId"));
         if (!named)
@@ -170,6 +173,7 @@ json registerCustomer(Call& call)
             requireHolderOf(*db, call, named->phone);
             // Sessions of the old number would follow whoever gets that number next.
             db->prepare("DELETE FROM access_token WHERE phone = ?").bindAll(named->phone).run();
+            formerPhone = named->phone;
         }
         id = named->id;
     }
@@ -185,6 +189,8 @@ json registerCustomer(Call& call)
         id = db->lastInsertId();
     }
     tx.commit();
+    if (!formerPhone.empty())
+        call.context().tokens.forget(formerPhone);
     return customerJson(*Customer::byId(*db, id));
 }
 

@@ -2,11 +2,12 @@
 
 #include "DatabaseError.h"
 #include "Refusal.h"
-#include "TokenStore.h"
+#include "TokenCache.h"
 
 #include <httplib.h>
 
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -68,16 +69,23 @@ void Api::post(const std::string& path, Access access, Shape shape, Handler hand
         }
         Call call(req, context, std::move(body));
         try {
+            // The token check and the operation read in one transaction.
+            std::optional<ConnectionPool::Lease> lease;
             if (access == Access::Bearer) {
-                auto lease = context.pool.acquire();
-                const auto phone = TokenStore::resolve(*lease, call.bearerToken(), call.now());
+                lease.emplace(context.pool.acquire());
+                const auto phone = context.tokens.resolve(**lease, call.bearerToken(), call.now());
                 if (!phone) {
                     sendMessage(res, 401, "Your session has expired. Please sign in again.");
                     return;
                 }
                 call.setPhone(*phone);
             }
-            sendJson(res, 200, handler(call));
+            const nlohmann::json reply = handler(call);
+            lease.reset();
+            if (auto& written = call.writtenReply())
+                res.set_content(std::move(*written), "application/json; charset=utf-8");
+            else
+                sendJson(res, 200, reply);
         } catch (const Refusal& refused) {
             if (refused.status() == 200)
                 sendJson(res, 200, refusal(shape, refused.what()));

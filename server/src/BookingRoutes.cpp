@@ -239,7 +239,7 @@ json list(Call& call)
         "EXISTS (SELECT 1 FROM booking n WHERE n.rescheduled_from = b.id AND n.status = 1), "
         "b.manifest_id, (SELECT group_concat(seat, ',') FROM (SELECT seat FROM seat_hold h "
         " WHERE h.booking_id = b.id ORDER BY seat)), "
-        "rf.state, rf.amount, rf.created_at, COALESCE(bk.name, rm.name) "
+        "rf.state, rf.amount, rf.created_at, COALESCE(bk.name, rm.name), b.amount_paid "
         "FROM booking b "
         "JOIN manifest m ON m.id = b.manifest_id JOIN route r ON r.id = m.route_id "
         "JOIN shelter sf ON sf.id = b.shelter_id JOIN shelter sd ON sd.id = r.to_shelter "
@@ -255,7 +255,7 @@ json list(Call& call)
     json number = json::array(), amountDue = json::array(), payBefore = json::array(),
          account = json::array(), replaces = json::array(), ticket = json::array(),
          refundState = json::array(), refundAmount = json::array(), refundTo = json::array(),
-         refundAt = json::array();
+         refundAt = json::array(), amountPaid = json::array();
     const TicketKey& key = call.context().ticketKey;
     const auto orNull = [&st](int column, auto value) {
         return st.isNull(column) ? json() : json(value);
@@ -289,6 +289,8 @@ json list(Call& call)
         refundAmount.push_back(orNull(16, st.integer(16)));
         refundAt.push_back(st.isNull(17) ? json() : json(Iso8601::local(st.integer(17))));
         refundTo.push_back(st.isNull(15) ? json() : json(st.text(18)));
+        // A move carries what was paid for the booking it moved, fees included.
+        amountPaid.push_back(state == BookingLedger::Paid ? json(st.integer(19)) : json());
     }
     auto pay = db->prepare("SELECT p.booking_id, p.company_code, p.token FROM payment p "
                            "JOIN booking b ON b.id = p.booking_id WHERE b.customer_id = ? AND "
@@ -318,7 +320,8 @@ json list(Call& call)
             {"refundState", refundState},
             {"refundAmount", refundAmount},
             {"refundTo", refundTo},
-            {"refundRequestedAt", refundAt}};
+            {"refundRequestedAt", refundAt},
+            {"amountPaid", amountPaid}};
 }
 
 // Opens the payment of the customer's own pending booking with a pay-now method, as a

@@ -41,10 +41,15 @@ public:
     void requireOwnPhone(const std::string& phone) const;
     Customer customer(Database& db) const;
 
+    // A reply the handler wrote as JSON text itself; it then returns null.
+    void setWrittenReply(std::string text) { writtenReply_ = std::move(text); }
+    std::optional<std::string>& writtenReply() { return writtenReply_; }
+
 private:
     const httplib::Request& request_;
     const ServerContext& context_;
     nlohmann::json body_;
     std::int64_t now_;
     std::string phone_;
+    std::optional<std::string> writtenReply_;
 };

@@ -12,6 +12,14 @@ struct Parked
 };
 thread_local Parked parked;
 
+// The connection of the lease this thread holds now, if any.
+struct Held
+{
+    std::uint64_t pool = 0;
+    Database* db = nullptr;
+};
+thread_local Held held;
+
 std::uint64_t nextPoolId()
 {
     static std::atomic<std::uint64_t> next{1};
@@ -22,14 +30,30 @@ std::uint64_t nextPoolId()
 
 ConnectionPool::ConnectionPool(std::string path) : id_(nextPoolId()), path_(std::move(path)) {}
 
+ConnectionPool::Lease::Lease(ConnectionPool& pool, std::unique_ptr<Database> db)
+    : pool_(&pool), db_(std::move(db)), shared_(db_.get())
+{
+    held = {pool.id_, shared_};
+}
+
+ConnectionPool::Lease::Lease(Lease&& other) noexcept
+    : pool_(other.pool_), db_(std::move(other.db_)), shared_(other.shared_)
+{
+}
+
 ConnectionPool::Lease::~Lease()
 {
-    if (db_)
-        pool_->release(std::move(db_));
+    if (!db_)
+        return;
+    if (held.db == db_.get())
+        held = {};
+    pool_->release(std::move(db_));
 }
 
 ConnectionPool::Lease ConnectionPool::acquire()
 {
+    if (held.db && held.pool == id_)
+        return Lease(*held.db);
     if (parked.db && parked.pool == id_)
         return Lease(*this, std::move(parked.db));
     {

@@ -270,13 +270,20 @@ public:
         return !writeFailed_;
     }
 
+    // Asked for every request; the addresses of a connection do not change.
     void get_remote_ip_and_port(std::string& ip, int& port) const override
     {
-        endpointOf(fd_, true, ip, port);
+        if (!remote_.known)
+            remote_.learn(fd_, true);
+        ip = remote_.ip;
+        port = remote_.port;
     }
     void get_local_ip_and_port(std::string& ip, int& port) const override
     {
-        endpointOf(fd_, false, ip, port);
+        if (!local_.known)
+            local_.learn(fd_, false);
+        ip = local_.ip;
+        port = local_.port;
     }
     socket_t socket() const override { return fd_; }
 
@@ -359,7 +366,21 @@ private:
         }
     }
 
+    struct Endpoint
+    {
+        bool known = false;
+        std::string ip;
+        int port = 0;
+        void learn(int fd, bool peer)
+        {
+            endpointOf(fd, peer, ip, port);
+            known = true;
+        }
+    };
+
     int fd_;
+    mutable Endpoint remote_;
+    mutable Endpoint local_;
     int readTimeoutMs_;
     int writeTimeoutMs_;
     std::chrono::steady_clock::time_point readBy_;

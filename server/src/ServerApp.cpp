@@ -37,7 +37,8 @@ ServerApp::ServerApp(Options options, Settings settings, std::unique_ptr<TicketK
       mailbox_(options_.dev ? std::make_unique<DevMailbox>() : nullptr),
       ticketKey_(migrated(pool_, std::move(ticketKey))), context_{options_,       settings_,
                                                                   pool_,          clock_,
-                                                                  mailbox_.get(), *ticketKey_},
+                                                                  mailbox_.get(), *ticketKey_,
+                                                                  tokens_},
       server_(std::make_unique<HttpServer>(static_cast<size_t>(options_.threads)))
 {
     auto db = pool_.acquire();

@@ -7,6 +7,7 @@
 #include "ServerContext.h"
 #include "Settings.h"
 #include "TicketKey.h"
+#include "TokenCache.h"
 
 #include <ctime>
 #include <memory>
@@ -41,6 +42,7 @@ private:
     Clock clock_;
     std::unique_ptr<DevMailbox> mailbox_;
     std::unique_ptr<TicketKey> ticketKey_;
+    TokenCache tokens_;
     ServerContext context_;
     std::unique_ptr<HttpServer> server_;
     int listenSocket_ = -1;

@@ -7,6 +7,7 @@
 
 class DevMailbox;
 class TicketKey;
+class TokenCache;
 
 // What every group of operations needs; owned by ServerApp and outliving every request.
 struct ServerContext
@@ -17,4 +18,5 @@ struct ServerContext
     Clock& clock;
     DevMailbox* mailbox; // only with --dev
     const TicketKey& ticketKey;
+    TokenCache& tokens;
 };

@@ -8,6 +8,7 @@
 #include <openssl/pem.h>
 
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 
@@ -90,6 +91,23 @@ std::unique_ptr<TicketKey> TicketKey::fromDatabase(Database& db)
 }
 
 std::string TicketKey::sign(std::string_view message) const
+{
+    const std::string key(message);
+    {
+        std::shared_lock lock(signedMutex_);
+        const auto found = signed_.find(key);
+        if (found != signed_.end())
+            return found->second;
+    }
+    std::string signature = signAnew(message);
+    std::unique_lock lock(signedMutex_);
+    if (signed_.size() >= kMaxSigned)
+        signed_.clear();
+    signed_.emplace(key, signature);
+    return signature;
+}
+
+std::string TicketKey::signAnew(std::string_view message) const
 {
     MdContext ctx(EVP_MD_CTX_new());
     std::string signature(64, '\0');

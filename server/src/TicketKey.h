@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 class Database;
 struct evp_pkey_st;
@@ -19,7 +21,9 @@ public:
     TicketKey(const TicketKey&) = delete;
     TicketKey& operator=(const TicketKey&) = delete;
 
-    std::string sign(std::string_view message) const; // 64 bytes
+    // 64 bytes. Ed25519 gives one signature per message: one signed before is handed out
+    // again, so a ticket whose content stays the same is signed once.
+    std::string sign(std::string_view message) const;
     bool verify(std::string_view message, std::string_view signature) const;
     std::string publicKey() const; // the raw 32 bytes
 
@@ -30,5 +34,10 @@ private:
     };
     explicit TicketKey(evp_pkey_st* key) : key_(key) {}
     static std::unique_ptr<TicketKey> fromPem(const std::string& pem);
+    std::string signAnew(std::string_view message) const;
+
+    static constexpr size_t kMaxSigned = 65536;
     std::unique_ptr<evp_pkey_st, Deleter> key_;
+    mutable std::shared_mutex signedMutex_;
+    mutable std::unordered_map<std::string, std::string> signed_; // message to signature
 };

@@ -17,14 +17,15 @@ std::string TokenStore::issue(Database& db, const std::string& phone, std::int64
     return token;
 }
 
-std::optional<std::string> TokenStore::resolve(Database& db, const std::string& token,
-                                               std::int64_t now)
+std::optional<TokenStore::Grant> TokenStore::lookup(Database& db, const std::string& token,
+                                                    std::int64_t now)
 {
     if (token.size() != 64)
         return std::nullopt;
-    auto st = db.prepare("SELECT phone FROM access_token WHERE token_hash = ? AND expires_at > ?");
+    auto st = db.prepare(
+        "SELECT phone, expires_at FROM access_token WHERE token_hash = ? AND expires_at > ?");
     st.bindAll(Crypto::sha256Hex(token), now);
     if (!st.step())
         return std::nullopt;
-    return st.text(0);
+    return Grant{st.text(0), st.integer(1)};
 }

@@ -12,7 +12,11 @@ class TokenStore
 public:
     static std::string issue(Database& db, const std::string& phone, std::int64_t now,
                              std::int64_t ttl);
-    // The phone number the token was granted for, while it is valid.
-    static std::optional<std::string> resolve(Database& db, const std::string& token,
-                                              std::int64_t now);
+    struct Grant
+    {
+        std::string phone;
+        std::int64_t expiresAt = 0;
+    };
+    // Whom the token was granted for and until when, while it is valid.
+    static std::optional<Grant> lookup(Database& db, const std::string& token, std::int64_t now);
 };

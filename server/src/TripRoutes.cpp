@@ -4,6 +4,7 @@
 #include "BookingLedger.h"
 #include "CivilTime.h"
 #include "Database.h"
+#include "JsonText.h"
 #include "Manifest.h"
 #include "PayMethods.h"
 #include "Promo.h"
@@ -95,7 +96,8 @@ json routes(Database& db, const std::string& shelter)
     return {{"routes", list}};
 }
 
-json schedule(Database& db, std::int64_t route, std::int64_t day, std::int64_t now)
+// The hottest reply of the picker, written as text: the keys in the order dump() sorts them.
+std::string schedule(Database& db, std::int64_t route, std::int64_t day, std::int64_t now)
 {
     // Overdue holds would make departures look fuller than they are.
     BookingLedger::expireOverdue(db, now);
@@ -105,21 +107,29 @@ json schedule(Database& db, std::int64_t route, std::int64_t day, std::int64_t n
         "JOIN route r ON r.id = m.route_id JOIN vehicle_class v ON v.id = r.vehicle_class "
         "WHERE m.route_id = ? AND m.day = ? ORDER BY m.minute");
     st.bindAll(route, day);
-    json list = json::array();
+    std::string text;
+    text.reserve(1024);
+    JsonText out(text);
+    out.raw("{").key("manifests").raw("[");
+    bool first = true;
     while (st.step()) {
         const int minute = static_cast<int>(st.integer(1));
         const std::int64_t free = st.integer(6) - st.integer(7);
         const bool bookable = st.integer(3) != 0 && st.integer(4) > now && free > 0;
         const std::string time = CivilTime::clockText(minute);
-        list.push_back({{"id", st.integer(0)},
-                        {"departureTime", time},
-                        {"price", st.integer(2)},
-                        {"name", time.substr(0, 5) + " " + st.text(5)},
-                        {"availableSeats", free},
-                        {"seatsLeft", free},
-                        {"status", bookable}});
+        out.raw(first ? "{" : ",{");
+        first = false;
+        out.key("availableSeats").number(free);
+        out.raw(",").key("departureTime").string(time);
+        out.raw(",").key("id").number(st.integer(0));
+        out.raw(",").key("name").string(time.substr(0, 5) + " " + st.text(5));
+        out.raw(",").key("price").number(st.integer(2));
+        out.raw(",").key("seatsLeft").number(free);
+        out.raw(",").key("status").boolean(bookable);
+        out.raw("}");
     }
-    return {{"manifests", list}};
+    out.raw("]}");
+    return text;
 }
 
 json seats(Database& db, std::int64_t manifest, std::int64_t now)
@@ -148,8 +158,10 @@ json picker(Call& call)
         if (!has(call, "routeId"))
             return routes(*db, shelter);
         const std::int64_t route = routeField(*db, call, shelter);
-        if (!has(call, "manifestId"))
-            return schedule(*db, route, day, call.now());
+        if (!has(call, "manifestId")) {
+            call.setWrittenReply(schedule(*db, route, day, call.now()));
+            return nullptr;
+        }
         const auto manifest = Manifest::byId(*db, call.id("manifestId"));
         if (!manifest || manifest->routeId != route)
             throw Refusal("Please choose a departure time.");

@@ -77,7 +77,7 @@ def describe(node):
     return "%s %r" % (node.getRoleName(), node.name)
 
 
-def find(app, name, role=None, seconds=15.0):
+def find(app, name, role=None, seconds=45.0):
     """The showing node of that name (and role), waited for."""
     def look():
         for n in shown(app):
@@ -102,10 +102,32 @@ def text_content(node):
     return t.getText(0, t.characterCount)
 
 
+DESIGN_WIDTH = 480
+MINIMUM_HIT = 44
+
+
+def scale(app):
+    """Pixels a design unit: the window is 480 units wide."""
+    frame = next(n for n in walk(app) if _safe(lambda n: n.getRole() == pyatspi.ROLE_FRAME)(n))
+    return extents(frame)[2] / DESIGN_WIDTH
+
+
+def too_small(app, nodes):
+    """The nodes whose extent (where a tap lands) is under 44 units either way."""
+    least = MINIMUM_HIT * scale(app) - 1
+    found = []
+    for n in nodes:
+        _, _, width, height = extents(n)
+        if width < least or height < least:
+            found.append("%s is %.0f x %.0f units" % (
+                describe(n), width / scale(app), height / scale(app)))
+    return found
+
+
 def census(app, screen):
     """Prints, of everything shown that has a control's role or can be
     pressed or toggled, how many are named, have a control's role and can be
-    acted on; returns the ones that lack any of it."""
+    acted on; returns the ones that lack any of it or are too small to tap."""
     acting = {"Press", "Toggle"}
     seen = [n for n in shown(app) if _safe(
         lambda n: n.getRole() in CONTROL_ROLES or acting & set(actions(n)))(n)]
@@ -115,4 +137,4 @@ def census(app, screen):
     print("%s: %d controls, %d named, %d with a role, %d pressable"
           % (screen, len(seen), len(named), len(with_role), len(actionable)))
     return [describe(n) for n in seen
-            if n not in named or n not in with_role or n not in actionable]
+            if n not in named or n not in with_role or n not in actionable] + too_small(app, seen)

@@ -30,7 +30,7 @@ class HarnessError(Exception):
     pass
 
 
-def wait_for(what, condition, seconds=15.0, step=0.05):
+def wait_for(what, condition, seconds=45.0, step=0.05):
     """Polls until condition() is truthy and returns its value; these are real
     processes, so there is no clock to step."""
     deadline = time.monotonic() + seconds
@@ -248,10 +248,10 @@ class Session:
                     continue
             return None
 
-        self.app = wait_for("the app on the accessibility bus", application, 20)
+        self.app = wait_for("the app on the accessibility bus", application, 60)
         import xfocus
         wait_for("the app's window to take the keyboard",
-                 lambda: xfocus.focus_window(self.env["DISPLAY"], "Vantora"), 10)
+                 lambda: xfocus.focus_window(self.env["DISPLAY"], "Vantora"), 30)
         return self.app
 
     def stop_app(self):

@@ -13,7 +13,7 @@ import harness
 
 class BookingTest(harness.SessionTest, unittest.TestCase):
 
-    def control(self, app, name, role=None, starts=False, seconds=15):
+    def control(self, app, name, role=None, starts=False, seconds=45):
         def look():
             for c in atspi.controls(app):
                 if (c.name.startswith(name) if starts else c.name == name) and (

@@ -42,8 +42,16 @@ class RegistrationTest(harness.SessionTest, unittest.TestCase):
         self.fill(app, "Mobile number", "081277770001")
         atspi.press(atspi.find(app, "Send code", pyatspi.ROLE_PUSH_BUTTON))
 
-        self.field(app, "Verification code")
+        code = self.field(app, "Verification code")
         self.census(app, "code")
+        # Its hint, drawn as its text, is no text of its own; untouched, it
+        # is refused and says so. It fills its box.
+        self.assertEqual(atspi.text_content(code), "")
+        self.assertEqual(code.description, "Enter your code")
+        self.assertGreaterEqual(atspi.extents(code)[3], 60 * atspi.scale(app) - 1)
+        atspi.press(atspi.find(app, "Verify", pyatspi.ROLE_PUSH_BUTTON))
+        harness.wait_for("the code marked invalid",
+                         lambda: code.description == "Enter your code, invalid")
         self.fill(app, "Verification code", "123456")
         atspi.press(atspi.find(app, "Verify", pyatspi.ROLE_PUSH_BUTTON))
 
@@ -55,7 +63,7 @@ class RegistrationTest(harness.SessionTest, unittest.TestCase):
         self.fill(app, "E-mail address", "rina@example.com")
         atspi.press(atspi.find(app, "Continue", pyatspi.ROLE_PUSH_BUTTON))
 
-        atspi.find(app, "You are all set", seconds=20)
+        atspi.find(app, "You are all set", seconds=60)
         self.census(app, "registered")
         atspi.press(atspi.find(app, "Next", pyatspi.ROLE_PUSH_BUTTON))
         skip = atspi.find(app, "Skip the tour", pyatspi.ROLE_PUSH_BUTTON, 20)

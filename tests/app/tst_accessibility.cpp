@@ -65,6 +65,24 @@ Item {
                 Accessible.name: "Beneath"
             }
         }
+        Tappable {
+            objectName: "smallBtn"; name: "smallBtn"; controller: screen.controller
+            x: 300; y: 120; width: 24; height: 24
+            Accessible.name: "Close"
+        }
+        TextInput {
+            objectName: "codeField"
+            // Focused, the field lets its hint go, as a text part does.
+            property string accessibleHint: "Enter your code"
+            property string edited
+            x: 20; y: 260; width: 200; height: 60
+            text: "Enter your code"
+            onActiveFocusChanged: if (activeFocus && text === accessibleHint) text = ""
+            onTextEdited: edited = text
+            Accessible.role: Accessible.EditableText
+            Accessible.name: "Verification code"
+            Accessible.description: "Enter your code, invalid"
+        }
     }
 }
 )";
@@ -102,6 +120,65 @@ private slots:
         QVERIFY(order);
         const QPoint origin = view->window().mapToGlobal(QPoint(0, 0));
         QCOMPARE(order->rect(), QRect(origin + QPoint(30, 60), QSize(450, 90)));
+    }
+
+    void aSmallControlTakesTapsInAFingertipBox()
+    {
+        QAccessibleInterface* small = of("smallBtn");
+        const QPoint origin = view->window().mapToGlobal(QPoint(0, 0));
+        // 44 units each way round its 24-unit centre, at one and a half.
+        QCOMPARE(small->rect(), QRect(origin + QPoint(435, 165), QSize(66, 66)));
+        QCOMPARE(view->item("smallBtn")->size(), QSizeF(24, 24));
+        view->press(QPointF(438, 168));
+        view->release(QPointF(438, 168));
+        QCoreApplication::processEvents();
+        QCOMPARE(controller.taps, QStringList{"smallBtn"});
+        controller.taps.clear();
+        view->press(QPointF(432, 168));
+        view->release(QPointF(432, 168));
+        QCoreApplication::processEvents();
+        QCOMPARE(controller.taps, QStringList{});
+    }
+
+    void aFieldShowingItsHintHoldsNoText()
+    {
+        QAccessibleInterface* field = of("codeField");
+        QVERIFY(field);
+        const QPoint origin = view->window().mapToGlobal(QPoint(0, 0));
+        QCOMPARE(field->rect(), QRect(origin + QPoint(30, 390), QSize(300, 90)));
+        QCOMPARE(field->role(), QAccessible::EditableText);
+        QCOMPARE(field->text(QAccessible::Name), QStringLiteral("Verification code"));
+        QCOMPARE(field->text(QAccessible::Value), QString());
+        QCOMPARE(field->text(QAccessible::Description), QStringLiteral("Enter your code, invalid"));
+        QVERIFY(field->textInterface());
+        QCOMPARE(field->textInterface()->characterCount(), 0);
+        QVERIFY(field->state().editable);
+        QVERIFY(field->state().focusable);
+    }
+
+    void aFieldIsEditedAsByTyping()
+    {
+        QAccessibleInterface* field = of("codeField");
+        QAccessibleEditableTextInterface* editable = field->editableTextInterface();
+        QVERIFY(editable);
+        editable->insertText(0, QStringLiteral("12456"));
+        QCOMPARE(view->window().activeFocusItem(), view->item("codeField"));
+        QCOMPARE(view->item("codeField")->property("edited").toString(), QStringLiteral("12456"));
+        editable->insertText(2, QStringLiteral("3"));
+        editable->deleteText(5, 6);
+        QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()),
+                 QStringLiteral("12345"));
+        editable->replaceText(0, 5, QStringLiteral("654321"));
+        QCOMPARE(field->text(QAccessible::Value), QStringLiteral("654321"));
+        QCOMPARE(view->item("codeField")->property("edited").toString(), QStringLiteral("654321"));
+        field->textInterface()->setSelection(0, 1, 3);
+        int start = 0;
+        int end = 0;
+        field->textInterface()->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(1, 3));
+        const QRect second = field->textInterface()->characterRect(1);
+        QVERIFY(field->rect().contains(second));
+        QCOMPARE(field->textInterface()->offsetAtPoint(second.center()), 1);
     }
 
     void aControlWithoutAViewNameIsNamedByTheWordsDrawnOverIt_data()
@@ -168,7 +245,7 @@ private slots:
         };
         walk(QAccessible::queryAccessibleInterface(&view->window()));
         QVERIFY2(!shown.contains("Beneath"), qPrintable(shown.join(", ")));
-        // A field keeps Qt Quick's own interface; its covered parent hides it.
+        // A field beneath the cover goes with it.
         QVERIFY2(!shown.contains("Promo code"), qPrintable(shown.join(", ")));
         QVERIFY(!shown.contains(QStringLiteral("›")));
         QVERIFY2(shown.contains("Book a trip") && shown.contains("Next"),

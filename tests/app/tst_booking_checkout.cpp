@@ -1,5 +1,6 @@
 #include "BookingFixture.h"
 #include "Main.h"
+#include "TicketSigner.h"
 #include "core/Message.h"
 #include "mobile/popup/ConfirmationDialog.h"
 #include "mobile/popup/MainPopup.h"
@@ -13,13 +14,16 @@
 #include "net/Connect.h"
 #include "platform/TextFieldPart.h"
 #include "utils/ScrollContent.h"
+#include "utils/TicketStore.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrlQuery>
 #include <QtTest>
 
 using movieclips::application::Order;
+using testing::TicketSigner;
 using namespace movieclips::application::order;
 
 namespace {
@@ -599,6 +603,61 @@ private slots:
             << "0" << QByteArray(R"({"totalPayment":"-5"})") << "" << false << ""
             << "";
     }
+    // A booking paid at once brings its ticket: kept there and then for the menu and for
+    // the phone without a connection, with what was paid; anything else keeps nothing.
+    void aTicketInTheBookingReplyIsKeptAtOnce_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("bookingId");
+        QTest::addColumn<QString>("ticketOf");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("free by a promo code") << ""
+                                              << "43"
+                                              << "43" << true;
+        QTest::newRow("the ticket of another booking") << ""
+                                                       << "43"
+                                                       << "44" << false;
+        QTest::newRow("no booking id") << ""
+                                       << ""
+                                       << "43" << false;
+        QTest::newRow("pay later: no ticket") << "0"
+                                              << "43"
+                                              << "" << false;
+    }
+    void aTicketInTheBookingReplyIsKeptAtOnce()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, bookingId);
+        QFETCH(QString, ticketOf);
+        QFETCH(bool, kept);
+        f->t.clock.setDateTime(QDateTime(QDate(2026, 12, 24), QTime(10, 0), QTimeZone(7 * 3600)));
+        const TicketSigner signer;
+        QJsonObject reply{{"totalPayment", method.isEmpty() ? 0 : 300000}};
+        if (!bookingId.isEmpty())
+            reply["bookingId"] = bookingId.toLongLong();
+        const QString code =
+            ticketOf.isEmpty() ? QString() : signer.code(TicketSigner::payload(ticketOf));
+        if (!code.isEmpty())
+            reply["ticket"] = code;
+        fillTrip(QStringLiteral("2"));
+        f->order->trip().paymentMethod = method;
+        f->order->switchTo(QStringLiteral("termsAndConditions"));
+        f->shown<TermsAndConditions>()->tap(QStringLiteral("checkBoxBtn"));
+        f->shown<TermsAndConditions>()->tap(QStringLiteral("nextBtn"));
+        QVERIFY(f->t.http.respond(200, QJsonDocument(reply).toJson()));
+        QVERIFY(f->shown<OrderSuccess>());
+        const QList<utils::TicketStore::Ticket> tickets =
+            utils::TicketStore(f->t.storage, f->t.clock).tickets();
+        QCOMPARE(tickets.size(), kept ? 1 : 0);
+        if (!kept)
+            return;
+        QCOMPARE(tickets[0].bookingId, bookingId);
+        QCOMPARE(tickets[0].code, code);
+        QCOMPARE(tickets[0].from, QStringLiteral("Blok M"));
+        QCOMPARE(tickets[0].to, QStringLiteral("Dipati Ukur"));
+        QCOMPARE(tickets[0].amountPaid, std::optional<qint64>(0));
+    }
+
     void theSuccessPageTellsWhatIsToPay()
     {
         QFETCH(QString, method);

@@ -370,6 +370,7 @@ private slots:
             QCOMPARE(row.ticket, QString());
             QCOMPARE(row.refundState, QString());
             QVERIFY(!row.refundAmount);
+            QVERIFY(!row.amountPaid);
         }
     }
 
@@ -381,7 +382,8 @@ private slots:
             R"("virtualAccount":["100810000000000001",null,null],"replacesBookingId":[null,9,null],)"
             R"("ticket":[null,"abc.def",null],"refundState":[null,null,"requested"],)"
             R"("refundAmount":[null,null,135000],"refundTo":[null,null,"BCA"],)"
-            R"("refundRequestedAt":[null,null,"2026-12-20T11:00:00+07:00"])"));
+            R"("refundRequestedAt":[null,null,"2026-12-20T11:00:00+07:00"],)"
+            R"("amountPaid":[null,270000,null])"));
         const BookingRows::Row pending = rows.rows(BookingRows::PENDING).first();
         QCOMPARE(pending.bookingNumber, QString("100810000000000001"));
         QCOMPARE(amounts(pending.amountDue), QStringList{"150000"});
@@ -393,6 +395,7 @@ private slots:
         const BookingRows::Row paid = rows.rows(BookingRows::PAID).first();
         QCOMPARE(paid.ticket, QString("abc.def"));
         QCOMPARE(paid.replacesBookingId, QString("9"));
+        QCOMPARE(amounts(paid.amountPaid), QStringList{"270000"});
 
         const BookingRows::Row cancel = rows.rows(BookingRows::CANCEL).first();
         QCOMPARE(cancel.bookingNumber, QString("3"));
@@ -427,11 +430,13 @@ private slots:
     {
         QFETCH(QByteArray, amount);
         QFETCH(QStringList, read);
-        const BookingRows rows = rowsOf(withAdditions(R"("amountDue":[)" + amount +
-                                                      R"(],"refundState":[null,null,"sent"],)"
-                                                      R"("refundAmount":[null,null,)" +
-                                                      amount + "]"));
+        const BookingRows rows =
+            rowsOf(withAdditions(R"("amountDue":[)" + amount +
+                                 R"(],"refundState":[null,null,"sent"],)"
+                                 R"("refundAmount":[null,null,)" +
+                                 amount + R"(],"amountPaid":[null,)" + amount + "]"));
         QCOMPARE(amounts(rows.rows(BookingRows::PENDING).first().amountDue), read);
+        QCOMPARE(amounts(rows.rows(BookingRows::PAID).first().amountPaid), read);
         QCOMPARE(amounts(rows.rows(BookingRows::CANCEL).first().refundAmount), read);
     }
 
@@ -443,13 +448,15 @@ private slots:
             R"("amountDue":[null,5000,5000],"payBefore":["tomorrow","2026-12-24T09:30:00+07:00"],)"
             R"("virtualAccount":["1008-1",null,null],"ticket":["abc.def",7,"abc.def"],)"
             R"("replacesBookingId":["x1",-2,0.5],"refundState":[null,null,"maybe"],)"
-            R"("refundAmount":[null,null,1000],"bookingNumber":[true,{},null])"));
+            R"("refundAmount":[null,null,1000],"bookingNumber":[true,{},null],)"
+            R"("amountPaid":[5000,null,5000])"));
         const BookingRows::Row pending = rows.rows(BookingRows::PENDING).first();
         QVERIFY(!pending.payBefore.isValid());
         QCOMPARE(pending.virtualAccountNumber, QString());
         QCOMPARE(pending.ticket, QString());
         QCOMPARE(pending.bookingNumber, QString());
         QCOMPARE(pending.replacesBookingId, QString());
+        QVERIFY(!pending.amountPaid);
         const BookingRows::Row paid = rows.rows(BookingRows::PAID).first();
         QVERIFY(!paid.amountDue);
         QVERIFY(!paid.payBefore.isValid());
@@ -459,6 +466,7 @@ private slots:
         QCOMPARE(cancel.ticket, QString());
         QCOMPARE(cancel.refundState, QString());
         QVERIFY(!cancel.refundAmount);
+        QVERIFY(!cancel.amountPaid);
     }
 
     void thePaidBookingsTicketsForTheStore()
@@ -472,7 +480,7 @@ private slots:
             "{" + lists +
             R"(,"bookingStatus":[2,2,2],"bookingId":[1,2,3],"bookingTime":)"
             R"(["2026-12-24 08:30:00","2026-12-25 09:00:00","2026-12-26 10:15:00"],)"
-            R"("ticket":)" +
+            R"("amountPaid":[0,270000,"?"],"ticket":)" +
             codes + "}";
         const BookingRows rows = rowsOf(reply);
         QCOMPARE(rows.paidBookingIds(), QStringList({"1", "2", "3"}));
@@ -483,6 +491,7 @@ private slots:
         QCOMPARE(tickets[0].code, two);
         QCOMPARE(tickets[0].from, QString("Bogor"));
         QCOMPARE(tickets[0].to, QString("Cirebon"));
+        QCOMPARE(tickets[0].amountPaid, std::optional<qint64>(270000));
         QVERIFY(rowsOf(withAdditions({})).paidTickets().isEmpty());
     }
 

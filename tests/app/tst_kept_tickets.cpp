@@ -32,11 +32,11 @@ class TestKeptTickets : public QObject
     std::unique_ptr<Main> main;
 
     void keep(const QString& bookingId, const QString& departure, const QString& from = "Blok M",
-              const QString& to = "Pasteur")
+              const QString& to = "Pasteur", std::optional<qint64> amountPaid = std::nullopt)
     {
         const QString code = signer->code(TicketSigner::payload(
             bookingId, "10081000000" + bookingId, departure, "5,6", "Dewi Lestari"));
-        const auto ticket = utils::TicketStore::Ticket::make(bookingId, code, from, to);
+        const auto ticket = utils::TicketStore::Ticket::make(bookingId, code, from, to, amountPaid);
         QVERIFY(ticket);
         QVERIFY(utils::TicketStore(t->storage, t->clock).keep(*ticket));
     }
@@ -78,7 +78,7 @@ private slots:
 
     void noConnectionAtStartUpOffersTheKeptTickets()
     {
-        keep("203", "2026-12-26T19:30:00+07:00");
+        keep("203", "2026-12-26T19:30:00+07:00", "Blok M", "Pasteur", 270000);
         startUpToToken();
         QVERIFY(t->tokenHttp.respond(0));
         QVERIFY(dialog());
@@ -93,6 +93,7 @@ private slots:
         QVERIFY(tickets->ticketMc()->isValid());
         QCOMPARE(tickets->ticketMc()->textBookingNumber(), QStringLiteral("10081000000203"));
         QCOMPARE(tickets->ticketMc()->textRoute(), QStringLiteral("Blok M - Pasteur"));
+        QCOMPARE(tickets->ticketMc()->textAmountPaid(), QStringLiteral("IDR 270,000"));
         QCOMPARE(t->http.count(), 0); // nothing asked of the server
         // Back: the splash, which tries the login again.
         tickets->tap(QStringLiteral("backBtn"));
@@ -146,6 +147,7 @@ private slots:
         QCOMPARE(tickets->count(), 2);
         QCOMPARE(tickets->textPage(), QStringLiteral("1 of 2"));
         QCOMPARE(tickets->ticketMc()->textDate(), QStringLiteral("Fri, 25 Dec 2026"));
+        QCOMPARE(tickets->ticketMc()->textAmountPaid(), QString()); // kept without it
         tickets->tap(QStringLiteral("prevTicketBtn"));
         QCOMPARE(tickets->index(), 0);
         tickets->tap(QStringLiteral("nextTicketBtn"));

@@ -21,9 +21,10 @@ namespace {
 const QTimeZone JAKARTA(7 * 3600);
 
 // Pending 201 with all the optional facts, pending 202 with none, paid 203
-// with its ticket (filled in by the test; 203 refunded when its status is 3),
-// paid 204 without one.
-QByteArray bookings(const QString& ticket, bool withFacts = true, int statusOf203 = 2)
+// with its ticket (filled in by the test; 203 refunded when its status is 3)
+// and what was paid for it, paid 204 without one.
+QByteArray bookings(const QString& ticket, bool withFacts = true, int statusOf203 = 2,
+                    const QJsonValue& paidFor203 = 270000)
 {
     QJsonObject reply{
         {"bookingStatus", QJsonArray{1, 1, statusOf203, 2}},
@@ -44,6 +45,7 @@ QByteArray bookings(const QString& ticket, bool withFacts = true, int statusOf20
         reply["virtualAccount"] =
             QJsonArray{"10081000000000201", QJsonValue(), QJsonValue(), QJsonValue()};
         reply["ticket"] = QJsonArray{QJsonValue(), QJsonValue(), ticket, QJsonValue()};
+        reply["amountPaid"] = QJsonArray{QJsonValue(), QJsonValue(), paidFor203, QJsonValue()};
     }
     return QJsonDocument(reply).toJson();
 }
@@ -242,12 +244,40 @@ private slots:
         QCOMPARE(ticket->textSeats(), QStringLiteral("5, 6"));
         QCOMPARE(ticket->textPassenger(), QStringLiteral("Dewi Lestari"));
         QCOMPARE(ticket->textBookingNumber(), myOrder.textBookingId());
+        QCOMPARE(ticket->textAmountPaid(), QStringLiteral("IDR 270,000"));
         QVERIFY(!ticket->qrImage().isNull());
         // Back to the details, then to the list.
         myOrder.tap(QStringLiteral("backBtn"));
         QCOMPARE(f->main->screenPath(), QStringLiteral("main/myOrder/detail"));
         myOrder.tap(QStringLiteral("backBtn"));
         QCOMPARE(f->main->screenPath(), QStringLiteral("main/myOrder"));
+    }
+
+    void theTicketSaysWhatWasPaidOnlyWhenItIsKnown_data()
+    {
+        QTest::addColumn<QJsonValue>("amountPaid");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("paid") << QJsonValue(155500) << "IDR 155,500";
+        QTest::newRow("made free by a promo") << QJsonValue(0) << "IDR 0 (free)";
+        QTest::newRow("not sent") << QJsonValue() << "";
+        QTest::newRow("does not read") << QJsonValue("a lot") << "";
+        QTest::newRow("negative") << QJsonValue(-270000) << "";
+    }
+    void theTicketSaysWhatWasPaidOnlyWhenItIsKnown()
+    {
+        QFETCH(QJsonValue, amountPaid);
+        QFETCH(QString, shown);
+        MyOrder& myOrder = openBooking("paidBtn", 0, bookings(ticketCode(), true, 2, amountPaid));
+        myOrder.tap(QStringLiteral("ticketBtn"));
+        QVERIFY(myOrder.ticketMc()->isValid());
+        QCOMPARE(myOrder.ticketMc()->textAmountPaid(), shown);
+        // The kept ticket says the same when it opens without a connection.
+        const auto kept = utils::TicketStore(f->t.storage, f->t.clock).ticket("203");
+        QVERIFY(kept);
+        const movieclips::application::TicketCard offline(
+            {kept->bookingId, kept->code, kept->from, kept->to, kept->amountPaid},
+            signer->publicKeyBase64(), 1);
+        QCOMPARE(offline.textAmountPaid(), shown);
     }
 
     void aTicketThatDoesNotCheckOutShowsOnlyThat_data()

@@ -286,6 +286,39 @@ private slots:
         QVERIFY(view->warnings().isEmpty());
     }
 
+    // A finger on the field's box, anywhere, not only on its line of text.
+    void aTapAnywhereInTheCodeFieldsBoxFocusesIt_data()
+    {
+        QTest::addColumn<QPointF>("fromTopLeft");
+        QTest::addColumn<bool>("fromRight");
+        QTest::newRow("the left margin") << QPointF(6, 30) << false;
+        QTest::newRow("the top edge") << QPointF(120, 4) << false;
+        QTest::newRow("the bottom edge") << QPointF(120, 56) << false;
+        QTest::newRow("beside the marker") << QPointF(8, 30) << true;
+    }
+    void aTapAnywhereInTheCodeFieldsBoxFocusesIt()
+    {
+        QFETCH(QPointF, fromTopLeft);
+        QFETCH(bool, fromRight);
+        QVERIFY(showShell());
+        showRegistration(QStringLiteral("verifyCode"));
+        QQuickItem* field = view->item("textVerifyCode");
+        const QQuickItem* box = field->parentItem();
+        QCOMPARE(box->height(), 60.0);
+        const QPointF at =
+            fromRight ? QPointF(box->width() - fromTopLeft.x(), fromTopLeft.y()) : fromTopLeft;
+        if (fromRight) // where the line of text ends
+            QVERIFY(!field->contains(field->mapFromItem(box, at)));
+        const QPointF scene = box->mapToScene(at);
+        view->press(scene);
+        view->release(scene);
+        settle();
+        QVERIFY(field->hasActiveFocus());
+        QCOMPARE(field->property("text").toString(), QString());
+        typeText("123");
+        QCOMPARE(field->property("text").toString(), QStringLiteral("123"));
+    }
+
     void aNewCustomerTypesAndRegisters()
     {
         QVERIFY(showShell());

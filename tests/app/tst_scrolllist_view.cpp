@@ -138,6 +138,24 @@ private slots:
         QCOMPARE(viewport->clip(), clipped);
     }
 
+    // Tab onto a row below the fold brings it up whole, and back up again.
+    void aRowTakingTheFocusScrollsIntoView()
+    {
+        platform::ManualClock clock;
+        Host host(clock);
+        testing::ViewTest view;
+        ScrollList::init(*host.list(), QRectF(0, 100, 480, 400));
+        QVERIFY(loadRows(view, host, 20));
+        view.item(QStringLiteral("row5"))->forceActiveFocus(Qt::TabFocusReason);
+        QCOMPARE(host.list()->offset(), 0.0);
+        view.item(QStringLiteral("row6"))->forceActiveFocus(Qt::TabFocusReason);
+        QCOMPARE(host.list()->offset(), -20.0);
+        view.item(QStringLiteral("row19"))->forceActiveFocus(Qt::TabFocusReason);
+        QCOMPARE(host.list()->offset(), -800.0);
+        view.item(QStringLiteral("row2"))->forceActiveFocus(Qt::BacktabFocusReason);
+        QCOMPARE(host.list()->offset(), -120.0);
+    }
+
     void dragScrollsAndTapsNoRow()
     {
         platform::ManualClock clock;

@@ -117,6 +117,43 @@ private slots:
         QVERIFY(TicketStore::Ticket::make("7", code, "Jakarta", "Bandung"));
     }
 
+    // What was paid comes back as it was kept, a free booking's 0 included; an entry
+    // written without it, or with one that does not read, still opens and shows none.
+    void keepsWhatWasPaid()
+    {
+        TicketStore store(*m_storage, *m_clock);
+        TicketStore::Ticket paid = ticket("1", "2026-12-27T08:00:00+07:00");
+        paid.amountPaid = 270000;
+        TicketStore::Ticket free = ticket("2", "2026-12-28T08:00:00+07:00");
+        free.amountPaid = 0;
+        const TicketStore::Ticket unknown = ticket("3", "2026-12-29T08:00:00+07:00");
+        for (const auto& t : {paid, free, unknown})
+            QVERIFY(store.keep(t));
+        QCOMPARE(TicketStore(*m_storage, *m_clock).tickets(),
+                 (QList<TicketStore::Ticket>{paid, free, unknown}));
+
+        QJsonArray entries;
+        for (const auto& [id, amount] : {std::pair<QString, QJsonValue>{"4", QJsonValue()},
+                                         {"5", QJsonValue("a lot")},
+                                         {"6", QJsonValue(-5)}}) {
+            QJsonObject entry{{"bookingId", id},
+                              {"code", ticket(id, "2026-12-30T08:00:00+07:00").code},
+                              {"from", "Jakarta"},
+                              {"to", "Bandung"}};
+            if (!amount.isNull())
+                entry.insert("amountPaid", amount);
+            entries.append(entry);
+        }
+        QFile file(m_storage->path(TicketStore::FILE_NAME));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonObject{{"tickets", entries}}).toJson());
+        file.close();
+        const QList<TicketStore::Ticket> read = TicketStore(*m_storage, *m_clock).tickets();
+        QCOMPARE(idsOf(read), QStringList({"4", "5", "6"}));
+        for (const auto& t : read)
+            QVERIFY(!t.amountPaid);
+    }
+
     void aFileThatDoesNotReadHoldsNoTickets_data()
     {
         QTest::addColumn<QByteArray>("content");

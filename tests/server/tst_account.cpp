@@ -306,6 +306,12 @@ private slots:
         const std::string newToken = server.tokenFor(after);
         QCOMPARE(server.statusOf(newToken, after, booking), 1);
         QCOMPARE(server.bookings(server.tokenFor(before), before)["bookingId"].size(), size_t(0));
+        // The session that made the move was in use just before; it ends with the old number.
+        QCOMPARE(server.post("/mobile/customer/detail", {{"phone", after}}, "{}", oldToken).status,
+                 401);
+        QCOMPARE(
+            server.post("/mobile/manifest/picker", {{"date", "2030-01-01"}}, "{}", oldToken).status,
+            401);
     }
 
     void profileOfUnknownNumberIs500()

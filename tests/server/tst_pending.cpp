@@ -131,6 +131,31 @@ private slots:
         QVERIFY(row(id)["ticket"].is_string());
     }
 
+    // What the list says was paid is what the customer paid, after any promo; nothing before.
+    void theListSaysWhatWasPaid_data()
+    {
+        QTest::addColumn<QString>("promo");
+        QTest::newRow("full fare") << "";
+        QTest::newRow("20 % off") << "HEMAT20";
+        QTest::newRow("free") << "GRATIS";
+    }
+    void theListSaysWhatWasPaid()
+    {
+        QFETCH(QString, promo);
+        const json booked = bookPending("0", promo.toStdString());
+        const long long id = booked["bookingId"].get<long long>();
+        const long long due = booked["totalPayment"].get<long long>();
+        QCOMPARE(due == 0, promo == "GRATIS");
+        if (due > 0) {
+            QVERIFY(row(id)["amountPaid"].is_null());
+            const json paying = payBooking(id, "2");
+            QVERIFY(server.markPaid(paying["token"].get<std::string>()));
+        }
+        const json paid = row(id);
+        QCOMPARE(paid["bookingStatus"].get<int>(), 2);
+        QCOMPARE(paid["amountPaid"].get<long long>(), due);
+    }
+
     void payingWhatIsNotPending_data()
     {
         QTest::addColumn<QString>("kind");
@@ -199,7 +224,10 @@ private slots:
         QCOMPARE(standing["canRefund"].get<int>(), 0); // not while the move may still be paid
         QVERIFY(standing["ticket"].is_string());
         QVERIFY(standing["replacesBookingId"].is_null());
+        const long long paidBefore = standing["amountPaid"].get<long long>();
+        QCOMPARE(paidBefore, booked["totalPayment"].get<long long>());
         const json waiting = row(move);
+        QVERIFY(waiting["amountPaid"].is_null());
         QCOMPARE(waiting["bookingStatus"].get<int>(), 1);
         QCOMPARE(waiting["replacesBookingId"].get<long long>(), old);
         QCOMPARE(waiting["amountDue"], moved["payment"]["insufficientPayment"]);
@@ -230,6 +258,9 @@ private slots:
         QCOMPARE(server.statusOf(token, phone, old), 4);
         QCOMPARE(row(second)["bookingStatus"].get<int>(), 2);
         QCOMPARE(row(second)["replacesBookingId"].get<long long>(), old);
+        // What was paid for the old booking and for the move, the move's fee included.
+        QCOMPARE(row(second)["amountPaid"].get<long long>(),
+                 paidBefore + again["payment"]["insufficientPayment"].get<long long>());
     }
 
 private:

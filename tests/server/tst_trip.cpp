@@ -374,7 +374,7 @@ private slots:
              {"bookingStatus", "bookingTime", "shelterDepartureName", "shelterDestinationName",
               "bookingQuantity", "canReschedule", "canRefund", "bookingNumber", "amountDue",
               "payBefore", "virtualAccount", "replacesBookingId", "ticket", "refundState",
-              "refundAmount", "refundTo", "refundRequestedAt"})
+              "refundAmount", "refundTo", "refundRequestedAt", "amountPaid"})
             QCOMPARE(list[key].size(), n);
         const QRegularExpression when("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$");
         for (size_t i = 0; i < n; ++i) {

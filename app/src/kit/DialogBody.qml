@@ -42,6 +42,7 @@ Rectangle {
                 text: body.header
                 font.pixelSize: Theme.fontTitle
                 font.bold: true
+                heading: true
                 color: Theme.ink
                 elide: Text.ElideRight
             }

@@ -55,7 +55,10 @@ Item {
             visible: !field.picked
             x: 18
             width: parent.width - 18 - 52
-            anchors.verticalCenter: parent.verticalCenter
+            // The box's whole height takes a tap; the margins beside it too, below.
+            height: parent.height
+            verticalAlignment: TextInput.AlignVCenter
+            activeFocusOnTab: !field.picked && field.enabled
             clip: true
             readOnly: field.readOnly
             text: field.part ? field.part.text : ""
@@ -69,8 +72,19 @@ Item {
             font.pixelSize: Theme.fontBody
             onTextEdited: field.part.text = text
             onActiveFocusChanged: activeFocus ? field.part.focusIn() : field.part.focusOut()
+            // A hint drawn as the field's own text is not its text.
+            property string accessibleHint: field.part ? field.part.hint : ""
             Accessible.role: Accessible.EditableText
             Accessible.name: field.label
+            readonly property string shownHint: input.accessibleHint !== "" ? input.accessibleHint
+                                                                             : field.hintText
+            Accessible.description: !field.invalid ? input.shownHint
+                                    : input.shownHint !== "" ? input.shownHint + ", " + field.marker.state
+                                    : field.marker.state
+        }
+        TapHandler {
+            enabled: !field.picked && field.enabled && !field.readOnly
+            onTapped: input.forceActiveFocus()
         }
         AppText {
             objectName: field.fieldName + "Hint"

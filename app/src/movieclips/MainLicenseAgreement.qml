@@ -11,23 +11,23 @@ Item {
     // The agreement's wording, section by section.
     readonly property var sections: [
             { heading: "",
-              body: "This agreement is between you and Vantora, the operator of the Vantora intercity shuttle service, and covers your use of the Vantora app. By tapping Accept you agree to it. If you do not agree, tap Decline and do not use the app." },
-            { heading: "1. Your account",
-              body: "You register with a mobile phone number that you own or are allowed to use. We confirm it by sending a code by SMS. Give your real name and an e-mail address you read: your name is printed on your tickets and we send booking details to the address. Keep your phone secure; anyone who can use your phone can use your account." },
-            { heading: "2. Bookings",
-              body: "A booking is for the trip, date, departure time and seats shown when you confirm it. Seats are held for you only once the booking is made. Check the details before you confirm: the passenger names must match the travellers' identity documents." },
-            { heading: "3. Prices and payment",
-              body: "Prices are in Indonesian rupiah (IDR) and include the fees shown before you pay. If you choose to pay later, pay within the time shown in My bookings; an unpaid booking is cancelled when that time runs out and its seats are released. Payments are handled by the bank or payment provider you choose, under their own terms." },
-            { heading: "4. Reschedules and refunds",
-              body: "You can move a paid booking to another trip or ask for a refund in the app, within the limits shown there. A reschedule may cost a fee or a price difference. Refunds go to the bank account or wallet you name, less the refund fee, and arrive within 14 working days." },
-            { heading: "5. Travelling with us",
-              body: "Be at the departure point before the departure time with your booking code. The driver may refuse a passenger who endangers others or breaks the law. Trips can be delayed or changed by traffic, weather or events outside our control; when we cancel a trip, we offer another trip or a full refund." },
-            { heading: "6. Your information",
-              body: "We keep your phone number, name, e-mail address and bookings to provide the service, to contact you about your trips and to meet our legal duties. We do not sell your information. The app stores your phone number on this phone so that you stay signed in; re-registering in Profile removes it. You can ask customer service to see or correct what we hold about you." },
-            { heading: "7. Using the app fairly",
-              body: "Do not use the app to make bookings you do not mean to use, to hold seats for resale, or to interfere with the service or other customers. We may suspend an account that does." },
-            { heading: "8. Changes and contact",
-              body: "We may change this agreement; the app shows the new version before you register again. If you have a question or a complaint, contact customer service through Contact us in the app. This agreement is governed by the laws of the Republic of Indonesia." }
+              body: qsTr("This agreement is between you and Vantora, the operator of the Vantora intercity shuttle service, and covers your use of the Vantora app. By tapping Accept you agree to it. If you do not agree, tap Decline and do not use the app.") },
+            { heading: qsTr("1. Your account"),
+              body: qsTr("You register with a mobile phone number that you own or are allowed to use. We confirm it by sending a code by SMS. Give your real name and an e-mail address you read: your name is printed on your tickets and we send booking details to the address. Keep your phone secure; anyone who can use your phone can use your account.") },
+            { heading: qsTr("2. Bookings"),
+              body: qsTr("A booking is for the trip, date, departure time and seats shown when you confirm it. Seats are held for you only once the booking is made. Check the details before you confirm: the passenger names must match the travellers' identity documents.") },
+            { heading: qsTr("3. Prices and payment"),
+              body: qsTr("Prices are in Indonesian rupiah (IDR) and include the fees shown before you pay. If you choose to pay later, pay within the time shown in My bookings; an unpaid booking is cancelled when that time runs out and its seats are released. Payments are handled by the bank or payment provider you choose, under their own terms.") },
+            { heading: qsTr("4. Reschedules and refunds"),
+              body: qsTr("You can move a paid booking to another trip or ask for a refund in the app, within the limits shown there. A reschedule may cost a fee or a price difference. Refunds go to the bank account or wallet you name, less the refund fee, and arrive within 14 working days.") },
+            { heading: qsTr("5. Travelling with us"),
+              body: qsTr("Be at the departure point before the departure time with your booking code. The driver may refuse a passenger who endangers others or breaks the law. Trips can be delayed or changed by traffic, weather or events outside our control; when we cancel a trip, we offer another trip or a full refund.") },
+            { heading: qsTr("6. Your information"),
+              body: qsTr("We keep your phone number, name, e-mail address and bookings to provide the service, to contact you about your trips and to meet our legal duties. We do not sell your information. The app stores your phone number on this phone so that you stay signed in; re-registering in Profile removes it. You can ask customer service to see or correct what we hold about you.") },
+            { heading: qsTr("7. Using the app fairly"),
+              body: qsTr("Do not use the app to make bookings you do not mean to use, to hold seats for resale, or to interfere with the service or other customers. We may suspend an account that does.") },
+            { heading: qsTr("8. Changes and contact"),
+              body: qsTr("We may change this agreement; the app shows the new version before you register again. If you have a question or a complaint, contact customer service through Contact us in the app. This agreement is governed by the laws of the Republic of Indonesia.") }
     ]
 
     Item {
@@ -75,15 +75,16 @@ Item {
         AppText {
             x: 24; y: 88
             width: 432
-            text: "End-user agreement"
+            text: qsTr("End-user agreement")
             color: Theme.inkOnPrimary
             font.pixelSize: Theme.fontHeadline
             font.bold: true
+            heading: true
         }
         AppText {
             x: 24; y: 132
             width: 432
-            text: "Please read it before you register."
+            text: qsTr("Please read it before you register.")
             color: Theme.primaryRing
             font.pixelSize: Theme.fontBody
         }
@@ -164,7 +165,7 @@ Item {
                 x: 24; y: 14
                 width: 432
                 horizontalAlignment: Text.AlignHCenter
-                text: "Tapping Accept means you agree to these terms."
+                text: qsTr("Tapping Accept means you agree to these terms.")
                 wrapMode: Text.Wrap
                 color: Theme.inkSoft
                 font.pixelSize: Theme.fontSmall
@@ -177,7 +178,7 @@ Item {
                 color: accept.pressed ? Theme.primaryDark : Theme.primary
                 AppText {
                     anchors.centerIn: parent
-                    text: "Accept"
+                    text: qsTr("Accept")
                     color: Theme.inkOnPrimary
                     font.pixelSize: Theme.fontTitle
                     font.bold: true
@@ -189,7 +190,7 @@ Item {
                     name: "acceptBtn"
                     controller: agreement.controller
                     Accessible.role: Accessible.Button
-                    Accessible.name: "Accept"
+                    Accessible.name: qsTr("Accept")
                 }
             }
 
@@ -201,7 +202,7 @@ Item {
                 border.color: Theme.line
                 AppText {
                     anchors.centerIn: parent
-                    text: "Decline and close"
+                    text: qsTr("Decline and close")
                     color: Theme.ink
                     font.pixelSize: Theme.fontBody
                 }
@@ -212,7 +213,7 @@ Item {
                     name: "declineBtn"
                     controller: agreement.controller
                     Accessible.role: Accessible.Button
-                    Accessible.name: "Decline and close"
+                    Accessible.name: qsTr("Decline and close")
                 }
             }
         }

@@ -68,6 +68,7 @@ Item {
             elide: Text.ElideRight
             font.pixelSize: Theme.fontHeadline
             font.bold: true
+            heading: true
         }
 
         // The window onto the strip: one 480-unit page at a time.
@@ -97,6 +98,7 @@ Item {
                     // Qt 6.4 has no QML type for QImage.
                     image: menu.controller.image1  // qmllint disable type
                     placeholder: Theme.assets + "banner-placeholder-1.jpg"
+                    Accessible.name: "Banner 1 of 2"
                 }
                 BannerPage {
                     objectName: "image2"
@@ -105,6 +107,7 @@ Item {
                     // Qt 6.4 has no QML type for QImage.
                     image: menu.controller.image2  // qmllint disable type
                     placeholder: Theme.assets + "banner-placeholder-2.jpg"
+                    Accessible.name: "Banner 2 of 2"
                 }
             }
         }
@@ -278,6 +281,8 @@ Item {
     component BannerPage: Item {  // qmllint disable alias
         property alias image: picture.image
         property alias placeholder: picture.placeholder
+        // Its picture says nothing to a screen reader; its name does.
+        Accessible.role: Accessible.Graphic
 
         ImageItem {
             id: picture

@@ -33,6 +33,6 @@ Item {
         asynchronous: true
         smooth: true
         Accessible.role: Accessible.Graphic
-        Accessible.name: "Vantora, intercity shuttle"
+        Accessible.name: qsTr("Vantora, intercity shuttle")
     }
 }

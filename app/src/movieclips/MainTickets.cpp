@@ -15,7 +15,7 @@ MainTickets::MainTickets(Main& main, QObject* parent)
     const QString key = net::Connect::setup().ticketPublicKey;
     for (const utils::TicketStore::Ticket& ticket : store.tickets())
         m_tickets.append(new application::TicketCard(
-            {ticket.bookingId, ticket.code, ticket.from, ticket.to, QString()}, key,
+            {ticket.bookingId, ticket.code, ticket.from, ticket.to, ticket.amountPaid}, key,
             main.screenScale(), this));
 }
 

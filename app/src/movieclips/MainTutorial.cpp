@@ -4,14 +4,18 @@
 #include "platform/Stage.h"
 #include "platform/Tween.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace movieclips {
 
+//: The tour's page titles, one a step of using the app.
 const QStringList MainTutorial::TITLES{
-    QStringLiteral("Registration"), QStringLiteral("Make Your Order"),
-    QStringLiteral("Choose Your Schedule"), QStringLiteral("Choose Your Seat"),
-    QStringLiteral("Manage Your Booking")};
+    QStringLiteral(QT_TRANSLATE_NOOP("MainTutorial", "Registration")),
+    QStringLiteral(QT_TRANSLATE_NOOP("MainTutorial", "Make Your Order")),
+    QStringLiteral(QT_TRANSLATE_NOOP("MainTutorial", "Choose Your Schedule")),
+    QStringLiteral(QT_TRANSLATE_NOOP("MainTutorial", "Choose Your Seat")),
+    QStringLiteral(QT_TRANSLATE_NOOP("MainTutorial", "Manage Your Booking"))};
 
 MainTutorial::MainTutorial(Main& main, QObject* parent)
     : Screen(parent), m_main(main),
@@ -101,7 +105,8 @@ void MainTutorial::release(QPointF rootPoint)
 
 void MainTutorial::applyPage()
 {
-    m_textLabel = TITLES.at(m_index);
+    m_textLabel =
+        QCoreApplication::translate("MainTutorial", TITLES.at(m_index).toUtf8().constData());
     m_finishMenuMcVisible = m_index == PAGES - 1;
     emit pageChanged();
 }

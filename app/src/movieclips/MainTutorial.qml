@@ -40,6 +40,7 @@ Item {
             elide: Text.ElideRight
             font.pixelSize: Theme.fontHeadline
             font.bold: true
+            heading: true
         }
 
         Row {
@@ -108,7 +109,7 @@ Item {
                 color: skip.pressed ? Theme.line : "transparent"
                 AppText {
                     anchors.centerIn: parent
-                    text: "Skip"
+                    text: qsTr("Skip")
                     color: Theme.inkSoft
                     font.pixelSize: Theme.fontBody
                     font.bold: true
@@ -120,7 +121,7 @@ Item {
                     name: "skipBtn"
                     controller: tutorial.controller
                     Accessible.role: Accessible.Button
-                    Accessible.name: "Skip the tour"
+                    Accessible.name: qsTr("Skip the tour")
                 }
             }
 
@@ -128,7 +129,7 @@ Item {
                 anchors.right: parent.right; anchors.rightMargin: 28
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !tutorial.controller.finishMenuMcVisible
-                text: "Swipe for more  ›"
+                text: qsTr("Swipe for more  ›")
                 color: Theme.inkSoft
                 font.pixelSize: Theme.fontSmall
             }
@@ -150,7 +151,7 @@ Item {
                 color: finish.pressed ? Theme.primaryDark : Theme.primary
                 AppText {
                     anchors.centerIn: parent
-                    text: "Get started  ›"
+                    text: qsTr("Get started  ›")
                     color: Theme.inkOnPrimary
                     font.pixelSize: Theme.fontBody
                     font.bold: true
@@ -162,7 +163,7 @@ Item {
                     name: "finishBtn"
                     controller: tutorial.controller
                     Accessible.role: Accessible.Button
-                    Accessible.name: "Finish the tour"
+                    Accessible.name: qsTr("Finish the tour")
                 }
             }
         }

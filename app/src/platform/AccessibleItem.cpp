@@ -1,6 +1,7 @@
 #include "platform/AccessibleItem.h"
 
 #include "platform/Accessibility.h"
+#include "platform/AccessibleField.h"
 
 #include <QQuickWindow>
 
@@ -15,11 +16,13 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item || className != QLatin1String(object->metaObject()->className()))
         return nullptr;
-    // Fields keep Qt Quick's interface: it edits them.
-    if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit") ||
-        !AccessibleItem::isAccessible(item))
+    // A multi-line editor keeps Qt Quick's interface.
+    if (item->inherits("QQuickTextEdit") || !AccessibleItem::isAccessible(item))
         return nullptr;
-    return new AccessibleItem(item); // owned by Qt's accessibility cache
+    // Owned by Qt's accessibility cache.
+    if (item->inherits("QQuickTextInput"))
+        return new AccessibleField(item);
+    return new AccessibleItem(item);
 }
 
 void collect(const QQuickItem* item, QList<QQuickItem*>* found)
@@ -113,7 +116,11 @@ QRect AccessibleItem::screenRect(const QQuickItem* item)
 {
     if (!item->window() || !item->isVisible())
         return {};
-    QRectF local = item->boundingRect();
+    // A control that takes taps round what it draws extends as far.
+    const QVariant hitArea = item->property("hitArea");
+    // Its box, not its bounding rectangle: a field's is the extent of its text.
+    QRectF local =
+        hitArea.isValid() ? hitArea.toRectF() : QRectF(0, 0, item->width(), item->height());
     if (local.isEmpty())
         local = QRectF(0, 0, item->implicitWidth(), item->implicitHeight());
     const QRectF scene = item->mapRectToScene(local);

@@ -11,16 +11,14 @@ namespace platform {
 // interface reports an item's size without the scale of the screen it sits
 // on, names a control only by what its view spells out, and keeps what a
 // popup covers in view; this one reports what is drawn:
-// - extents are the item's drawn rectangle, every scale of its ancestors
-//   applied;
+// - extents are the item's drawn rectangle (a control's: the box it takes
+//   taps in), every scale of its ancestors applied;
 // - a control without a name of its own is named by the texts drawn over it;
 // - an item under an ancestor whose `accessibleCovered` property is true
 //   (what a popup or a covering page lies over) is neither shown nor listed;
 // - press and toggle act as a tap does (the item's accessiblePressAction(),
 //   or the view's Accessible.onPressAction).
-// Text fields keep Qt Quick's interface, which knows how to edit them; one
-// under a covered part is left out with it when that part is itself in the
-// tree (the shell's screen is).
+// A one-line text field is an AccessibleField.
 class AccessibleItem : public QAccessibleObject,
                        public QAccessibleActionInterface,
                        public QAccessibleTextInterface

@@ -1,6 +1,7 @@
 #include "platform/FocusRing.h"
 
 #include <QKeyEvent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGNode>
@@ -12,8 +13,17 @@ namespace {
 
 constexpr qreal outerWidth = 3;
 constexpr qreal innerWidth = 2;
-const QColor outerColour(0x0B, 0x1F, 0x44);
-const QColor innerColour(Qt::white);
+
+// The views' Theme of the item's engine; its colours are the ring's.
+QColor themeColour(const QQuickItem* item, const char* name)
+{
+    QQmlEngine* engine = qmlEngine(item);
+    if (!engine)
+        return {};
+    static const int theme = qmlTypeId("Vantora", 1, 0, "Theme");
+    QObject* object = theme >= 0 ? engine->singletonInstance<QObject*>(theme) : nullptr;
+    return object ? object->property(name).value<QColor>() : QColor();
+}
 
 void addFrame(QQuickWindow* window, QSGNode* parent, const QRectF& r, qreal width,
               const QColor& colour)
@@ -53,6 +63,11 @@ QSGNode* FocusRing::update(QQuickItem* item, QSGNode* node, bool shown)
     const QRectF bounds = item->boundingRect();
     if (!shown || !item->window() || bounds.width() < 2 * (outerWidth + innerWidth) ||
         bounds.height() < 2 * (outerWidth + innerWidth))
+        return nullptr;
+    // Read while the scene is synchronised: the item's thread waits.
+    const QColor outerColour = themeColour(item, "focusRing");
+    const QColor innerColour = themeColour(item, "focusRingInner");
+    if (!outerColour.isValid() || !innerColour.isValid())
         return nullptr;
     auto* ring = new QSGNode;
     addFrame(item->window(), ring, bounds, outerWidth, outerColour);

@@ -23,6 +23,25 @@ void Tappable::componentComplete()
     Accessibility::setDefaultRole(this, QAccessible::Button);
 }
 
+QRectF Tappable::hitArea() const
+{
+    const qreal w = qMax(width(), minimumHitSize);
+    const qreal h = qMax(height(), minimumHitSize);
+    return {(width() - w) / 2, (height() - h) / 2, w, h};
+}
+
+bool Tappable::contains(const QPointF& point) const
+{
+    return hitArea().contains(point);
+}
+
+void Tappable::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        emit hitAreaChanged();
+}
+
 void Tappable::accessiblePressAction()
 {
     tapIfActive();

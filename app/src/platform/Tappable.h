@@ -19,6 +19,10 @@ namespace platform {
 // keyboard focus, tap it the same way. It is in the Tab chain, is a button
 // to accessibility unless its view gives it another role, and draws a focus
 // ring while it has the focus.
+//
+// A control drawn smaller than a fingertip takes taps in a box of at least
+// `minimumHitSize` units each way round its centre; that box is its extent
+// to a screen reader too.
 class Tappable : public QQuickItem
 {
     Q_OBJECT
@@ -26,7 +30,10 @@ class Tappable : public QQuickItem
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     Q_PROPERTY(QObject* controller READ controller WRITE setController NOTIFY controllerChanged)
     Q_PROPERTY(bool pressed READ isPressed NOTIFY pressedChanged)
+    Q_PROPERTY(QRectF hitArea READ hitArea NOTIFY hitAreaChanged)
 public:
+    static constexpr qreal minimumHitSize = 44;
+
     explicit Tappable(QQuickItem* parent = nullptr);
 
     QString name() const { return m_name; }
@@ -35,6 +42,9 @@ public:
     void setController(QObject* controller);
     // Held down with the pointer inside: for a pressed look.
     bool isPressed() const { return m_pressed; }
+    // Where a tap lands on it, in its own units.
+    QRectF hitArea() const;
+    bool contains(const QPointF& point) const override;
 
     Q_INVOKABLE void accessiblePressAction();
     Q_INVOKABLE void accessibleToggleAction();
@@ -43,6 +53,7 @@ signals:
     void nameChanged();
     void controllerChanged();
     void pressedChanged();
+    void hitAreaChanged();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -52,6 +63,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
     void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
     QSGNode* updatePaintNode(QSGNode* node, UpdatePaintNodeData* data) override;
 
 private:

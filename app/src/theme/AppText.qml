@@ -3,10 +3,10 @@ import QtQuick
 // Every text the app draws. Plain text by default, so that no text from a
 // server or a setting can be read as markup or make the app load anything.
 //
-// To a screen reader it is its text; a bold headline-sized one is a heading.
+// To a screen reader it is its text; one marked as a heading is a heading.
 Text {
     id: appText
-    property bool heading: font.bold && font.pixelSize >= Theme.fontHeadline
+    property bool heading: false
     textFormat: Text.PlainText
     font.family: Theme.fontFamily
     color: Theme.ink

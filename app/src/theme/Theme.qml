@@ -37,6 +37,9 @@ QtObject {
     // Radio rings, outlines of the seat map and of the page dots.
     readonly property color outline: "#9AA3B5"
     readonly property color outlineSoft: "#C3CBDA"
+    // The keyboard's focus ring: a dark ring outside a light one, seen on any background.
+    readonly property color focusRing: "#0B1F44"
+    readonly property color focusRingInner: "#FFFFFF"
     // The seat map: what cannot be chosen (a closed departure, a taken seat)
     // and the trim of a seat (its backrest) and of the vehicle.
     readonly property color closedFill: "#E9EDF3"

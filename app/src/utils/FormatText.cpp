@@ -28,4 +28,16 @@ QString FormatText::money(double value)
     return text;
 }
 
+QString FormatText::amount(double value, platform::Language::Code language)
+{
+    if (language == platform::Language::English || std::isnan(value) || std::isinf(value))
+        return QStringLiteral("IDR ") + money(value);
+    const QLocale locale = platform::Language::localeOf(language);
+    QString text = locale.toString(std::fabs(value), 'f', QLocale::FloatingPointShortest);
+    const qsizetype point = text.indexOf(locale.decimalPoint());
+    if (point >= 0 && text.size() - point - 1 == 1)
+        text += locale.zeroDigit();
+    return (value < 0 ? QStringLiteral("-Rp") : QStringLiteral("Rp")) + text;
+}
+
 } // namespace utils

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Language.h"
+
 #include <QString>
 
 namespace utils {
@@ -14,6 +16,11 @@ public:
     static QString money(double value);
     // The amount in rupiah as every screen writes it: "IDR " and money().
     static QString rupiah(double value);
+    // An amount of rupiah in the language's own form: "IDR 270,000" in
+    // English (the prefix then money()), "Rp270.000" in Indonesian (grouped
+    // with ".", the fraction after ","). Only for showing: amounts sent to the
+    // server keep their own form.
+    static QString amount(double value, platform::Language::Code language);
 };
 
 } // namespace utils

@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QQuickWindow>
 #include <QStyleHints>
 #include <QWheelEvent>
 
@@ -219,6 +220,36 @@ void ScrollViewport::wheelEvent(QWheelEvent* event)
     m_list->fling().stop();
     m_list->setY(std::clamp(m_list->y() + delta, m_list->fullyDown(), m_list->fullyUp()));
     event->accept();
+}
+
+void ScrollViewport::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    if (change == ItemSceneChange) {
+        disconnect(m_focusConnection);
+        if (data.window)
+            m_focusConnection = connect(data.window, &QQuickWindow::activeFocusItemChanged, this,
+                                        &ScrollViewport::showFocused);
+    }
+    QQuickItem::itemChange(change, data);
+}
+
+// The content moves the least that brings the focused row whole into view.
+void ScrollViewport::showFocused()
+{
+    const QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
+    if (!focused || !m_list || !m_content || !m_list->isTaller() || m_tracking ||
+        !m_content->isAncestorOf(focused))
+        return;
+    const QRectF row = mapRectFromItem(focused, QRectF(0, 0, focused->width(), focused->height()));
+    double delta = 0;
+    if (row.top() < 0 || row.height() > height())
+        delta = -row.top();
+    else if (row.bottom() > height())
+        delta = height() - row.bottom();
+    if (qFuzzyIsNull(delta))
+        return;
+    m_list->fling().stop();
+    m_list->setY(std::clamp(m_list->y() + delta, m_list->fullyDown(), m_list->fullyUp()));
 }
 
 } // namespace utils

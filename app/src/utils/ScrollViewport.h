@@ -13,7 +13,8 @@ class ScrollContent;
 // `content` at the list's position and reports the content's height. Presses
 // inside it, also those on the rows it holds, start a drag of the active
 // list; once the finger has moved past the platform's drag distance the drag
-// takes the pointer, so the row pressed is not tapped. See ScrollList.h.
+// takes the pointer, so the row pressed is not tapped. A row that takes the
+// keyboard focus (Tab) is scrolled into view. See ScrollList.h.
 //
 // A long list gives a ListView or GridView (any Flickable, with `interactive`
 // false) as its content: the view is then kept as large as the viewport, the
@@ -52,6 +53,7 @@ protected:
     // A mouse wheel or touchpad moves the content within its range, for
     // desktop runs of the app.
     void wheelEvent(QWheelEvent* event) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private slots:
     void placeContent();
@@ -64,11 +66,13 @@ private:
     bool startDrag(QPointF scenePos);
     void dragTo(QPointF scenePos);
     void endDrag();
+    void showFocused();
 
     QPointer<ScrollContent> m_list;
     QPointer<QQuickItem> m_content;
     QList<QMetaObject::Connection> m_listConnections;
     QList<QMetaObject::Connection> m_contentConnections;
+    QMetaObject::Connection m_focusConnection;
     // The content is a Flickable that makes its own rows.
     bool m_isView = false;
     QPointF m_pressAt;

@@ -2,6 +2,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Storage.h"
+#include "utils/ReplyAmount.h"
 #include "utils/TicketCode.h"
 
 #include <QFile>
@@ -20,6 +21,7 @@ const QString BOOKING_ID = QStringLiteral("bookingId");
 const QString CODE = QStringLiteral("code");
 const QString FROM = QStringLiteral("from");
 const QString TO = QStringLiteral("to");
+const QString AMOUNT_PAID = QStringLiteral("amountPaid");
 
 // A stored file is at most a handful of tickets; anything far larger is not ours.
 constexpr qint64 MAX_FILE_BYTES = 1 << 20;
@@ -28,12 +30,13 @@ constexpr qint64 MAX_FILE_BYTES = 1 << 20;
 
 std::optional<TicketStore::Ticket> TicketStore::Ticket::make(const QString& bookingId,
                                                              const QString& code,
-                                                             const QString& from, const QString& to)
+                                                             const QString& from, const QString& to,
+                                                             std::optional<qint64> amountPaid)
 {
     const auto fields = TicketCode::readUnchecked(code);
     if (!fields || fields->bookingId != bookingId)
         return std::nullopt;
-    return Ticket{bookingId, code, from, to, fields->departure};
+    return Ticket{bookingId, code, from, to, fields->departure, amountPaid};
 }
 
 TicketStore::TicketStore(platform::Storage& storage, const platform::Clock& clock)
@@ -62,8 +65,10 @@ QList<TicketStore::Ticket> TicketStore::read() const
     for (const QJsonValue& value : document.object().value(TICKETS).toArray()) {
         const QJsonObject entry = value.toObject();
         const auto text = [&](const QString& key) { return entry.value(key).toString(); };
-        // An entry that does not read is left out; the others still count.
-        if (const auto ticket = Ticket::make(text(BOOKING_ID), text(CODE), text(FROM), text(TO)))
+        // An entry that does not read is left out; the others still count. A file
+        // written before amounts were kept has none, and its tickets show none.
+        if (const auto ticket = Ticket::make(text(BOOKING_ID), text(CODE), text(FROM), text(TO),
+                                             ReplyAmount::read(entry.value(AMOUNT_PAID))))
             tickets.append(*ticket);
     }
     return tickets;
@@ -74,11 +79,15 @@ bool TicketStore::write(QList<Ticket> tickets) const
     std::stable_sort(tickets.begin(), tickets.end(),
                      [](const Ticket& a, const Ticket& b) { return a.departure < b.departure; });
     QJsonArray entries;
-    for (const Ticket& ticket : tickets)
-        entries.append(QJsonObject{{BOOKING_ID, ticket.bookingId},
-                                   {CODE, ticket.code},
-                                   {FROM, ticket.from},
-                                   {TO, ticket.to}});
+    for (const Ticket& ticket : tickets) {
+        QJsonObject entry{{BOOKING_ID, ticket.bookingId},
+                          {CODE, ticket.code},
+                          {FROM, ticket.from},
+                          {TO, ticket.to}};
+        if (ticket.amountPaid)
+            entry.insert(AMOUNT_PAID, *ticket.amountPaid);
+        entries.append(entry);
+    }
     const QByteArray bytes = QJsonDocument(QJsonObject{{TICKETS, entries}}).toJson();
     return platform::Storage::writeAtomically(file(), bytes).isEmpty();
 }

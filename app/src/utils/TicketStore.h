@@ -35,11 +35,14 @@ public:
         QString from; // departure and destination place, as the booking list names them
         QString to;
         QDateTime departure; // read from the code
+        // Whole rupiah, when the server said what was paid; 0 for a free booking.
+        std::optional<qint64> amountPaid;
 
         // A ticket for `bookingId` whose code reads and names that booking;
         // nothing otherwise. The signature is checked when it is shown.
         static std::optional<Ticket> make(const QString& bookingId, const QString& code,
-                                          const QString& from, const QString& to);
+                                          const QString& from, const QString& to,
+                                          std::optional<qint64> amountPaid = std::nullopt);
         bool operator==(const Ticket&) const = default;
     };
 

@@ -46,25 +46,41 @@ QDateTime TripTime::inTripZone(const QDateTime& at)
     return at.isValid() ? at.toOffsetFromUtc(OFFSET_SECONDS) : QDateTime();
 }
 
-QString TripTime::date(const QDateTime& at)
+QString TripTime::date(const QDateTime& at, platform::Language::Code language)
 {
     if (!at.isValid())
         return {};
-    return english().toString(inTripZone(at), QStringLiteral("ddd, d MMM yyyy"));
+    if (language == platform::Language::English)
+        return english().toString(inTripZone(at), QStringLiteral("ddd, d MMM yyyy"));
+    return platform::Language::localeOf(language).toString(inTripZone(at),
+                                                           QStringLiteral("ddd, d MMM yyyy"));
 }
 
-QString TripTime::time(const QDateTime& at)
+QString TripTime::time(const QDateTime& at, platform::Language::Code language)
 {
     if (!at.isValid())
         return {};
-    return english().toString(inTripZone(at), QStringLiteral("HH:mm"));
+    // Indonesian writes the hours and minutes apart with a dot.
+    return english().toString(inTripZone(at), language == platform::Language::English
+                                                  ? QStringLiteral("HH:mm")
+                                                  : QStringLiteral("HH.mm"));
 }
 
-QString TripTime::dateAndTime(const QDateTime& at)
+QString TripTime::dateAndTime(const QDateTime& at, platform::Language::Code language)
 {
     if (!at.isValid())
         return {};
-    return date(at) + QStringLiteral(", ") + time(at);
+    return date(at, language) + QStringLiteral(", ") + time(at, language);
+}
+
+QString TripTime::longDate(const QDate& day, platform::Language::Code language)
+{
+    if (!day.isValid())
+        return {};
+    if (language == platform::Language::English)
+        return english().toString(day, QStringLiteral("d MMMM yyyy"));
+    return platform::Language::localeOf(language).toString(day,
+                                                           QStringLiteral("dddd, d MMMM yyyy"));
 }
 
 } // namespace utils

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Language.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -23,10 +25,17 @@ public:
     static QDateTime inTripZone(const QDateTime& at);
 
     // "Sat, 26 Dec 2026", "19:30" and "Sat, 26 Dec 2026, 19:30" on the
-    // trip's clock, in English; "" for an invalid time.
-    static QString date(const QDateTime& at);
-    static QString time(const QDateTime& at);
-    static QString dateAndTime(const QDateTime& at);
+    // trip's clock in English; "Sab, 26 Des 2026", "19.30" and
+    // "Sab, 26 Des 2026, 19.30" in Indonesian; "" for an invalid time.
+    static QString date(const QDateTime& at,
+                        platform::Language::Code language = platform::Language::English);
+    static QString time(const QDateTime& at,
+                        platform::Language::Code language = platform::Language::English);
+    static QString dateAndTime(const QDateTime& at,
+                               platform::Language::Code language = platform::Language::English);
+    // A day written out: "26 December 2026" in English, "Sabtu, 26 Desember
+    // 2026" in Indonesian; "" for an invalid date.
+    static QString longDate(const QDate& day, platform::Language::Code language);
 };
 
 } // namespace utils

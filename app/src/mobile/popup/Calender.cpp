@@ -3,6 +3,7 @@
 #include "mobile/popup/MainPopup.h"
 #include "platform/Clock.h"
 #include "platform/RowModel.h"
+#include "utils/TripTime.h"
 
 #include <QLocale>
 
@@ -16,12 +17,6 @@ constexpr double INVISIBLE = 0;
 constexpr int SIXTH_ROW = 35;
 
 const QString cellPrefix = QStringLiteral("dateCell_");
-
-const QLocale& english()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
 
 // The first day of a month numbered 0 to 11.
 QDate firstOf(int month, int year)
@@ -40,18 +35,18 @@ bool sameMonth(QDate a, QDate b)
     return a.year() == b.year() && a.month() == b.month();
 }
 
-QVariantMap cell(int index, QDate day, double alpha)
+QVariantMap cell(int index, QDate day, double alpha, platform::Language::Code language)
 {
     const QString name = alpha == FULL ? QStringLiteral("day") + QString::number(day.day())
                                        : cellPrefix + QString::number(index);
-    return {
-        {QStringLiteral("date"), day.day()},
-        {QStringLiteral("month"), day.month() - 1},
-        {QStringLiteral("year"), day.year()},
-        {QStringLiteral("alpha"), alpha},
-        {QStringLiteral("label"), Calender::displayText(day.day(), day.month() - 1, day.year())},
-        {QStringLiteral("cellName"), name},
-        {QStringLiteral("choosable"), false}};
+    return {{QStringLiteral("date"), day.day()},
+            {QStringLiteral("month"), day.month() - 1},
+            {QStringLiteral("year"), day.year()},
+            {QStringLiteral("alpha"), alpha},
+            {QStringLiteral("label"),
+             Calender::displayText(day.day(), day.month() - 1, day.year(), language)},
+            {QStringLiteral("cellName"), name},
+            {QStringLiteral("choosable"), false}};
 }
 
 } // namespace
@@ -66,9 +61,26 @@ Calender::Calender(MainPopup& host, platform::Clock& clock, QObject* parent)
 {
 }
 
-QString Calender::displayText(int date, int month, int year)
+QString Calender::monthName(int month, platform::Language::Code language)
 {
-    return english().toString(QDate(year, month + 1, date), QStringLiteral("d MMMM yyyy"));
+    if (month < 0 || month >= 12)
+        return {};
+    return platform::Language::localeOf(language).standaloneMonthName(month + 1,
+                                                                      QLocale::LongFormat);
+}
+
+QString Calender::displayText(int date, int month, int year, platform::Language::Code language)
+{
+    return utils::TripTime::longDate(QDate(year, month + 1, date), language);
+}
+
+QStringList Calender::dayNames(platform::Language::Code language)
+{
+    const QLocale locale = platform::Language::localeOf(language);
+    QStringList names;
+    for (int day : {7, 1, 2, 3, 4, 5, 6})
+        names.append(locale.standaloneDayName(day, QLocale::ShortFormat));
+    return names;
 }
 
 QString Calender::dateValueText(int date, int month, int year)
@@ -105,7 +117,7 @@ void Calender::fill(int month, int year)
     QList<QVariantMap> cells;
     cells.reserve(CELLS);
     for (int i = 0; i < CELLS; ++i, day = day.addDays(1))
-        cells.append(cell(i, day, sameMonth(day, first) ? FULL : DIMMED));
+        cells.append(cell(i, day, sameMonth(day, first) ? FULL : DIMMED, language));
     // A sixth row with no day of this month is not drawn.
     if (cells[SIXTH_ROW].value(QStringLiteral("alpha")).toDouble() != FULL) {
         for (int i = SIXTH_ROW; i < CELLS; ++i)
@@ -115,7 +127,7 @@ void Calender::fill(int month, int year)
     // What a press would take, for the view to offer only that.
     for (int i = 0; i < m_cells->count(); ++i)
         m_cells->setValue(i, QStringLiteral("choosable"), canChoose(i));
-    m_textActiveDate = english().toString(first, QStringLiteral("MMMM yyyy"));
+    m_textActiveDate = monthName(month, language) + QLatin1Char(' ') + QString::number(year);
 }
 
 // Paging rewrites the cells in place, so the view keeps its 42 cells.
@@ -186,7 +198,7 @@ void Calender::choose(int index)
     m_selectedCell = index;
     m_selectedMonth = month;
     m_selectedTextDate = QString::number(date);
-    m_textSelectedDate = displayText(date, month, year);
+    m_textSelectedDate = displayText(date, month, year, language);
     m_dateValue = dateValueText(date, month, year);
     emit selectionChanged();
 }

@@ -3,10 +3,12 @@
 #include <QDate>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
+#include "platform/Language.h"
 #include "platform/RowModel.h"
 
 namespace platform {
@@ -42,6 +44,8 @@ class Calender : public QObject
     Q_PROPERTY(QString selectedTextDate READ selectedTextDate NOTIFY selectionChanged)
     Q_PROPERTY(QString textSelectedDate READ textSelectedDate NOTIFY selectionChanged)
     Q_PROPERTY(bool listening READ isListening NOTIFY listeningChanged)
+    // The weekdays' short names, Sunday first, in the calendar's language.
+    Q_PROPERTY(QStringList dayNames READ dayNames CONSTANT)
 public:
     // The chosen day's display text ("5 March 2027") and value ("2027-3-5").
     using Callback = std::function<void(const QString& label, const QString& value)>;
@@ -56,10 +60,17 @@ public:
     QString header;
     QString selectedDate;
     Callback callback;
+    // The language of the month, day and date texts; the value stays one form.
+    platform::Language::Code language = platform::Language::English;
 
     void show();
 
-    static QString displayText(int date, int month, int year);
+    static QString monthName(int month,
+                             platform::Language::Code language = platform::Language::English);
+    static QString displayText(int date, int month, int year,
+                               platform::Language::Code language = platform::Language::English);
+    static QStringList dayNames(platform::Language::Code language);
+    QStringList dayNames() const { return dayNames(language); }
     static QString dateValueText(int date, int month, int year);
 
     platform::RowModel* cells() const { return m_cells; }

@@ -102,15 +102,16 @@ Item {
         objectName: "weekdaysMc"
         x: root.gridX; y: 188
         Repeater {
-            model: ["Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"]
+            model: root.calender.dayNames
             AppText {
                 required property string modelData
+                required property int index
                 width: root.cellSize
                 horizontalAlignment: Text.AlignHCenter
                 text: modelData
                 font.pixelSize: Theme.fontSmall
                 font.bold: true
-                color: modelData === "Sun" ? Theme.danger : Theme.inkSoft
+                color: index === 0 ? Theme.danger : Theme.inkSoft
             }
         }
     }

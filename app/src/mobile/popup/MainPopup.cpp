@@ -113,6 +113,8 @@ void MainPopup::showCalender(const QString& header, const QString& selectedDate,
     calender->header = header;
     calender->selectedDate = selectedDate;
     calender->callback = std::move(callback);
+    if (m_language)
+        calender->language = m_language->current();
     calender->show();
     m_calender = calender;
     enter(QStringLiteral("calender"));

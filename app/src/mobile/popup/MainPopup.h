@@ -48,6 +48,8 @@ public:
     // What the OK of an expired-session dialog runs.
     void setRefreshToken(std::function<void()> refresh) { m_refreshToken = std::move(refresh); }
     void refreshToken() const;
+    // The language the calendar opens in; English without one.
+    void setLanguage(const platform::Language* language) { m_language = language; }
 
     const QString& state() const { return m_state; }
     bool isVisible() const { return m_state != QLatin1String("blank"); }
@@ -112,6 +114,7 @@ private:
     QPointer<Calender> m_calender;
     QPointer<BookingStatus> m_bookingStatus;
     platform::Clock* m_clock = nullptr;
+    const platform::Language* m_language = nullptr;
     std::function<void()> m_refreshToken;
     double m_screenWidth = 480;
     double m_screenHeight = 800;

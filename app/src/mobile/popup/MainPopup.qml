@@ -15,12 +15,10 @@ Item {
         objectName: "bgMc"
         anchors.fill: parent
         color: Theme.scrim
-        Tappable {
+        PressBlocker {
             anchors.fill: parent
             name: "bgMc"
             controller: host.popup
-            activeFocusOnTab: false
-            Accessible.ignored: true
         }
     }
 

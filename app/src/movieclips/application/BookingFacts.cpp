@@ -9,6 +9,7 @@ namespace movieclips::application {
 BookingFacts BookingFacts::read(const net::Reply& reply)
 {
     BookingFacts facts;
+    facts.bookingId = reply.text(QStringLiteral("bookingId"));
     facts.bookingNumber = reply.text(QStringLiteral("bookingNumber"));
     facts.totalPayment = utils::ReplyAmount::read(reply.field(QStringLiteral("totalPayment")));
     facts.payBefore = utils::TripTime::readIso(reply.text(QStringLiteral("payBefore")));

@@ -15,6 +15,7 @@ namespace movieclips::application {
 // token, each part only when the server sends it and it reads.
 struct BookingFacts
 {
+    QString bookingId;
     QString bookingNumber;
     std::optional<qint64> totalPayment; // whole rupiah, after any promo
     QDateTime payBefore;                // invalid: no deadline that reads

@@ -115,9 +115,10 @@ public:
     }
 
 private:
-    static constexpr const char* KEYS[] = {
-        "bookingNumber", "replacesBookingId", "amountDue",    "payBefore", "virtualAccount",
-        "ticket",        "refundState",       "refundAmount", "refundTo",  "refundRequestedAt"};
+    static constexpr const char* KEYS[] = {"bookingNumber",     "replacesBookingId", "amountDue",
+                                           "payBefore",         "virtualAccount",    "ticket",
+                                           "refundState",       "refundAmount",      "refundTo",
+                                           "refundRequestedAt", "amountPaid"};
     QList<QJsonArray> m_lists;
 };
 
@@ -144,6 +145,7 @@ void readAdditions(const Additions& more, qsizetype i, BookingRows::Row* row)
     } else if (row->look == BookingRows::PAID) {
         if (const QJsonValue code = more.at("ticket", i); code.isString())
             row->ticket = code.toString();
+        row->amountPaid = utils::ReplyAmount::read(more.at("amountPaid", i));
     } else if (row->look == BookingRows::CANCEL) {
         const QString state = more.text("refundState", i);
         if (state == QLatin1String("requested") || state == QLatin1String("sent")) {
@@ -263,8 +265,8 @@ QList<utils::TicketStore::Ticket> BookingRows::paidTickets() const
 {
     QList<utils::TicketStore::Ticket> tickets;
     for (const Row& row : rows(PAID)) {
-        if (const auto ticket =
-                utils::TicketStore::Ticket::make(row.bookingId, row.ticket, row.from, row.to))
+        if (const auto ticket = utils::TicketStore::Ticket::make(row.bookingId, row.ticket,
+                                                                 row.from, row.to, row.amountPaid))
             tickets.append(*ticket);
     }
     return tickets;

@@ -47,8 +47,10 @@ public:
         std::optional<qint64> amountDue; // whole rupiah still to pay
         QDateTime payBefore;             // invalid: no deadline that reads
         QString virtualAccountNumber;    // company code and token, digits only
-        // Paid only: the ticket code, checked when it is shown.
+        // Paid only: the ticket code, checked when it is shown, and what was
+        // paid for the booking (0 for a free one).
         QString ticket;
+        std::optional<qint64> amountPaid;
         // Cancelled only, when the booking was refunded.
         QString refundState; // "requested" or "sent"; "" for no refund
         std::optional<qint64> refundAmount;

@@ -363,9 +363,9 @@ void MyOrder::payDetail()
 void MyOrder::openTicket()
 {
     TicketCard* const last = m_ticketMc;
-    m_ticketMc = new TicketCard(
-        {m_detail.bookingId, m_detailRow.ticket, m_detailRow.from, m_detailRow.to, QString()},
-        net::Connect::setup().ticketPublicKey, m_main.screenScale(), this);
+    m_ticketMc = new TicketCard({m_detail.bookingId, m_detailRow.ticket, m_detailRow.from,
+                                 m_detailRow.to, m_detailRow.amountPaid},
+                                net::Connect::setup().ticketPublicKey, m_main.screenScale(), this);
     m_ticketShown = true;
     emit ticketChanged();
     // The view may still read it until it is told.

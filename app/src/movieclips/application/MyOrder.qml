@@ -29,6 +29,9 @@ Item {
         // The status controls above the list.
         Item {
             visible: !section.covered
+            // A booking's details lie over them and the list.
+            property bool accessibleCovered: section.controller.detailBookingVisible
+            enabled: !accessibleCovered
             width: 480
             height: section.controller.listTop
 
@@ -96,6 +99,8 @@ Item {
 
         ScrollViewport {
             visible: !section.covered
+            property bool accessibleCovered: section.controller.detailBookingVisible
+            enabled: !accessibleCovered
             list: section.controller.listMc
             content: bookings
             // The list of the status shown; only the rows in sight are made.

@@ -10,7 +10,7 @@ Rectangle {
     color: Theme.background
 
     // Presses on the detail never reach the list below it.
-    Tappable {
+    PressBlocker {
         anchors.fill: parent
         name: "detailBookingMc"
         controller: detail.controller
@@ -63,6 +63,7 @@ Rectangle {
                         elide: Text.ElideRight
                         font.pixelSize: Theme.fontHeadline
                         font.bold: true
+                        heading: true
                     }
                     Rectangle { width: parent.width; height: 1; color: Theme.line }
                     AppText {

@@ -9,6 +9,7 @@
 #include "utils/ScrollList.h"
 #include "utils/TicketStore.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace movieclips::application {
@@ -21,12 +22,23 @@ QString shown(const QString& value)
     return value.isEmpty() || value == QLatin1String("null") ? QStringLiteral("-") : value;
 }
 
+QString translated(const char* context, const QString& source)
+{
+    return QCoreApplication::translate(context, source.toUtf8().constData());
+}
+
 } // namespace
 
 MyProfile::MyProfile(Main& main, double areaHeight, QObject* parent)
     : Section(main, QStringLiteral("myProfile"), areaHeight, parent),
       m_contentMc(new utils::ScrollContent(main.platform().clock, this))
 {
+    connect(main.language(), &platform::Language::changed, this, &MyProfile::languageChanged);
+}
+
+bool MyProfile::isIndonesian() const
+{
+    return m_main.language()->current() == platform::Language::Indonesian;
 }
 
 QRectF MyProfile::contentArea() const
@@ -54,14 +66,32 @@ void MyProfile::show()
 
 void MyProfile::tap(const QString& name)
 {
-    if (!isListening() || name != QLatin1String("reRegistrasiBtn"))
+    if (!isListening())
+        return;
+    if (name == QLatin1String("languageIdBtn"))
+        return choose(platform::Language::Indonesian);
+    if (name == QLatin1String("languageEnBtn"))
+        return choose(platform::Language::English);
+    if (name != QLatin1String("reRegistrasiBtn"))
         return;
     QPointer<MyProfile> self(this);
-    m_main.mainPopup()->showMessageAlert(ALERT_TITLE, core::Message::ALERT_RE_REGISTRASI, YES, NO,
-                                         [self](const QString& label) {
-                                             if (self && label == YES)
-                                                 self->reRegister();
-                                         });
+    const QString yes = translated("MyProfile", YES);
+    m_main.mainPopup()->showMessageAlert(
+        translated("MyProfile", ALERT_TITLE),
+        translated("core::Message", core::Message::ALERT_RE_REGISTRASI), yes,
+        translated("MyProfile", NO), [self, yes](const QString& label) {
+            if (self && label == yes)
+                self->reRegister();
+        });
+}
+
+void MyProfile::choose(platform::Language::Code language)
+{
+    const QString error = m_main.language()->choose(language);
+    if (!error.isEmpty())
+        m_main.mainPopup()->showConfirmationDialog(
+            QString(), tr("The language is changed for now, but this phone could not keep the "
+                          "choice for the next start."));
 }
 
 void MyProfile::reRegister()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "movieclips/application/Section.h"
+#include "platform/Language.h"
 
 #include <QRectF>
 #include <QString>
@@ -12,8 +13,9 @@ class ScrollContent;
 
 namespace movieclips::application {
 
-// The profile section: the signed-in customer's name, number and e-mail, and
-// re-registration, which forgets the number and starts again from the splash.
+// The profile section: the signed-in customer's name, number and e-mail, the
+// language of the app, and re-registration, which forgets the number and
+// starts again from the splash.
 class MyProfile : public movieclips::application::Section
 {
     Q_OBJECT
@@ -25,12 +27,17 @@ class MyProfile : public movieclips::application::Section
     Q_PROPERTY(QString textEmail READ textEmail NOTIFY textsChanged)
     Q_PROPERTY(utils::ScrollContent* contentMc READ contentMc CONSTANT)
     Q_PROPERTY(double bottomMenuHeight READ bottomMenuHeight CONSTANT)
+    Q_PROPERTY(bool indonesian READ isIndonesian NOTIFY languageChanged)
 public:
     static constexpr double BOTTOM_MENU_HEIGHT = 90;
 
-    static inline const QString ALERT_TITLE = QStringLiteral("Re-registrasi");
-    static inline const QString YES = QStringLiteral("YES");
-    static inline const QString NO = QStringLiteral("NO");
+    // Source texts; the alert shows them in the app's language.
+    static inline const QString ALERT_TITLE =
+        QStringLiteral(QT_TRANSLATE_NOOP("MyProfile", "Re-registrasi"));
+    //: The answers to the re-registration question.
+    static inline const QString YES = QStringLiteral(QT_TRANSLATE_NOOP("MyProfile", "YES"));
+    //: The answers to the re-registration question.
+    static inline const QString NO = QStringLiteral(QT_TRANSLATE_NOOP("MyProfile", "NO"));
 
     MyProfile(Main& main, double areaHeight, QObject* parent = nullptr);
 
@@ -39,6 +46,7 @@ public:
     const QString& textEmail() const { return m_textEmail; }
     utils::ScrollContent* contentMc() const { return m_contentMc; }
     double bottomMenuHeight() const { return BOTTOM_MENU_HEIGHT; }
+    bool isIndonesian() const;
     // Between the sub-bar and the bottom bar.
     QRectF contentArea() const;
 
@@ -48,9 +56,11 @@ public:
 
 signals:
     void textsChanged();
+    void languageChanged();
 
 private:
     void reRegister();
+    void choose(platform::Language::Code language);
 
     QString m_textUserName;
     QString m_textPhoneNumber;

@@ -1,7 +1,8 @@
 import QtQuick
 import Vantora
 
-// The customer's name, number and e-mail, and re-registration.
+// The customer's name, number and e-mail, the app's language, and
+// re-registration.
 Item {
     id: section
     required property MyProfileController controller
@@ -56,7 +57,7 @@ Item {
                 }
                 AppText {
                     x: 100; y: 56
-                    text: "Registered customer"
+                    text: qsTr("Registered customer")
                     color: Theme.inkSoft
                     font.pixelSize: Theme.fontSmall
                 }
@@ -67,21 +68,58 @@ Item {
                 }
                 Field {
                     y: 116
-                    label: "Phone number"
+                    label: qsTr("Phone number")
                     value: section.controller.textPhoneNumber
                     valueName: "textPhoneNumber"
                 }
                 Field {
                     y: 164
-                    label: "E-mail"
+                    label: qsTr("E-mail")
                     value: section.controller.textEmail
                     valueName: "textEmail"
                 }
             }
 
+            // Each language is named in its own words.
+            Rectangle {
+                objectName: "languageMc"
+                x: 24
+                width: 432
+                height: languages.height + 32
+                radius: Theme.radiusLarge
+                color: Theme.surface
+                border.color: Theme.line
+
+                Column {
+                    id: languages
+                    x: 20; y: 16
+                    width: parent.width - 40
+                    spacing: Theme.spacingSnug
+                    AppText {
+                        width: parent.width
+                        text: qsTr("Language")
+                        wrapMode: Text.Wrap
+                        color: Theme.inkSoft
+                        font.pixelSize: Theme.fontSmall
+                    }
+                    LanguageRow {
+                        label: "Bahasa Indonesia"
+                        control: "languageIdBtn"
+                        chosen: section.controller.indonesian
+                        controller: section.controller
+                    }
+                    LanguageRow {
+                        label: "English"
+                        control: "languageEnBtn"
+                        chosen: !section.controller.indonesian
+                        controller: section.controller
+                    }
+                }
+            }
+
             InfoBlock {
-                heading: "New phone number?"
-                body: "Re-register with your new number. You confirm it with an SMS code, and your account and bookings move with you."
+                heading: qsTr("New phone number?")
+                body: qsTr("Re-register with your new number. You confirm it with an SMS code, and your account and bookings move with you.")
             }
         }
     }
@@ -107,7 +145,7 @@ Item {
             border.width: 2
             AppText {
                 anchors.centerIn: parent
-                text: "Re-register"
+                text: qsTr("Re-register")
                 color: Theme.danger
                 font.pixelSize: Theme.fontBody
                 font.bold: true
@@ -119,7 +157,7 @@ Item {
                 name: "reRegistrasiBtn"
                 controller: section.controller
                 Accessible.role: Accessible.Button
-                Accessible.name: "Re-register"
+                Accessible.name: qsTr("Re-register")
             }
         }
     }
@@ -148,6 +186,38 @@ Item {
             elide: Text.ElideMiddle
             font.pixelSize: Theme.fontSmallPlus
             font.bold: true
+        }
+    }
+
+    component LanguageRow: Item {
+        id: row
+        property string label
+        property string control
+        property bool chosen
+        required property MyProfileController controller
+        width: parent ? parent.width : 0
+        height: 48
+        RadioMark {
+            anchors.verticalCenter: parent.verticalCenter
+            chosen: row.chosen
+        }
+        AppText {
+            x: 40
+            width: parent.width - x
+            anchors.verticalCenter: parent.verticalCenter
+            text: row.label
+            elide: Text.ElideRight
+            font.pixelSize: Theme.fontBody
+            font.bold: row.chosen
+        }
+        Tappable {
+            objectName: row.control
+            anchors.fill: parent
+            name: row.control
+            controller: row.controller
+            Accessible.role: Accessible.RadioButton
+            Accessible.name: row.label
+            Accessible.checked: row.chosen
         }
     }
 }

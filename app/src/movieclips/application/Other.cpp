@@ -6,6 +6,7 @@
 #include "utils/ScrollContent.h"
 #include "utils/ScrollList.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QUrl>
@@ -13,6 +14,15 @@
 namespace movieclips::application {
 
 using platform::Device;
+
+namespace {
+
+QString shown(const QString& source)
+{
+    return QCoreApplication::translate("Other", source.toUtf8().constData());
+}
+
+} // namespace
 
 Other::Other(Main& main, double areaHeight, QObject* parent)
     : Section(main, QStringLiteral("other"), areaHeight, parent),
@@ -91,7 +101,7 @@ void Other::email()
     Device& device = m_main.platform().device;
     mobile::popup::MainPopup& popup = *m_main.mainPopup();
     if (!device.isMailAvailable()) {
-        popup.showConfirmationDialog({}, MAIL_NOT_ENABLED);
+        popup.showConfirmationDialog({}, shown(MAIL_NOT_ENABLED));
         return;
     }
     // The composer answers later; by then the frame may have been left.
@@ -101,9 +111,9 @@ void Other::email()
                            if (!self)
                                return;
                            if (result == Device::MailResult::Sent)
-                               popup.showConfirmationDialog({}, MAIL_SENT);
+                               popup.showConfirmationDialog({}, shown(MAIL_SENT));
                            else if (result == Device::MailResult::Failed)
-                               popup.showConfirmationDialog({}, MAIL_FAILED);
+                               popup.showConfirmationDialog({}, shown(MAIL_FAILED));
                        });
 }
 

@@ -31,9 +31,11 @@ public:
     static inline const QString MAIL_SUBJECT = QStringLiteral("subject");
     static inline const QString MAIL_BODY = QStringLiteral("your message.");
     static inline const QString MAIL_NOT_ENABLED =
-        QStringLiteral("Email is not enabled on device.");
-    static inline const QString MAIL_SENT = QStringLiteral("Mail sent.");
-    static inline const QString MAIL_FAILED = QStringLiteral("Mail Failed!");
+        QStringLiteral(QT_TRANSLATE_NOOP("Other", "Email is not enabled on device."));
+    static inline const QString MAIL_SENT =
+        QStringLiteral(QT_TRANSLATE_NOOP("Other", "Mail sent."));
+    static inline const QString MAIL_FAILED =
+        QStringLiteral(QT_TRANSLATE_NOOP("Other", "Mail Failed!"));
 
     Other(Main& main, double areaHeight, QObject* parent = nullptr);
 

@@ -22,22 +22,22 @@ Item {
         spacing: Theme.spacingRoomy
 
         SectionHeading {
-            title: "Information"
-            subtitle: "About Vantora, and how to reach customer service."
+            title: qsTr("Information")
+            subtitle: qsTr("About Vantora, and how to reach customer service.")
         }
         NavCard {
             controller: section.controller
             control: "aboutBtn"
             icon: Theme.assets + "icon-about.png"
-            title: "About Vantora"
-            line1: "Who we are and how we travel"
+            title: qsTr("About Vantora")
+            line1: qsTr("Who we are and how we travel")
         }
         NavCard {
             controller: section.controller
             control: "contactUsBtn"
             icon: Theme.assets + "icon-contact.png"
-            title: "Contact us"
-            line1: "Call or e-mail customer service"
+            title: qsTr("Contact us")
+            line1: qsTr("Call or e-mail customer service")
         }
     }
 
@@ -57,24 +57,24 @@ Item {
             spacing: Theme.spacingRoomy
 
             SectionHeading {
-                title: "About Vantora"
-                subtitle: "Scheduled shuttles between Jakarta, Bandung and Soekarno-Hatta Airport."
+                title: qsTr("About Vantora")
+                subtitle: qsTr("Scheduled shuttles between Jakarta, Bandung and Soekarno-Hatta Airport.")
             }
             InfoBlock {
-                heading: "Who we are"
-                body: "Vantora runs shuttles at fixed times between our own pools in Jakarta, Bandung and at Soekarno-Hatta Airport. Every trip leaves on the minute it is published, whether it is full or not."
+                heading: qsTr("Who we are")
+                body: qsTr("Vantora runs shuttles at fixed times between our own pools in Jakarta, Bandung and at Soekarno-Hatta Airport. Every trip leaves on the minute it is published, whether it is full or not.")
             }
             InfoBlock {
-                heading: "Your seat, booked ahead"
-                body: "Book up to two passengers per booking, choose your seats on the vehicle's seat map and pay at once or later by bank transfer. Your seat is yours from the moment the booking is paid."
+                heading: qsTr("Your seat, booked ahead")
+                body: qsTr("Book up to two passengers per booking, choose your seats on the vehicle's seat map and pay at once or later by bank transfer. Your seat is yours from the moment the booking is paid.")
             }
             InfoBlock {
-                heading: "Changes and refunds"
-                body: "A paid booking can be moved to another trip or refunded to a bank account or a GoPay wallet from My bookings, under the terms shown there."
+                heading: qsTr("Changes and refunds")
+                body: qsTr("A paid booking can be moved to another trip or refunded to a bank account or a GoPay wallet from My bookings, under the terms shown there.")
             }
             InfoBlock {
-                heading: "On the road"
-                body: "Licensed drivers who rest between trips, air-conditioned vehicles serviced on a fixed schedule, and a seat belt at every seat."
+                heading: qsTr("On the road")
+                body: qsTr("Licensed drivers who rest between trips, air-conditioned vehicles serviced on a fixed schedule, and a seat belt at every seat.")
             }
         }
 
@@ -88,19 +88,20 @@ Item {
             spacing: Theme.spacingRoomy
 
             SectionHeading {
-                title: "Contact us"
-                subtitle: "Customer service answers every day from 06:00 to 22:00. Keep your booking code at hand."
+                title: qsTr("Contact us")
+                //: The hours in the reader's own form of clock times.
+                subtitle: qsTr("Customer service answers every day from 06:00 to 22:00. Keep your booking code at hand.")
             }
             ContactCard {
-                heading: "Phone"
+                heading: qsTr("Phone", "a telephone number to call, not the device")
                 value: section.controller.customerServicePhone
-                action: "Call customer service"
+                action: qsTr("Call customer service")
                 control: "callBtn"
             }
             ContactCard {
-                heading: "E-mail"
+                heading: qsTr("E-mail")
                 value: section.controller.customerServiceEmail
-                action: "Write an e-mail"
+                action: qsTr("Write an e-mail")
                 control: "emailBtn"
             }
         }

@@ -5,6 +5,7 @@
 #include "movieclips/application/TripFlow.h"
 #include "net/Connect.h"
 #include "platform/Device.h"
+#include "utils/TicketStore.h"
 
 namespace movieclips::application {
 
@@ -15,6 +16,7 @@ void PaymentEnding::end(const std::optional<QString>& token, const QString& comp
 {
     TripState& trip = m_flow.trip();
     trip.booked = facts;
+    keepTicket(trip);
     if (token && trip.paymentMethod == ATM_TRANSFER) {
         trip.ATMToken = *token;
         trip.ATMCompanyCode = companyCode;
@@ -24,6 +26,22 @@ void PaymentEnding::end(const std::optional<QString>& token, const QString& comp
     }
     m_main.mainPopup()->destroy();
     m_flow.switchTo(QStringLiteral("orderSuccess"));
+}
+
+void PaymentEnding::keepTicket(const TripState& trip)
+{
+    const BookingFacts& facts = trip.booked;
+    if (facts.ticket.isEmpty())
+        return;
+    // Paid at once: the ticket is there for the menu and offline before the next list,
+    // which then replaces it with its own. The route reads "departure - destination".
+    const QString route = trip.tempRouteLabel;
+    const qsizetype dash = route.indexOf(ROUTE_DASH);
+    const QString from = dash < 0 ? route : route.left(dash);
+    const QString to = dash < 0 ? QString() : route.mid(dash + ROUTE_DASH.size());
+    if (const auto ticket = utils::TicketStore::Ticket::make(facts.bookingId, facts.ticket, from,
+                                                             to, facts.totalPayment))
+        utils::TicketStore(m_main.platform().storage, m_main.platform().clock).keep(*ticket);
 }
 
 } // namespace movieclips::application

@@ -11,11 +11,13 @@ class Main;
 namespace movieclips::application {
 
 class TripFlow;
+struct TripState;
 
 // How a payment request ends for the customer: a transfer to a virtual
 // account keeps its token and company code for the success screen, any
 // other payment made now opens its payment page in the browser; then the
-// success screen, without waiting for the browser.
+// success screen, without waiting for the browser. A booking paid at once
+// (made free by a promo) has its ticket kept there and then.
 class PaymentEnding
 {
 public:
@@ -28,6 +30,9 @@ public:
              const BookingFacts& facts = {});
 
 private:
+    static inline const QString ROUTE_DASH = QStringLiteral(" - ");
+    void keepTicket(const TripState& trip);
+
     Main& m_main;
     TripFlow& m_flow;
 };

@@ -15,7 +15,7 @@ Item {
         objectName: "bgMc"
         anchors.fill: parent
         color: Theme.background
-        Tappable {
+        PressBlocker {
             anchors.fill: parent
             name: "refundMc"
             controller: container.blocker
@@ -29,26 +29,47 @@ Item {
         active: container.controller.state === 2
         sourceComponent: Item {
             RefundTermsAndConditions {
+                id: termsPage
                 anchors.fill: parent
                 controller: container.controller.termsAndConditionsMc
+                // A later page lies over it.
+                property bool accessibleCovered: methodPage.visible || bankPage.visible || goPayPage.visible || selectBankPage.visible || selectReasonPage.visible
+                enabled: !accessibleCovered
             }
             RefundMethod {
+                id: methodPage
                 anchors.fill: parent
                 controller: container.controller.refundMethodMc
+                // A later page lies over it.
+                property bool accessibleCovered: bankPage.visible || goPayPage.visible || selectBankPage.visible || selectReasonPage.visible
+                enabled: !accessibleCovered
             }
             RefundBank {
+                id: bankPage
                 anchors.fill: parent
                 controller: container.controller.refundBankMc
+                // A later page lies over it.
+                property bool accessibleCovered: goPayPage.visible || selectBankPage.visible || selectReasonPage.visible
+                enabled: !accessibleCovered
             }
             RefundGoPay {
+                id: goPayPage
                 anchors.fill: parent
                 controller: container.controller.refundGoPayMc
+                // A later page lies over it.
+                property bool accessibleCovered: selectBankPage.visible || selectReasonPage.visible
+                enabled: !accessibleCovered
             }
             SelectBank {
+                id: selectBankPage
                 anchors.fill: parent
                 controller: container.controller.selectBankMc
+                // A later page lies over it.
+                property bool accessibleCovered: selectReasonPage.visible
+                enabled: !accessibleCovered
             }
             SelectReason {
+                id: selectReasonPage
                 anchors.fill: parent
                 controller: container.controller.selectReasonMc
             }

@@ -15,6 +15,7 @@ Column {
         wrapMode: Text.Wrap
         font.pixelSize: Theme.fontTitleLarge
         font.bold: true
+        heading: true
     }
     AppText {
         id: subtitleText

@@ -1,5 +1,6 @@
 #include "movieclips/application/TicketCard.h"
 
+#include "utils/FormatText.h"
 #include "utils/TicketCode.h"
 #include "utils/TicketQr.h"
 #include "utils/TripTime.h"
@@ -30,7 +31,10 @@ TicketCard::TicketCard(const Source& source, const QString& publicKey, double sc
     m_textSeats =
         fields.seats.split(QLatin1Char(','), Qt::SkipEmptyParts).join(QStringLiteral(", "));
     m_textPassenger = fields.passengerName;
-    m_textAmountPaid = source.amountPaid;
+    if (source.amountPaid)
+        m_textAmountPaid = QStringLiteral("IDR ") +
+                           utils::FormatText::money(double(*source.amountPaid)) +
+                           (*source.amountPaid == 0 ? QStringLiteral(" (free)") : QString());
     m_textBookingNumber = fields.bookingNumber;
     m_qrImage = qr.image;
     m_qrWidth = qr.designWidth;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 namespace movieclips::application {
 
 // One ticket as the traveller shows it at the door: what the trip is, who
@@ -35,7 +37,7 @@ public:
         QString code;
         QString from; // the departure place
         QString to;
-        QString amountPaid; // "IDR ..." when known, else ""
+        std::optional<qint64> amountPaid; // whole rupiah, when the server said
     };
 
     // `publicKey` as the settings hold it; `screenScale` display pixels per unit.
@@ -50,6 +52,7 @@ public:
     const QString& textPlace() const { return m_textPlace; }
     const QString& textSeats() const { return m_textSeats; }
     const QString& textPassenger() const { return m_textPassenger; }
+    // "IDR 270,000"; for a free booking "IDR 0 (free)"; "" when not known.
     const QString& textAmountPaid() const { return m_textAmountPaid; }
     const QString& textBookingNumber() const { return m_textBookingNumber; }
     const QImage& qrImage() const { return m_qrImage; }

@@ -46,17 +46,18 @@ Item {
         AppText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "You are all set"
+            text: qsTr("You are all set")
             color: Theme.inkOnPrimary
             font.pixelSize: Theme.fontHeadline
             font.bold: true
+            heading: true
         }
         AppText {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: screen.controller.userName !== ""
-                  ? "Welcome, " + screen.controller.userName + "."
-                  : "Welcome to Vantora."
+                  ? qsTr("Welcome, %1.").arg(screen.controller.userName)
+                  : qsTr("Welcome to Vantora.")
             color: Theme.primaryRing
             wrapMode: Text.Wrap
             maximumLineCount: 2
@@ -74,8 +75,8 @@ Item {
                 id: note
                 x: 20; y: 20
                 width: parent.width - 40
-                text: "Your number is saved on this phone, so next time you go straight to "
-                      + "your trips. A short tour of the app comes next."
+                text: qsTr("Your number is saved on this phone, so next time you go straight to "
+                      + "your trips. A short tour of the app comes next.")
                 wrapMode: Text.Wrap
                 color: Theme.ink
                 font.pixelSize: Theme.fontBody
@@ -89,6 +90,6 @@ Item {
         backShown: false
         y: screen.height - height
         controller: screen.controller
-        textNext: "Next"
+        textNext: qsTr("Next")
     }
 }

@@ -48,7 +48,8 @@ Item {
         anchors.right: parent.right; anchors.rightMargin: 24
         y: 32
         visible: head.step > 0
-        text: "Step " + head.step + " of 3"
+        //: The registration's steps: this one, then how many there are.
+        text: qsTr("Step %1 of %2").arg(head.step).arg(3)
         color: Theme.inkOnPrimarySoft
         font.pixelSize: Theme.fontSmall
     }
@@ -61,6 +62,7 @@ Item {
         wrapMode: Text.Wrap
         font.pixelSize: Theme.fontHeadline
         font.bold: true
+        heading: true
     }
 
     AppText {

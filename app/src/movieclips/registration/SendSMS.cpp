@@ -6,6 +6,8 @@
 #include "net/Connect.h"
 #include "platform/TextFieldPart.h"
 
+#include <QCoreApplication>
+
 namespace movieclips::registration {
 
 SendSMS::SendSMS(MainRegistration& registration, QObject* parent)
@@ -23,8 +25,13 @@ SendSMS::SendSMS(MainRegistration& registration, QObject* parent)
     });
     connect(m_textPhoneNumber, &platform::TextFieldPart::focusedOut, this, [this] {
         if (m_textPhoneNumber->text().isEmpty())
-            setHint(HINT);
+            setHint(shownHint());
     });
+}
+
+QString SendSMS::shownHint()
+{
+    return QCoreApplication::translate("SendSMS", HINT.toUtf8().constData());
 }
 
 void SendSMS::setHint(const QString& hint)

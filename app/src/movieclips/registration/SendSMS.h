@@ -21,7 +21,8 @@ class SendSMS : public movieclips::registration::RegistrationScreen
         QString textPhoneNumberHint READ textPhoneNumberHint NOTIFY textPhoneNumberHintChanged)
     Q_PROPERTY(movieclips::InputFieldAlert* alertPhone READ alertPhone CONSTANT)
 public:
-    static inline const QString HINT = QStringLiteral("- Your Phone Number -");
+    static inline const QString HINT =
+        QStringLiteral(QT_TRANSLATE_NOOP("SendSMS", "- Your Phone Number -"));
     static inline const QString PATTERN = QStringLiteral("0-9");
     static constexpr int MIN_LENGTH = 6;
 
@@ -29,6 +30,8 @@ public:
 
     platform::TextFieldPart* textPhoneNumber() const { return m_textPhoneNumber; }
     const QString& textPhoneNumberHint() const { return m_textPhoneNumberHint; }
+    // HINT in the app's language.
+    static QString shownHint();
     InputFieldAlert* alertPhone() const { return m_alertPhone; }
 
     Q_INVOKABLE void tap(const QString& name);
@@ -43,7 +46,7 @@ private:
 
     platform::TextFieldPart* m_textPhoneNumber;
     InputFieldAlert* m_alertPhone;
-    QString m_textPhoneNumberHint = HINT;
+    QString m_textPhoneNumberHint = shownHint();
 };
 
 } // namespace movieclips::registration

@@ -26,8 +26,8 @@ Item {
             height: card.y + card.height + 24
 
             RegistrationHead {
-                title: "Your phone number"
-                subtitle: "We send a code by SMS to confirm that the number is yours."
+                title: qsTr("Your phone number")
+                subtitle: qsTr("We send a code by SMS to confirm that the number is yours.")
                 step: 1
             }
 
@@ -50,7 +50,7 @@ Item {
                         width: parent.width
                         fieldName: "textPhoneNumber"
                         markerName: "alertPhone"
-                        label: "Mobile number"
+                        label: qsTr("Mobile number")
                         part: screen.controller.textPhoneNumber
                         marker: screen.controller.alertPhone
                         hintText: screen.controller.textPhoneNumberHint
@@ -58,7 +58,8 @@ Item {
                     }
                     AppText {
                         width: parent.width
-                        text: "Type the number as you would dial it, digits only, such as 081234567890."
+                        //: The example number stays as it is: it is what the customer types.
+                        text: qsTr("Type the number as you would dial it, digits only, such as 081234567890.")
                         wrapMode: Text.Wrap
                         color: Theme.inkSoft
                         font.pixelSize: Theme.fontSmall
@@ -75,6 +76,6 @@ Item {
         y: screen.height - height
         controller: screen.controller
         nextName: "sendVerifyCodeBtn"
-        textNext: "Send code"
+        textNext: qsTr("Send code")
     }
 }

@@ -8,6 +8,8 @@
 #include "platform/TextFieldPart.h"
 #include "utils/TextValidator.h"
 
+#include <QCoreApplication>
+
 namespace movieclips::registration {
 
 using core::Message;
@@ -77,9 +79,13 @@ void UserProfile::knownCustomerForm(const net::Reply& profile)
 
 void UserProfile::newCustomerForm()
 {
-    m_textUserName->setText(NAME_HINT);
-    m_textEmail->setText(EMAIL_HINT);
-    setUpForm(NAME_HINT, EMAIL_HINT);
+    const QString nameHint =
+        QCoreApplication::translate("UserProfile", NAME_HINT.toUtf8().constData());
+    const QString emailHint =
+        QCoreApplication::translate("UserProfile", EMAIL_HINT.toUtf8().constData());
+    m_textUserName->setText(nameHint);
+    m_textEmail->setText(emailHint);
+    setUpForm(nameHint, emailHint);
     popup().destroy();
 }
 

@@ -33,8 +33,10 @@ public:
     enum class Step { Token, Profile, FormReady, Registering, Done };
     Q_ENUM(Step)
 
-    static inline const QString NAME_HINT = QStringLiteral("Enter your name");
-    static inline const QString EMAIL_HINT = QStringLiteral("Enter your email");
+    static inline const QString NAME_HINT =
+        QStringLiteral(QT_TRANSLATE_NOOP("UserProfile", "Enter your name"));
+    static inline const QString EMAIL_HINT =
+        QStringLiteral(QT_TRANSLATE_NOOP("UserProfile", "Enter your email"));
     static inline const QString NAME_PATTERN = QStringLiteral("0-9 a-z A-Z .-_");
     static inline const QString EMAIL_PATTERN = QStringLiteral("0-9 a-z A-Z @.-_");
     // What a stored value that is null shows as, and is sent as.

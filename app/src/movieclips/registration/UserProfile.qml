@@ -27,10 +27,10 @@ Item {
             height: card.y + card.height + 24
 
             RegistrationHead {
-                title: screen.controller.knownCustomer ? "Welcome back" : "About you"
+                title: screen.controller.knownCustomer ? qsTr("Welcome back") : qsTr("About you")
                 subtitle: screen.controller.knownCustomer
-                          ? "We found your details. Check them and continue."
-                          : "Your name goes on your tickets; we send booking details to your e-mail."
+                          ? qsTr("We found your details. Check them and continue.")
+                          : qsTr("Your name goes on your tickets; we send booking details to your e-mail.")
                 step: 3
             }
 
@@ -53,7 +53,7 @@ Item {
                         width: parent.width
                         fieldName: "textUserName"
                         markerName: "alertUserName"
-                        label: "Full name"
+                        label: qsTr("Full name")
                         part: screen.controller.textUserName
                         marker: screen.controller.alertUserName
                         readOnly: !screen.controller.formReady
@@ -62,7 +62,7 @@ Item {
                         width: parent.width
                         fieldName: "textEmail"
                         markerName: "alertEmail"
-                        label: "E-mail address"
+                        label: qsTr("E-mail address")
                         part: screen.controller.textEmail
                         marker: screen.controller.alertEmail
                         readOnly: !screen.controller.formReady
@@ -70,7 +70,7 @@ Item {
                     }
                     AppText {
                         width: parent.width
-                        text: "Use lower-case letters for the e-mail address."
+                        text: qsTr("Use lower-case letters for the e-mail address.")
                         wrapMode: Text.Wrap
                         color: Theme.inkSoft
                         font.pixelSize: Theme.fontSmall
@@ -88,7 +88,7 @@ Item {
                 visible: screen.controller.editFormMcVisible
                 AppText {
                     anchors.centerIn: parent
-                    text: "Checking your number…"
+                    text: qsTr("Checking your number…")
                     color: Theme.inkSoft
                     font.pixelSize: Theme.fontBody
                 }
@@ -102,6 +102,6 @@ Item {
         y: screen.height - height
         controller: screen.controller
         nextName: "continueBtn"
-        textNext: "Continue"
+        textNext: qsTr("Continue")
     }
 }

@@ -7,14 +7,17 @@
 #include "net/Connect.h"
 #include "platform/TextFieldPart.h"
 
+#include <QCoreApplication>
+
 namespace movieclips::registration {
 
 VerifyCode::VerifyCode(MainRegistration& registration, QObject* parent)
     : RegistrationScreen(registration, parent), m_textVerifyCode(new platform::TextFieldPart(this)),
       m_alertVerifyCode(new InputFieldAlert(main().platform().clock, this))
 {
-    m_textVerifyCode->setHint(HINT);
-    m_textVerifyCode->setText(HINT);
+    const QString hint = QCoreApplication::translate("VerifyCode", HINT.toUtf8().constData());
+    m_textVerifyCode->setHint(hint);
+    m_textVerifyCode->setText(hint);
     m_textVerifyCode->setPattern(PATTERN);
     startScrolling();
 }
@@ -37,16 +40,19 @@ void VerifyCode::tap(const QString& name)
 void VerifyCode::resendCode()
 {
     popup().showLoader();
-    net::Connect::requestCodeVerification(this, main().mobile(),
-                                          {net::Rules::CodeRequest, [this](const net::Reply&) {
-                                               popup().showConfirmationDialog(
-                                                   QString(), core::Message::REQUEST_CODE_SUCCESS);
-                                           }});
+    net::Connect::requestCodeVerification(
+        this, main().mobile(),
+        {net::Rules::CodeRequest, [this](const net::Reply&) {
+             popup().showConfirmationDialog(
+                 QString(),
+                 QCoreApplication::translate(
+                     "core::Message", core::Message::REQUEST_CODE_SUCCESS.toUtf8().constData()));
+         }});
 }
 
 void VerifyCode::verify()
 {
-    if (m_textVerifyCode->text() == HINT) {
+    if (m_textVerifyCode->text() == m_textVerifyCode->hint()) {
         m_alertVerifyCode->invalid();
         return;
     }

@@ -20,7 +20,8 @@ class VerifyCode : public movieclips::registration::RegistrationScreen
     Q_PROPERTY(movieclips::InputFieldAlert* alertVerifyCode READ alertVerifyCode CONSTANT)
     Q_PROPERTY(QString mobile READ mobile CONSTANT)
 public:
-    static inline const QString HINT = QStringLiteral("Enter your code");
+    static inline const QString HINT =
+        QStringLiteral(QT_TRANSLATE_NOOP("VerifyCode", "Enter your code"));
     static inline const QString PATTERN = QStringLiteral("0-9 a-z A-Z @.-_");
 
     VerifyCode(MainRegistration& registration, QObject* parent = nullptr);

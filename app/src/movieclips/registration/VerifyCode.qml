@@ -26,8 +26,8 @@ Item {
             height: card.y + card.height + 24
 
             RegistrationHead {
-                title: "Enter the code"
-                subtitle: "We sent it by SMS to " + screen.controller.mobile + "."
+                title: qsTr("Enter the code")
+                subtitle: qsTr("We sent it by SMS to %1.").arg(screen.controller.mobile)
                 step: 2
             }
 
@@ -50,7 +50,7 @@ Item {
                         width: parent.width
                         fieldName: "textVerifyCode"
                         markerName: "alertVerifyCode"
-                        label: "Verification code"
+                        label: qsTr("Verification code")
                         part: screen.controller.textVerifyCode
                         marker: screen.controller.alertVerifyCode
                     }
@@ -60,7 +60,7 @@ Item {
                         height: 48
                         AppText {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "No SMS yet?"
+                            text: qsTr("No SMS yet?")
                             color: Theme.inkSoft
                             font.pixelSize: Theme.fontSmall
                         }
@@ -74,7 +74,7 @@ Item {
                             AppText {
                                 id: resendText
                                 anchors.centerIn: parent
-                                text: "Send a new code"
+                                text: qsTr("Send a new code")
                                 color: Theme.primary
                                 font.pixelSize: Theme.fontSmall
                                 font.bold: true
@@ -101,6 +101,6 @@ Item {
         y: screen.height - height
         controller: screen.controller
         nextName: "verifyCodeBtn"
-        textNext: "Verify"
+        textNext: qsTr("Verify")
     }
 }

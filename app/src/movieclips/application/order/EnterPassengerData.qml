@@ -132,7 +132,9 @@ Item {
                             objectName: "textPromoCode"
                             x: 14
                             width: parent.width - 28
-                            anchors.verticalCenter: parent.verticalCenter
+                            height: parent.height
+                            verticalAlignment: TextInput.AlignVCenter
+                            activeFocusOnTab: true
                             text: screen.controller.textPromoCode.text
                             onTextEdited: screen.controller.textPromoCode.text = text
                             font.family: Theme.fontFamily
@@ -141,6 +143,9 @@ Item {
                             clip: true
                             Accessible.role: Accessible.EditableText
                             Accessible.name: "Promo code"
+                        }
+                        TapHandler {
+                            onTapped: promoInput.forceActiveFocus()
                         }
                         AppText {
                             objectName: "textPromoCodeHint"

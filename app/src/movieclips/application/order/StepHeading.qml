@@ -25,6 +25,7 @@ Column {
         wrapMode: Text.Wrap
         font.pixelSize: Theme.fontTitleLarge
         font.bold: true
+        heading: true
     }
     AppText {
         width: parent.width

@@ -9,7 +9,7 @@ Rectangle {
     visible: screen.controller.visible
     color: Theme.background
 
-    Tappable {
+    PressBlocker {
         anchors.fill: parent
         name: "refundGoPayMc"
         controller: screen.controller

@@ -10,7 +10,7 @@ Rectangle {
     visible: screen.controller.visible
     color: Theme.background
 
-    Tappable {
+    PressBlocker {
         anchors.fill: parent
         name: "selectReasonMc"
         controller: screen.controller

@@ -1,0 +1,211 @@
+#include "FrameFixture.h"
+#include "ViewTest.h"
+#include "movieclips/MainRegistration.h"
+#include "movieclips/MainTutorial.h"
+#include "platform/Language.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+using testing::ViewTest;
+
+namespace {
+
+const QByteArray tokenOk = R"({"access_token":"tok","token_type":"Bearer"})";
+
+// Every shown text wider than its box: a line that does not wrap wider than
+// the text item, a text cut short by its elision or line limit, or a text item
+// reaching out of the drawn box (a button, a card) that holds it.
+QStringList overflowing(QQuickItem* root)
+{
+    QStringList found;
+    const auto items = root->findChildren<QQuickItem*>();
+    for (QQuickItem* item : items) {
+        if (!item->inherits("QQuickText") || !item->isVisible())
+            continue;
+        const QString text = item->property("text").toString();
+        if (text.isEmpty())
+            continue;
+        const bool wraps = item->property("wrapMode").toInt() != 0;
+        const bool elides = item->property("elide").toInt() != 0;
+        if (!wraps && !elides && item->implicitWidth() > item->width() + 0.5)
+            found.append(QStringLiteral("\"%1\": %2 wide in a text of %3")
+                             .arg(text)
+                             .arg(item->implicitWidth())
+                             .arg(item->width()));
+        if (item->property("truncated").toBool())
+            found.append(
+                QStringLiteral("\"%1\": cut short in a text of %2").arg(text).arg(item->width()));
+        const QQuickItem* box = item->parentItem();
+        if (!box || box->width() <= 0 || !box->inherits("QQuickRectangle"))
+            continue;
+        const double right =
+            item->x() +
+            (wraps || elides ? item->width() : std::max(item->width(), item->implicitWidth()));
+        if (item->x() < -0.5 || right > box->width() + 0.5)
+            found.append(QStringLiteral("\"%1\": from %2 to %3 in a box of %4")
+                             .arg(text)
+                             .arg(item->x())
+                             .arg(right)
+                             .arg(box->width()));
+    }
+    return found;
+}
+
+} // namespace
+
+// The screens in Indonesian on the narrowest phone: every text whole in its
+// box, longer words and all.
+class TestIndonesianViews : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<testing::FrameFixture> f;
+    std::unique_ptr<ViewTest> view;
+
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        f->dropDeleted();
+        f->settle();
+    }
+    void tapShown(const QString& name)
+    {
+        const auto items = view->root()->findChildren<QQuickItem*>(name);
+        for (QQuickItem* item : items) {
+            if (item->isVisible()) {
+                const QPointF centre =
+                    item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+                view->press(centre);
+                view->release(centre);
+                settle();
+                return;
+            }
+        }
+        QFAIL(qPrintable("no visible " + name));
+    }
+    movieclips::MainRegistration* registration() const
+    {
+        return qobject_cast<movieclips::MainRegistration*>(f->main->screen());
+    }
+
+private slots:
+    void cleanup()
+    {
+        view.reset();
+        f.reset();
+    }
+
+    void everyTextFitsItsBox_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const char* screen :
+             {"splash", "agreement", "phone", "phone-invalid", "code", "profile-new",
+              "profile-known", "complete", "tutorial", "tutorial-last", "myProfile",
+              "myProfile-alert", "other", "about", "contactUs"})
+            QTest::newRow(screen) << QString::fromLatin1(screen);
+    }
+
+    void everyTextFitsItsBox()
+    {
+        QFETCH(QString, screen);
+        const QSize size(480, 853);
+        f = std::make_unique<testing::FrameFixture>(size.width(), size.height());
+        f->main->language()->apply(platform::Language::Indonesian);
+        view = std::make_unique<ViewTest>(size);
+        view->setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(f->main.get())}});
+        QVERIFY(view->loadModuleFile(QStringLiteral("src/Shell.qml")));
+        auto& t = f->t;
+
+        if (screen == "splash") {
+            f->main->show(QStringLiteral("splashScreen"));
+        } else if (screen == "agreement") {
+            f->main->show(QStringLiteral("licenseAgreement"));
+        } else if (screen.startsWith("phone") || screen == "code" || screen.startsWith("profile") ||
+                   screen == "complete") {
+            f->main->show(QStringLiteral("registration"));
+            if (screen.startsWith("phone")) {
+                f->main->setMobile({});
+                settle();
+                if (screen == "phone-invalid")
+                    view->tap("sendVerifyCodeBtn");
+            } else if (screen == "code") {
+                registration()->show(QStringLiteral("verifyCode"));
+            } else if (screen.startsWith("profile")) {
+                registration()->show(QStringLiteral("userProfile"));
+                settle();
+                t.tokenHttp.respond(200, tokenOk);
+                if (screen == "profile-known")
+                    t.http.respond(200, R"({"id":5,"customerName":"Dewi Lestari",)"
+                                        R"("customerEmail":"dewi@mail.example"})");
+                else
+                    t.http.respond(500);
+            } else {
+                registration()->show(QStringLiteral("complete"));
+            }
+        } else if (screen.startsWith("tutorial")) {
+            f->main->show(QStringLiteral("tutorial"));
+            settle();
+            if (screen == "tutorial-last") {
+                for (int page = 0; page < 4; ++page) {
+                    view->drag(QPointF(384, 480), QPointF(96, 480));
+                    t.clock.advance(movieclips::MainTutorial::SLIDE_MS);
+                }
+            }
+        } else if (screen.startsWith("myProfile")) {
+            f->open(QStringLiteral("myProfile"));
+            settle();
+            if (screen == "myProfile-alert")
+                tapShown(QStringLiteral("reRegistrasiBtn"));
+        } else {
+            // The information list is one step back from either page.
+            f->open(screen == "other" ? QStringLiteral("about") : screen);
+            settle();
+            if (screen == "other")
+                f->frame()->otherMc()->tap(QStringLiteral("backBtn"));
+        }
+        settle();
+        t.clock.advance(2000); // slides and pop-ins at rest
+        settle();
+        const QStringList found = overflowing(view->root());
+        view->saveScreenshot(QStringLiteral("id-") + screen);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        QVERIFY2(view->warnings().isEmpty(), qPrintable(view->warnings().join(u'\n')));
+    }
+
+    // The profile's choice, tapped on the screen: the shown texts follow at
+    // once (the app retranslates its engine on the language's signal) and
+    // the customer stays where they are.
+    void theChoiceRetranslatesTheShownScreen()
+    {
+        const QSize size(480, 853);
+        f = std::make_unique<testing::FrameFixture>(size.width(), size.height());
+        view = std::make_unique<ViewTest>(size);
+        QObject::connect(f->main->language(), &platform::Language::changed, &view->engine(),
+                         &QQmlEngine::retranslate);
+        view->setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(f->main.get())}});
+        QVERIFY(view->loadModuleFile(QStringLiteral("src/Shell.qml")));
+        f->open(QStringLiteral("myProfile"));
+        settle();
+        const auto shownTexts = [this] {
+            QStringList texts;
+            for (QQuickItem* item : view->root()->findChildren<QQuickItem*>()) {
+                if (item->inherits("QQuickText") && item->isVisible())
+                    texts.append(item->property("text").toString());
+            }
+            return texts;
+        };
+        QVERIFY(shownTexts().contains(QStringLiteral("Re-register")));
+
+        tapShown(QStringLiteral("languageIdBtn"));
+        QCOMPARE(f->main->screenPath(), QStringLiteral("main/myProfile"));
+        QVERIFY(shownTexts().contains(QStringLiteral("Daftar ulang")));
+        QVERIFY(!shownTexts().contains(QStringLiteral("Re-register")));
+
+        tapShown(QStringLiteral("languageEnBtn"));
+        QVERIFY(shownTexts().contains(QStringLiteral("Re-register")));
+        QVERIFY2(view->warnings().isEmpty(), qPrintable(view->warnings().join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TestIndonesianViews)
+#include "tst_indonesian_views.moc"
