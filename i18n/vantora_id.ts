@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id_ID">
 <context>
+    <name>Calender</name>
+    <message>
+        <source>Travel date</source>
+        <translation>Tanggal perjalanan</translation>
+    </message>
+    <message>
+        <source>Chosen date</source>
+        <translation>Tanggal dipilih</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Pilih</translation>
+    </message>
+</context>
+<context>
     <name>Complete</name>
     <message>
         <source>You are all set</source>
@@ -22,6 +41,13 @@
     <message>
         <source>Next</source>
         <translation>Lanjut</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmationDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -27,7 +27,7 @@ Item {
         AppText {
             objectName: "headerText"
             anchors.centerIn: parent
-            text: "Travel date"
+            text: qsTr("Travel date")
             color: Theme.inkOnPrimary
             font.pixelSize: Theme.fontTitle
             font.bold: true
@@ -195,7 +195,7 @@ Item {
         width: root.width - 56
         spacing: Theme.spacingTight
         AppText {
-            text: "Chosen date"
+            text: qsTr("Chosen date")
             font.pixelSize: Theme.fontSmall
             color: Theme.inkSoft
         }
@@ -226,14 +226,14 @@ Item {
             x: 24; y: 18
             width: (parent.width - 60) / 2
             name: "cancelBtn"
-            text: "Cancel"
+            text: qsTr("Cancel")
             controller: root.calender
         }
         PopupButton {
             x: cancelBtn.x + cancelBtn.width + 12; y: 18
             width: cancelBtn.width
             name: "setBtn"
-            text: "Set"
+            text: qsTr("Set")
             primary: true
             ready: root.calender.textSelectedDate !== ""
             description: root.calender.textSelectedDate !== "" ? root.calender.textSelectedDate

@@ -24,7 +24,7 @@ DialogBody {
         }
         PopupButton {
             name: "okBtn"
-            text: "OK"
+            text: qsTr("OK")
             primary: true
             controller: box.dialog
             x: box.dialog.actionShown ? box.width / 2 + 6 : Theme.pageMargin
