@@ -312,8 +312,8 @@
     </message>
     <message>
         <source>Booking %1</source>
-        <extracomment>A booking&apos;s number in the list, such as &quot;Booking 20261224-0001&quot;.</extracomment>
-        <translation>Pemesanan %1</translation>
+        <extracomment>A booking&apos;s number in the list, such as &quot;Booking 1008100000000301&quot;; keep it short.</extracomment>
+        <translation>No. %1</translation>
     </message>
     <message>
         <source>To pay %1</source>
@@ -399,7 +399,7 @@
     </message>
     <message>
         <source>Add to calendar</source>
-        <translation>Tambah ke kalender</translation>
+        <translation>Ke kalender</translation>
     </message>
     <message>
         <source>Cancel booking</source>
@@ -564,7 +564,7 @@
     <name>PayBooking</name>
     <message>
         <source>How will you pay?</source>
-        <translation>Bagaimana Anda akan membayar?</translation>
+        <translation>Pilih cara pembayaran</translation>
     </message>
     <message>
         <source>Pay now</source>
@@ -661,7 +661,7 @@ Sisa pembayaran tidak dapat dibaca. Silakan lihat Pemesanan Saya atau hubungi la
     </message>
     <message>
         <source>Why do you want a refund?</source>
-        <translation>Mengapa Anda mengajukan pengembalian dana?</translation>
+        <translation>Pilih alasan Anda</translation>
     </message>
 </context>
 <context>
@@ -724,7 +724,7 @@ Sisa pembayaran tidak dapat dibaca. Silakan lihat Pemesanan Saya atau hubungi la
     </message>
     <message>
         <source>Why do you want a refund?</source>
-        <translation>Mengapa Anda mengajukan pengembalian dana?</translation>
+        <translation>Pilih alasan Anda</translation>
     </message>
 </context>
 <context>
@@ -868,7 +868,7 @@ Sisa pembayaran tidak dapat dibaca. Silakan lihat Pemesanan Saya atau hubungi la
     </message>
     <message>
         <source>How will you pay the rest?</source>
-        <translation>Bagaimana Anda akan membayar sisanya?</translation>
+        <translation>Pilih cara bayar sisanya</translation>
     </message>
     <message>
         <source>Pay now</source>
@@ -1052,7 +1052,7 @@ Sisa pembayaran tidak dapat dibaca. Silakan lihat Pemesanan Saya atau hubungi la
     </message>
     <message>
         <source>Pending</source>
-        <translation>Menunggu pembayaran</translation>
+        <translation>Belum dibayar</translation>
     </message>
 </context>
 <context>

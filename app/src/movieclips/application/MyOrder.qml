@@ -50,6 +50,7 @@ Item {
                 border.color: Theme.line
 
                 AppText {
+                    id: showingText
                     x: 18
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Showing")
@@ -57,7 +58,7 @@ Item {
                     font.pixelSize: Theme.fontSmall
                 }
                 StatusChip {
-                    x: 96
+                    x: Math.max(96, showingText.x + showingText.implicitWidth + 12)
                     anchors.verticalCenter: parent.verticalCenter
                     status: section.controller.statusMc
                 }
@@ -194,8 +195,12 @@ Item {
         border.color: Theme.line
 
         AppText {
+            objectName: "textRowNumber"
             x: 18; y: 16
-            //: A booking's number in the list, such as "Booking 20261224-0001".
+            // Clear of the status beside it.
+            width: chip.x - x - 8
+            elide: Text.ElideRight
+            //: A booking's number in the list, such as "Booking 1008100000000301"; keep it short.
             text: qsTr("Booking %1").arg(card.textNumber)
             color: Theme.inkSoft
             font.pixelSize: Theme.fontSmall

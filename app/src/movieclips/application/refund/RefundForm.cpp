@@ -44,6 +44,12 @@ QString shown(const QString& source)
     return QCoreApplication::translate("RefundForm", source.toUtf8().constData());
 }
 
+// Inside a sentence; "Anda" further on keeps its capital.
+QString lowerFirst(const QString& text)
+{
+    return text.left(1).toLower() + text.mid(1);
+}
+
 } // namespace
 
 QString RefundForm::textNext() const
@@ -97,7 +103,7 @@ QString RefundForm::textQuoteHeadline() const
     return QCoreApplication::translate("RefundForm",
                                        "You get back %1, %2; the details are below the form.")
         .arg(m_quote->refundAmountText(m_main.language()->current()),
-             m_quote->whenText().toLower());
+             lowerFirst(m_quote->whenText()));
 }
 
 QString RefundForm::textQuoteNote() const
