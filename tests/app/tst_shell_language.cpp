@@ -1,5 +1,6 @@
 #include "FrameFixture.h"
 #include "TicketSigner.h"
+#include "ViewTest.h"
 #include "core/Message.h"
 #include "movieclips/MainMenu.h"
 #include "movieclips/MainSplashScreen.h"
@@ -8,6 +9,7 @@
 #include "platform/Language.h"
 
 #include <QFile>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -83,6 +85,35 @@ private slots:
         QCOMPARE(logoChanged.count(), 1);
         QCOMPARE(splash->logoPicture(), logo);
         QVERIFY(QFile::exists(QStringLiteral(":/qt/qml/Vantora/assets/") + logo));
+    }
+
+    // The splash as the window draws it: its painted logo in the language,
+    // swapped at once on a switch.
+    void theSplashDrawsItsLogoInTheLanguage()
+    {
+        Main main(f->t.platform);
+        main.start(480, 800);
+        main.language()->apply(Language::Indonesian);
+        testing::ViewTest view(QSize(480, 800));
+        view.setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(&main)}});
+        QVERIFY(view.loadSource(R"(
+            import QtQuick
+            import Vantora
+            Item {
+                id: root
+                required property MainController main
+                MainSplashScreen { anchors.fill: parent; controller: root.main.splash }
+            })"));
+        QQuickItem* logo = view.item(QStringLiteral("logoMc"));
+        QVERIFY(logo && logo->isVisible());
+        QTRY_COMPARE(logo->property("status").toInt(), 1); // Image.Ready
+        QVERIFY(logo->property("source").toUrl().toString().endsWith("/splash-logo-id.png"));
+        view.saveScreenshot(QStringLiteral("id-splash-logo"));
+
+        main.language()->apply(Language::English);
+        QVERIFY(logo->property("source").toUrl().toString().endsWith("/splash-logo.png"));
+        QTRY_COMPARE(logo->property("status").toInt(), 1);
+        QVERIFY2(view.warnings().isEmpty(), qPrintable(view.warnings().join(u'\n')));
     }
 
     void theTicketReadsInTheLanguage_data()
