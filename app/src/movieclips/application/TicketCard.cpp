@@ -41,7 +41,7 @@ TicketCard::TicketCard(const Source& source, const QString& publicKey, double sc
 void TicketCard::setLanguage(const platform::Language* language)
 {
     if (m_language)
-        disconnect(m_language, nullptr, this, nullptr);
+        disconnect(m_language.data(), nullptr, this, nullptr);
     m_language = language;
     if (language)
         connect(language, &platform::Language::changed, this, &TicketCard::textsChanged);

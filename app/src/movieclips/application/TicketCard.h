@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QPointer>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -73,7 +74,7 @@ signals:
 private:
     platform::Language::Code language() const;
 
-    const platform::Language* m_language = nullptr;
+    QPointer<const platform::Language> m_language;
     bool m_valid = false;
     QString m_textMessage;
     QString m_textRoute;
