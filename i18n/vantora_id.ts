@@ -955,7 +955,7 @@ The second of the two banner pictures.</extracomment>
     <message>
         <source>By %1</source>
         <extracomment>The vehicle of the route, as &quot;By 12-seat minibus&quot;.</extracomment>
-        <translation>Dengan %1</translation>
+        <translation>Armada: %1</translation>
     </message>
     <message>
         <source>There are no departures on this route on this day. Go back to pick another day or route.</source>
@@ -1024,7 +1024,7 @@ The second of the two banner pictures.</extracomment>
     </message>
     <message>
         <source>Whole vehicle</source>
-        <translation>Seluruh kendaraan</translation>
+        <translation>Semua kursi</translation>
     </message>
     <message>
         <source>Seats 21–40 ›</source>

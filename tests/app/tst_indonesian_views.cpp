@@ -52,7 +52,8 @@ QStringList overflowing(QQuickItem* root)
         if (text.isEmpty())
             continue;
         const bool wraps = item->property("wrapMode").toInt() != 0;
-        const bool elides = item->property("elide").toInt() != 0;
+        // ElideLeft is 0; no elision is ElideNone.
+        const bool elides = item->property("elide").toInt() != Qt::ElideNone;
         if (!wraps && !elides && item->implicitWidth() > item->width() + 0.5)
             found.append(QStringLiteral("\"%1\": %2 wide in a text of %3")
                              .arg(text)

@@ -177,7 +177,9 @@ Item {
             height: body.height
 
             AppText {
+                id: overviewCaption
                 width: parent.width
+                wrapMode: Text.Wrap
                 text: qsTr("Whole vehicle")
                 color: Theme.inkSoft
                 font.pixelSize: Theme.fontTiny
@@ -187,7 +189,7 @@ Item {
                 id: miniBody
                 readonly property real miniCell: Math.min(22, (parent.width - 12) / screen.columns)
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 18
+                y: overviewCaption.height + 4
                 width: screen.columns * miniCell + 12
                 height: screen.controller.floorPlan.length * miniCell + 12
                 radius: Theme.radiusSeat
