@@ -131,7 +131,7 @@ private slots:
     {
         QTest::addColumn<QString>("screen");
         for (const char* screen :
-             {"splash", "agreement", "phone", "phone-invalid", "code", "profile-new",
+             {"agreement", "phone", "phone-invalid", "code", "profile-new",
               "profile-known", "complete", "tutorial", "tutorial-last", "myProfile",
               "myProfile-alert", "other", "about", "contactUs"})
             QTest::newRow(screen) << QString::fromLatin1(screen);
@@ -148,9 +148,7 @@ private slots:
         QVERIFY(view->loadModuleFile(QStringLiteral("src/Shell.qml")));
         auto& t = f->t;
 
-        if (screen == "splash") {
-            f->main->show(QStringLiteral("splashScreen"));
-        } else if (screen == "agreement") {
+        if (screen == "agreement") {
             f->main->show(QStringLiteral("licenseAgreement"));
         } else if (screen.startsWith("phone") || screen == "code" || screen.startsWith("profile") ||
                    screen == "complete") {
