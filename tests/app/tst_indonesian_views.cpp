@@ -130,10 +130,9 @@ private slots:
     void everyTextFitsItsBox_data()
     {
         QTest::addColumn<QString>("screen");
-        for (const char* screen :
-             {"agreement", "phone", "phone-invalid", "code", "profile-new",
-              "profile-known", "complete", "tutorial", "tutorial-last", "myProfile",
-              "myProfile-alert", "other", "about", "contactUs"})
+        for (const char* screen : {"agreement", "phone", "phone-invalid", "code", "profile-new",
+                                   "profile-known", "complete", "tutorial", "tutorial-last",
+                                   "myProfile", "myProfile-alert", "other", "about", "contactUs"})
             QTest::newRow(screen) << QString::fromLatin1(screen);
     }
 
@@ -447,6 +446,12 @@ private slots:
                 order->switchTo(QStringLiteral("paymentMethod"));
                 settle();
                 tapScreen(order, QStringLiteral("payNowBtn0"));
+                // Pay later, under the methods, in sight.
+                auto* content = order->screens()
+                                    ->screen()
+                                    ->property("contentMc")
+                                    .value<utils::ScrollContent*>();
+                content->setY(content->fullyDown());
             } else if (screen.startsWith("terms")) {
                 trip.paymentMethod =
                     screen == "terms-later" ? QStringLiteral("0") : QStringLiteral("2");
