@@ -130,6 +130,27 @@ private slots:
                                                    platform::Language::English),
                  QStringLiteral("Reschedule success \nInsufficient Payment: IDR 80,000\n"
                                 "Reschedule Fee: IDR 50,000"));
+
+        // The result that follows says it in the language shown too.
+        f->ok();
+        QVERIFY(f->t.http.respond(200, R"({"showPayNow":1})"));
+        QVERIFY(f->t.http.respond(200, atmOnly));
+        auto* methods = f->shown<RePaymentMethod>();
+        QVERIFY(methods);
+        methods->tap(QStringLiteral("payNowBtn0"));
+        methods->tap(QStringLiteral("nextBtn"));
+        QVERIFY(f->t.http.respond(
+            200, R"({"errorCode":0,"payment":{"token":"58812","companyCode":"10081"}})"));
+        auto* result = f->shown<ReOrderSuccess>();
+        QVERIFY(result);
+        QSignalSpy texts(result, &ReOrderSuccess::textsChanged);
+        language.apply(platform::Language::Indonesian);
+        QVERIFY(texts.count() > 0);
+        QCOMPARE(result->textInsufficientPayment(), QStringLiteral("Rp80.000"));
+        QCOMPARE(values(result->breakdown()),
+                 (QStringList{"Rp170.000", "Rp200.000", "Rp50.000", "Rp80.000"}));
+        QCOMPARE(result->textNext(), QStringLiteral("Selesai"));
+        language.apply(platform::Language::English);
     }
 
     void theQuoteBreaksTheAmountDownBeforeAndAfterTheMove_data()

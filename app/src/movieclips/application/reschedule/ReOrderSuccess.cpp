@@ -1,6 +1,5 @@
 #include "movieclips/application/reschedule/ReOrderSuccess.h"
 
-#include "Main.h"
 #include "movieclips/application/Reschedule.h"
 
 namespace movieclips::application::reschedule {
@@ -8,10 +7,6 @@ namespace movieclips::application::reschedule {
 ReOrderSuccess::ReOrderSuccess(Main& main, Reschedule& reschedule, QObject* parent)
     : OrderSuccess(main, reschedule, parent), m_reschedule(reschedule)
 {
-    connect(main.language(), &platform::Language::changed, this, [this] {
-        emit textsChanged();
-        emit pageChanged();
-    });
 }
 
 QString ReOrderSuccess::textInsufficientPayment() const

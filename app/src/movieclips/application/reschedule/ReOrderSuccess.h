@@ -38,10 +38,6 @@ public:
     QString textNext() const override { return tr("Done"); }
     bool isBackShown() const override { return false; }
 
-signals:
-    // The language changed.
-    void textsChanged();
-
 private:
     Reschedule& m_reschedule;
 };
