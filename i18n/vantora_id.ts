@@ -1343,7 +1343,7 @@ Sisa pembayaran tidak dapat dibaca. Silakan lihat Pemesanan Saya atau hubungi la
     </message>
     <message>
         <source>Your trip is moved</source>
-        <translation>Perjalanan Anda sudah dipindahkan</translation>
+        <translation>Perjalanan Anda dipindahkan</translation>
     </message>
 </context>
 <context>

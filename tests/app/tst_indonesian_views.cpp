@@ -566,7 +566,7 @@ private slots:
                                    "refund-method",     "refund-bank",         "refund-bank-marked",
                                    "refund-selectBank", "refund-selectReason", "refund-goPay",
                                    "refund-received",   "reschedule-terms",    "reschedule-quote",
-                                   "reschedule-moved"})
+                                   "reschedule-moved",  "reschedule-result"})
             QTest::newRow(screen) << QString::fromLatin1(screen);
     }
 
@@ -716,10 +716,20 @@ private slots:
                 m.answer(R"({"errorCode":"0","amountPaid":540000,"newFare":600000,)"
                          R"("rescheduleFee":50000,"amountDue":110000})");
             }
-            if (screen == "reschedule-moved") {
+            if (screen == "reschedule-moved" || screen == "reschedule-result") {
                 invoke(reschedule.screens()->screen(), "nextBtn");
                 m.answer(R"({"errorCode":"0","booking":{"bookingId":305},)"
                          R"("payment":{"insufficientPayment":110000,"rescheduleFee":50000}})");
+            }
+            if (screen == "reschedule-result") {
+                m.tapOk();
+                m.answer(R"({"showPayNow":1})");
+                m.answer(R"([{"id":2,"paymentMethod":"ATM Transfer","description":"",)"
+                         R"("image":""}])");
+                invoke(reschedule.screens()->screen(), "payNowBtn0");
+                invoke(reschedule.screens()->screen(), "nextBtn");
+                m.answer(R"({"errorCode":0,"payment":{"token":"58812","companyCode":"10081"}})");
+                QCOMPARE(reschedule.path(), QStringLiteral("reschedule/orderSuccess"));
             }
         }
         settle();
