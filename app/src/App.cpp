@@ -21,6 +21,7 @@ App::App(const net::Setup& setup, const QString& storageDir, QSize displaySize,
     }
     utils::LoadImage::setLimits({setup.maxPictureBytes, utils::LoadImage::DEFAULT_MAX_PIXELS});
     utils::LoadImage::setDecodeOffThread(true);
+    m_root.bannerSaver().setOffThread(true);
     net::Connect::attach(setup, m_http, m_tokenHttp);
     // The views' texts follow a switch at once; the shown screen and popup stay.
     QObject::connect(m_root.language(), &platform::Language::changed, &m_engine,
