@@ -5,6 +5,7 @@ its mark. Nothing to do when the module ended by itself.
 Usage: cleanup.py GROUP_FILE"""
 
 import os
+import shutil
 import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
@@ -22,6 +23,7 @@ def main():
     except FileNotFoundError:
         return 0
     ended = harness.end_group(int(pgid), token)
+    shutil.rmtree(path + ".tmp", ignore_errors=True)
     os.remove(path)
     print("ended %d processes left by a killed run: %s" % (len(ended), ended))
     left = harness.group_members(int(pgid), token)

@@ -8,14 +8,17 @@ module a process: the AT-SPI client keeps the buses it first found.
 The module runs in a process group of its own, with everything it starts.
 A SIGTERM, SIGINT or SIGHUP ends the group; FILE names it (group number and
 the mark its processes carry) until the module has ended, for cleanup.py to
-end what a SIGKILL at the time limit left behind."""
+end what a SIGKILL at the time limit left behind, and the sessions' files
+in FILE.tmp."""
 
 import argparse
 import ctypes
 import importlib
 import os
+import shutil
 import signal
 import sys
+import tempfile
 import unittest
 import uuid
 
@@ -38,15 +41,25 @@ def own_group(group_file):
     if group_file:
         with open(group_file, "w") as f:
             f.write("%d %s\n" % (os.getpgid(0), token))
+        # The sessions' files too, for the cleanup to remove.
+        shutil.rmtree(group_file + ".tmp", ignore_errors=True)
+        os.makedirs(group_file + ".tmp")
+        tempfile.tempdir = group_file + ".tmp"
 
     def trap(number, _frame):
         harness.end_group(os.getpgid(0), token)
-        if group_file and os.path.exists(group_file):
-            os.remove(group_file)
+        if group_file:
+            done(group_file)
         os._exit(128 + number)
 
     for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
         signal.signal(number, trap)
+
+
+def done(group_file):
+    shutil.rmtree(group_file + ".tmp", ignore_errors=True)
+    if os.path.exists(group_file):
+        os.remove(group_file)
 
 
 def main():
@@ -69,7 +82,7 @@ def main():
         print("processes were left behind")
         return 1
     if args.group_file:
-        os.remove(args.group_file)
+        done(args.group_file)
     return 0 if result.wasSuccessful() and result.testsRun > 0 else 1
 
 
