@@ -47,10 +47,11 @@ void AtSpiAttributes::install()
         QAccessible::installActivationObserver(&observer);
     }
     if (QAccessible::isActive())
-        standInFront(50);
+        standInFront(3000);
 }
 
-// The bridge may still be finding its bus: asked again a little later.
+// The bridge may still be finding its bus (on a loaded machine, for a
+// while): asked again a little later.
 void AtSpiAttributes::standInFront(int triesLeft)
 {
     QDBusConnection bus(kConnection);
@@ -59,7 +60,7 @@ void AtSpiAttributes::standInFront(int triesLeft)
         return;
     if (!bus.isConnected() || !registered) {
         if (triesLeft > 0)
-            QTimer::singleShot(100, qApp, [triesLeft] { standInFront(triesLeft - 1); });
+            QTimer::singleShot(200, qApp, [triesLeft] { standInFront(triesLeft - 1); });
         return;
     }
     bus.unregisterObject(kObjects, QDBusConnection::UnregisterTree);
