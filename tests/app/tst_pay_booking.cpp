@@ -228,6 +228,35 @@ private slots:
         QCOMPARE(f->main->label(), QStringLiteral("main"));
     }
 
+    // The seats, the amount and the deadline on the result are formed again
+    // in the other language while it is on show.
+    void theResultOfPayingFollowsALanguageSwitch()
+    {
+        MyOrder& myOrder = openBooking("pendingBtn", 0, bookings(ticketCode()));
+        myOrder.tap(QStringLiteral("payBookingBtn"));
+        f->answer(METHODS);
+        payScreen<PaymentMethod>()->tap(QStringLiteral("payNowBtn0"));
+        payScreen<PaymentMethod>()->tap(QStringLiteral("nextBtn"));
+        f->answer(R"({"bookingId":201,"totalPayment":240000,"token":"000000000201",
+                      "companyCode":"10081","bookingNumber":"000000000201",
+                      "payBefore":"2026-12-24T10:10:00+07:00"})");
+        OrderSuccess* result = payScreen<OrderSuccess>();
+        QVERIFY(result);
+        QCOMPARE(result->textSeat(), QStringLiteral(": 2 seats"));
+        QCOMPARE(result->textPayBefore(), QStringLiteral("Thu, 24 Dec 2026, 10:10"));
+
+        QSignalSpy texts(result, &OrderSuccess::textsChanged);
+        f->main->language()->apply(platform::Language::Indonesian);
+        QVERIFY(texts.count() > 0);
+        QCOMPARE(result->textSeat(), QStringLiteral(": 2 kursi"));
+        QCOMPARE(result->textTotalPayment(), QStringLiteral("Rp240.000"));
+        QCOMPARE(result->textPayBefore(), QStringLiteral("Kam, 24 Des 2026, 10.10"));
+
+        f->main->language()->apply(platform::Language::English);
+        QCOMPARE(result->textSeat(), QStringLiteral(": 2 seats"));
+        QCOMPARE(result->textTotalPayment(), QStringLiteral("IDR 240,000"));
+    }
+
     void payNowOnThePaymentPageOpensTheBrowser()
     {
         MyOrder& myOrder = openBooking("pendingBtn", 0, bookings(ticketCode()));

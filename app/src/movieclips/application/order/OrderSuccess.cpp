@@ -113,9 +113,8 @@ void OrderSuccess::leave()
     m_main.show(QStringLiteral("mainMenu"));
 }
 
-void OrderSuccess::setSeatAndFare(const QString& seat, const QString& price)
+void OrderSuccess::setGivenFare(const QString& price)
 {
-    m_textSeat = seat;
     m_givenPrice = price;
 }
 

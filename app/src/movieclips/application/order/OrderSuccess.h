@@ -28,7 +28,7 @@ class OrderSuccess : public movieclips::application::FlowScreen
     Q_PROPERTY(QString textRoute READ textRoute CONSTANT)
     Q_PROPERTY(QString textDate READ textDate NOTIFY textsChanged)
     Q_PROPERTY(QString textTime READ textTime CONSTANT)
-    Q_PROPERTY(QString textSeat READ textSeat CONSTANT)
+    Q_PROPERTY(QString textSeat READ textSeat NOTIFY textsChanged)
     Q_PROPERTY(QString textPrice READ textPrice NOTIFY textsChanged)
     Q_PROPERTY(bool paymentDetailsShown READ isAtmTransfer CONSTANT)
     Q_PROPERTY(QString textNoBooking READ textNoBooking CONSTANT)
@@ -53,7 +53,7 @@ public:
     const QString& textRoute() const { return m_textRoute; }
     QString textDate() const;
     const QString& textTime() const { return m_textTime; }
-    const QString& textSeat() const { return m_textSeat; }
+    virtual QString textSeat() const { return m_textSeat; }
     QString textPrice() const;
     bool isAtmTransfer() const { return m_atmTransfer; }
     const QString& textNoBooking() const { return m_textNoBooking; }
@@ -78,8 +78,8 @@ signals:
 protected:
     // Where Done leads: the main menu.
     virtual void leave();
-    // For a booking listed earlier, whose seats and fare the list does not give.
-    void setSeatAndFare(const QString& seat, const QString& price);
+    // For a booking listed earlier, whose fare the list does not give.
+    void setGivenFare(const QString& price);
     void languageChanged() override;
 
 private:

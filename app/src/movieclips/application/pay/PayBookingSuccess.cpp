@@ -9,13 +9,19 @@ namespace movieclips::application::pay {
 PayBookingSuccess::PayBookingSuccess(Main& main, PayBooking& pay, QObject* parent)
     : OrderSuccess(main, pay, parent), m_pay(pay)
 {
+    setGivenFare(QString());
+}
+
+// Formed on each read, so that a change of language reaches it.
+QString PayBookingSuccess::textSeat() const
+{
     bool known = false;
-    const int seats = pay.booking().seatQty.toInt(&known);
+    const int seats = m_pay.booking().seatQty.toInt(&known);
     const QString count =
         !known       ? QCoreApplication::translate("PayBookingSuccess", "seats")
         : seats == 1 ? QCoreApplication::translate("PayBookingSuccess", "%n seat", nullptr, seats)
                      : QCoreApplication::translate("PayBookingSuccess", "%n seats", nullptr, seats);
-    setSeatAndFare(QStringLiteral(": ") + count, QString());
+    return QStringLiteral(": ") + count;
 }
 
 void PayBookingSuccess::leave()

@@ -22,6 +22,9 @@ class PayBookingSuccess : public movieclips::application::order::OrderSuccess
 public:
     PayBookingSuccess(Main& main, PayBooking& pay, QObject* parent = nullptr);
 
+    // ": 2 seats", as many as the list gave.
+    QString textSeat() const override;
+
 protected:
     void leave() override;
 
