@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Pending</source>
-        <translation>Menunggu pembayaran</translation>
+        <translation>Belum dibayar</translation>
     </message>
     <message>
         <source>Paid</source>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Next</source>
-        <translation>Lanjutkan</translation>
+        <translation>Lanjut</translation>
     </message>
     <message>
         <source>Not available yet</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Your number is saved on this phone, so next time you go straight to your trips. A short tour of the app comes next.</source>
-        <translation>Nomor Anda tersimpan di ponsel ini, jadi lain kali Anda langsung masuk ke perjalanan Anda. Berikutnya, tur singkat aplikasi.</translation>
+        <translation>Nomor Anda tersimpan di ponsel ini, jadi lain kali Anda langsung masuk ke perjalanan Anda. Berikutnya, tur singkat tentang aplikasi ini.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Check your booking</source>
-        <translation>Periksa pesanan Anda</translation>
+        <translation>Periksa pemesanan Anda</translation>
     </message>
     <message>
         <source>Tickets are issued to the account holder.</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Show your booking number, or the name and phone number you booked with, at the counter. Each passenger may bring one suitcase and one small bag.</source>
-        <translation>Tunjukkan nomor pemesanan Anda, atau nama dan nomor telepon yang Anda pakai untuk memesan, di loket. Setiap penumpang boleh membawa satu koper dan satu tas kecil.</translation>
+        <translation>Tunjukkan nomor pemesanan Anda, atau nama dan nomor ponsel yang Anda pakai untuk memesan, di loket. Setiap penumpang boleh membawa satu koper dan satu tas kecil.</translation>
     </message>
     <message>
         <source>Jl. Dipati Ukur, Coblong, Bandung 40132, across from the university campus.</source>
@@ -346,7 +346,7 @@
     <name>Main</name>
     <message>
         <source>My tickets</source>
-        <translation>Tiket saya</translation>
+        <translation>Tiket Saya</translation>
     </message>
 </context>
 <context>
@@ -384,11 +384,11 @@
     </message>
     <message>
         <source>Prices are in Indonesian rupiah (IDR) and include the fees shown before you pay. If you choose to pay later, pay within the time shown in My bookings; an unpaid booking is cancelled when that time runs out and its seats are released. Payments are handled by the bank or payment provider you choose, under their own terms.</source>
-        <translation>Harga dalam rupiah (IDR) dan sudah termasuk biaya yang ditampilkan sebelum Anda membayar. Jika Anda memilih membayar nanti, bayarlah dalam batas waktu yang ditampilkan di Pesanan saya; pemesanan yang belum dibayar dibatalkan saat waktunya habis dan kursinya dilepas. Pembayaran ditangani oleh bank atau penyedia pembayaran pilihan Anda, menurut ketentuan mereka sendiri.</translation>
+        <translation>Harga dalam rupiah (IDR) dan sudah termasuk biaya yang ditampilkan sebelum Anda membayar. Jika Anda memilih membayar nanti, bayarlah dalam batas waktu yang ditampilkan di Pemesanan Saya; pemesanan yang belum dibayar dibatalkan saat waktunya habis dan kursinya dilepas. Pembayaran ditangani oleh bank atau penyedia pembayaran pilihan Anda, menurut ketentuan mereka sendiri.</translation>
     </message>
     <message>
         <source>4. Reschedules and refunds</source>
-        <translation>4. Jadwal ulang dan pengembalian dana</translation>
+        <translation>4. Ubah jadwal dan pengembalian dana</translation>
     </message>
     <message>
         <source>5. Travelling with us</source>
@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>You can move a paid booking to another trip or ask for a refund in the app, within the limits shown there. A reschedule may cost a fee or a price difference. Refunds go to the bank account or wallet you name, less the refund fee, and arrive within 14 working days.</source>
-        <translation>Anda dapat memindahkan pemesanan yang sudah dibayar ke perjalanan lain atau meminta pengembalian dana di aplikasi, dalam batas yang ditampilkan di sana. Jadwal ulang dapat dikenai biaya atau selisih harga. Pengembalian dana dikirim ke rekening bank atau dompet digital yang Anda sebutkan, dikurangi biaya pengembalian dana, dan diterima dalam 14 hari kerja.</translation>
+        <translation>Anda dapat memindahkan pemesanan yang sudah dibayar ke perjalanan lain atau meminta pengembalian dana di aplikasi, dalam batas yang ditampilkan di sana. Ubah jadwal dapat dikenai biaya atau selisih harga. Pengembalian dana dikirim ke rekening bank atau dompet digital yang Anda sebutkan, dikurangi biaya pengembalian dana, dan diterima dalam 14 hari kerja.</translation>
     </message>
 </context>
 <context>
@@ -508,7 +508,7 @@ The second of the two banner pictures.</extracomment>
     <name>MainTickets</name>
     <message>
         <source>My tickets</source>
-        <translation>Tiket saya</translation>
+        <translation>Tiket Saya</translation>
     </message>
     <message>
         <source>No tickets are kept on this phone.</source>
@@ -579,7 +579,7 @@ The second of the two banner pictures.</extracomment>
     <name>MenuTopBar</name>
     <message>
         <source>My profile</source>
-        <translation>Profil saya</translation>
+        <translation>Profil Saya</translation>
     </message>
     <message>
         <source>My bookings</source>
@@ -649,7 +649,7 @@ The second of the two banner pictures.</extracomment>
     </message>
     <message>
         <source>Cancel Booking</source>
-        <translation>Batalkan Pemesanan</translation>
+        <translation>Batalkan pemesanan</translation>
     </message>
     <message>
         <source>YES</source>
@@ -768,7 +768,7 @@ The second of the two banner pictures.</extracomment>
     </message>
     <message>
         <source>Re-register</source>
-        <translation>Daftar ulang</translation>
+        <translation>Registrasi ulang</translation>
     </message>
     <message>
         <source>Re-registrasi</source>
@@ -955,7 +955,7 @@ The second of the two banner pictures.</extracomment>
     </message>
     <message>
         <source>A paid booking can be moved to another trip or refunded to a bank account or a GoPay wallet from My bookings, under the terms shown there.</source>
-        <translation>Pemesanan yang sudah dibayar dapat dipindahkan ke perjalanan lain atau dikembalikan dananya ke rekening bank atau dompet GoPay dari Pesanan saya, sesuai ketentuan yang ditampilkan di sana.</translation>
+        <translation>Pemesanan yang sudah dibayar dapat dipindahkan ke perjalanan lain atau dikembalikan dananya ke rekening bank atau dompet GoPay dari Pemesanan Saya, sesuai ketentuan yang ditampilkan di sana.</translation>
     </message>
     <message>
         <source>On the road</source>
@@ -1062,12 +1062,12 @@ The second of the two banner pictures.</extracomment>
     <message>
         <source>Insufficient Payment: %1</source>
         <extracomment>The amount a move to another trip left to pay, such as &quot;Insufficient Payment: IDR 50,000&quot;.</extracomment>
-        <translation>Kekurangan Pembayaran: %1</translation>
+        <translation>Kekurangan pembayaran: %1</translation>
     </message>
     <message>
         <source>Reschedule Fee: %1</source>
         <extracomment>The fee within the amount left to pay, such as &quot;Reschedule Fee: IDR 25,000&quot;.</extracomment>
-        <translation>Biaya Ubah Jadwal: %1</translation>
+        <translation>Biaya ubah jadwal: %1</translation>
     </message>
     <message>
         <source>Continue to payment</source>
@@ -1256,7 +1256,7 @@ Sisa pembayaran tidak dapat dibaca. Silakan lihat Pemesanan Saya atau hubungi la
     </message>
     <message>
         <source>Last time no refund method was chosen. Read the terms again, then choose where the money goes.</source>
-        <translation>Sebelumnya belum ada metode pengembalian yang dipilih. Baca kembali ketentuannya, lalu pilih ke mana dana dikirim.</translation>
+        <translation>Sebelumnya belum ada metode pengembalian dana yang dipilih. Baca kembali ketentuannya, lalu pilih ke mana dana dikirim.</translation>
     </message>
     <message>
         <source>Please read these terms before you ask for your money back.</source>
@@ -1315,7 +1315,7 @@ Sisa pembayaran tidak dapat dibaca. Silakan lihat Pemesanan Saya atau hubungi la
     </message>
     <message>
         <source>Seats, as booked</source>
-        <translation>Kursi, sesuai pemesanan</translation>
+        <translation>Jumlah kursi, sesuai pemesanan</translation>
     </message>
     <message>
         <source>RESCHEDULE</source>
@@ -1481,7 +1481,7 @@ Sisa pembayaran tidak dapat dibaca. Silakan lihat Pemesanan Saya atau hubungi la
     </message>
     <message>
         <source>Departure City</source>
-        <translation>Kota Keberangkatan</translation>
+        <translation>Kota keberangkatan</translation>
     </message>
     <message>
         <source>Departure place</source>
@@ -1489,7 +1489,7 @@ Sisa pembayaran tidak dapat dibaca. Silakan lihat Pemesanan Saya atau hubungi la
     </message>
     <message>
         <source>Departure Location</source>
-        <translation>Lokasi Keberangkatan</translation>
+        <translation>Lokasi keberangkatan</translation>
     </message>
     <message>
         <source>Route</source>
@@ -1497,7 +1497,7 @@ Sisa pembayaran tidak dapat dibaca. Silakan lihat Pemesanan Saya atau hubungi la
     </message>
     <message>
         <source>Select Your Route</source>
-        <translation>Pilih Rute Anda</translation>
+        <translation>Pilih rute Anda</translation>
     </message>
     <message>
         <source>Find departures</source>
@@ -1665,11 +1665,11 @@ Sisa pembayaran tidak dapat dibaca. Silakan lihat Pemesanan Saya atau hubungi la
     </message>
     <message>
         <source>The First Passenger</source>
-        <translation>Penumpang Pertama</translation>
+        <translation>Penumpang pertama</translation>
     </message>
     <message>
         <source>2nd Passenger</source>
-        <translation>Penumpang Ke-2</translation>
+        <translation>Penumpang kedua</translation>
     </message>
 </context>
 <context>
@@ -1702,7 +1702,7 @@ Sisa pembayaran tidak dapat dibaca. Silakan lihat Pemesanan Saya atau hubungi la
     <name>SendSMS</name>
     <message>
         <source>- Your Phone Number -</source>
-        <translation>- Nomor Ponsel Anda -</translation>
+        <translation>- Nomor ponsel Anda -</translation>
     </message>
     <message>
         <source>Your phone number</source>
@@ -1781,7 +1781,7 @@ Sisa pembayaran tidak dapat dibaca. Silakan lihat Pemesanan Saya atau hubungi la
     </message>
     <message>
         <source>3. Be at the departure place at least 30 minutes before the departure time with the phone number you booked with. The shuttle leaves on time and cannot wait for late passengers.</source>
-        <translation>3. Hadirlah di tempat keberangkatan paling lambat 30 menit sebelum jam keberangkatan dengan nomor telepon yang Anda pakai untuk memesan. Shuttle berangkat tepat waktu dan tidak dapat menunggu penumpang yang terlambat.</translation>
+        <translation>3. Hadirlah di tempat keberangkatan paling lambat 30 menit sebelum jam keberangkatan dengan nomor ponsel yang Anda pakai untuk memesan. Shuttle berangkat tepat waktu dan tidak dapat menunggu penumpang yang terlambat.</translation>
     </message>
     <message>
         <source>4. A paid booking can be rescheduled or refunded from My bookings where its trip allows it; fees and the amounts refunded are shown before you confirm.</source>
@@ -1809,7 +1809,7 @@ Sisa pembayaran tidak dapat dibaca. Silakan lihat Pemesanan Saya atau hubungi la
     </message>
     <message>
         <source>4. Be at the departure place at least 30 minutes before the departure time with the phone number you booked with. The shuttle leaves on time and cannot wait for late passengers.</source>
-        <translation>4. Hadirlah di tempat keberangkatan paling lambat 30 menit sebelum jam keberangkatan dengan nomor telepon yang Anda pakai untuk memesan. Shuttle berangkat tepat waktu dan tidak dapat menunggu penumpang yang terlambat.</translation>
+        <translation>4. Hadirlah di tempat keberangkatan paling lambat 30 menit sebelum jam keberangkatan dengan nomor ponsel yang Anda pakai untuk memesan. Shuttle berangkat tepat waktu dan tidak dapat menunggu penumpang yang terlambat.</translation>
     </message>
     <message>
         <source>5. A paid booking can be rescheduled or refunded from My bookings where its trip allows it; fees and the amounts refunded are shown before you confirm.</source>
@@ -1936,7 +1936,7 @@ Sisa pembayaran tidak dapat dibaca. Silakan lihat Pemesanan Saya atau hubungi la
     <name>core::Message</name>
     <message>
         <source>Request code success</source>
-        <translation>Kode berhasil diminta</translation>
+        <translation>Kode berhasil dikirim</translation>
     </message>
     <message>
         <source>By re-registering you will need to validate your number again. Please confirm to re-register?</source>

@@ -79,7 +79,7 @@ private slots:
         apply(Language::Indonesian);
         QVERIFY(changed.count() > 0);
         QCOMPARE(route->textDate(), utils::TripTime::longDate(day, Language::Indonesian));
-        QCOMPARE(route->textCity(), QStringLiteral("Kota Keberangkatan"));
+        QCOMPARE(route->textCity(), QStringLiteral("Kota keberangkatan"));
 
         // Next still sees the city as not chosen, in either language.
         route->tap(QStringLiteral("nextBtn"));
@@ -127,12 +127,12 @@ private slots:
         apply(Language::Indonesian);
         auto* seat = f->open<Seat>(QStringLiteral("seat"));
         QVERIFY(seat);
-        QCOMPARE(seat->textSequencePassenger(), QStringLiteral("Penumpang Pertama"));
+        QCOMPARE(seat->textSequencePassenger(), QStringLiteral("Penumpang pertama"));
         QVERIFY(seat->isChoosingFirstOfTwo());
         seat->tap(QStringLiteral("seat3"));
         seat->tap(QStringLiteral("nextBtn"));
         QCOMPARE(f->label(), QStringLiteral("seat"));
-        QCOMPARE(seat->textSequencePassenger(), QStringLiteral("Penumpang Ke-2"));
+        QCOMPARE(seat->textSequencePassenger(), QStringLiteral("Penumpang kedua"));
         QVERIFY(!seat->isChoosingFirstOfTwo());
 
         QSignalSpy step(seat, &Seat::stepChanged);

@@ -546,7 +546,7 @@ private slots:
 
         tapShown(QStringLiteral("languageIdBtn"));
         QCOMPARE(f->main->screenPath(), QStringLiteral("main/myProfile"));
-        QVERIFY(shownTexts().contains(QStringLiteral("Daftar ulang")));
+        QVERIFY(shownTexts().contains(QStringLiteral("Registrasi ulang")));
         QVERIFY(!shownTexts().contains(QStringLiteral("Re-register")));
 
         tapShown(QStringLiteral("languageEnBtn"));

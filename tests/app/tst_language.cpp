@@ -85,7 +85,7 @@ private slots:
             QCOMPARE(shown("MyProfile", "Re-register"), QStringLiteral("Re-register"));
             QCOMPARE(language.choose(Language::Indonesian), QString());
             QCOMPARE(changed.count(), 1);
-            QCOMPARE(shown("MyProfile", "Re-register"), QStringLiteral("Daftar ulang"));
+            QCOMPARE(shown("MyProfile", "Re-register"), QStringLiteral("Registrasi ulang"));
             QCOMPARE(contentOf(storage.path(Language::FILE_NAME)), QByteArray("id"));
             // The same choice again changes nothing.
             language.choose(Language::Indonesian);

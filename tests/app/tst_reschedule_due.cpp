@@ -118,8 +118,8 @@ private slots:
                                        R"("payment":{"insufficientPayment":80000,)"
                                        R"("rescheduleFee":50000}})"));
         QCOMPARE(f->dialogText(),
-                 QStringLiteral("Jadwal berhasil diubah \nKekurangan Pembayaran: Rp80.000\n"
-                                "Biaya Ubah Jadwal: Rp50.000"));
+                 QStringLiteral("Jadwal berhasil diubah \nKekurangan pembayaran: Rp80.000\n"
+                                "Biaya ubah jadwal: Rp50.000"));
         QCOMPARE(summary->textInsufficientPayment(), QStringLiteral("Rp80.000"));
 
         language.apply(platform::Language::English);
