@@ -192,7 +192,7 @@ void field(Screen& s, double y, const QString& label, const QString& value, bool
 void registration(Screen& s)
 {
     s.head(say("Your phone number", "Nomor ponsel Anda"),
-           say("We send a code by SMS", "Kami kirim kode lewat SMS"));
+           say("We send a code by SMS", "Kami mengirim kode melalui SMS"));
     s.box(24, 224, 432, 360, 22, surface, line);
     field(s, 248, say("MOBILE NUMBER", "NOMOR PONSEL"), QStringLiteral("081234567890"));
     s.box(396, 290, 28, 28, 14, success);
@@ -220,8 +220,7 @@ void registration(Screen& s)
 // 2: the trip: date, cities, departure point and passengers.
 void order(Screen& s)
 {
-    s.head(say("Book a trip", "Pesan perjalanan"),
-           say("Where are you going?", "Ke mana Anda pergi?"));
+    s.head(say("Book a trip", "Pesan perjalanan"), say("Where are you going?", "Mau ke mana?"));
     s.box(24, 224, 432, 560, 22, surface, line);
     const struct
     {
@@ -229,8 +228,8 @@ void order(Screen& s)
         QString value;
     } rows[] = {
         {say("TRAVEL DATE", "TANGGAL PERJALANAN"), say("Fri, 5 March 2027", "Jum, 5 Maret 2027")},
-        {say("FROM", "DARI"), QStringLiteral("Jakarta")},
-        {say("DEPARTURE POINT", "TITIK KEBERANGKATAN"), QStringLiteral("Blok M Square")},
+        {say("FROM", "KOTA ASAL"), QStringLiteral("Jakarta")},
+        {say("DEPARTURE POINT", "TEMPAT KEBERANGKATAN"), QStringLiteral("Blok M Square")},
         {say("ROUTE", "RUTE"), QStringLiteral("Jakarta \u2192 Bandung")},
         {say("PASSENGERS", "PENUMPANG"), say("2 passengers", "2 penumpang")}};
     double y = 244;
@@ -308,11 +307,11 @@ void seat(Screen& s)
         QString label;
     } keys[] = {{line, line, say("Taken", "Terisi")},
                 {surface, primary, say("Free", "Kosong")},
-                {primary, primary, say("Yours", "Pilihan")}};
+                {primary, primary, say("Yours", "Pilihan Anda")}};
     double x = 40;
     for (const auto& key : keys) {
         s.box(x, 830, 26, 26, 7, key.fill, key.border, 2);
-        s.text(x + 34, 826, 100, 34, key.label, 15, ink);
+        s.text(x + 34, 826, indonesian ? 130 : 100, 34, key.label, 15, ink);
         x += 140;
     }
     s.button(880, say("Seats 5 and 6", "Kursi 5 dan 6"));
@@ -331,10 +330,10 @@ void manage(Screen& s)
         QString status;
         QColor colour;
     } bookings[] = {
-        {say("Booking 3", "Pesanan 3"), say("Route: Blok M - Pasteur", "Rute: Blok M - Pasteur"),
+        {say("Booking 3", "No. 3"), say("Route: Blok M - Pasteur", "Rute: Blok M - Pasteur"),
          say("Paid", "Lunas"), success},
-        {say("Booking 4", "Pesanan 4"), say("Route: Pasteur - Blok M", "Rute: Pasteur - Blok M"),
-         say("Pending", "Menunggu"), accent}};
+        {say("Booking 4", "No. 4"), say("Route: Pasteur - Blok M", "Rute: Pasteur - Blok M"),
+         say("Pending", "Belum dibayar"), accent}};
     double y = 224;
     bool first = true;
     for (const auto& booking : bookings) {
@@ -343,8 +342,11 @@ void manage(Screen& s)
         s.text(48, y + 20, 200, 36, booking.code, 20, ink, true);
         QColor soft = booking.colour;
         soft.setAlpha(40);
-        s.box(316, y + 22, 116, 34, 17, soft);
-        s.text(316, y + 22, 116, 34, booking.status, 14, booking.colour, true, Qt::AlignCenter);
+        // "Belum dibayar" is longer than "Pending".
+        const double chip = indonesian ? 150 : 116;
+        s.box(432 - chip, y + 22, chip, 34, 17, soft);
+        s.text(432 - chip, y + 22, chip, 34, booking.status, 14, booking.colour, true,
+               Qt::AlignCenter);
         s.text(48, y + 64, 384, 34, booking.trip, 16, inkSoft);
         s.text(
             48, y + 100, 384, 34,
@@ -353,7 +355,7 @@ void manage(Screen& s)
             16, ink);
         if (first) {
             s.box(48, y + 160, 180, 60, 14, tint);
-            s.text(48, y + 160, 180, 60, say("Reschedule", "Jadwal ulang"), 18, primary, true,
+            s.text(48, y + 160, 180, 60, say("Reschedule", "Ubah jadwal"), 18, primary, true,
                    Qt::AlignCenter);
             s.box(252, y + 160, 180, 60, 14, surface, line);
             s.text(252, y + 160, 180, 60, say("Refund", "Pengembalian dana"), 18, ink, true,
@@ -363,9 +365,9 @@ void manage(Screen& s)
         first = false;
     }
     s.box(24, y, 432, 120, 20, surface, line);
-    s.text(48, y + 20, 384, 36, say("Booking 2", "Pesanan 2"), 20, inkSoft, true);
+    s.text(48, y + 20, 384, 36, say("Booking 2", "No. 2"), 20, inkSoft, true);
     s.text(48, y + 62, 384, 34,
-           say("Refunded: IDR 108,000 to BCA", "Dana kembali: Rp108.000 ke BCA"), 16, inkSoft);
+           say("Refunded: IDR 108,000 to BCA", "Pengembalian dana: Rp108.000 ke BCA"), 16, inkSoft);
     s.tap(206, 224 + 200);
 }
 
