@@ -3,16 +3,20 @@
 #include "Main.h"
 #include "movieclips/application/TripFlow.h"
 #include "net/Connect.h"
+#include "net/Reply.h"
 #include "platform/Clock.h"
 #include "platform/RowModel.h"
 #include "utils/FormatText.h"
-#include "utils/ReplyAmount.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace movieclips::application::order {
 
 namespace {
+
+// A count of seats beyond what an int holds is no count.
+constexpr qint64 SEATS_LEFT_MAX = std::numeric_limits<int>::max();
 
 const QString SLOT_PREFIX = QStringLiteral("timeSchedule");
 
@@ -84,14 +88,15 @@ bool Schedule::isFull(const QJsonObject& departure, int passengers)
 {
     if (!departure.contains(u"seatsLeft"))
         return false;
-    const std::optional<qint64> left = utils::ReplyAmount::read(departure.value(u"seatsLeft"));
+    const std::optional<qint64> left =
+        net::Reply::wholeOf(departure.value(u"seatsLeft"), 0, SEATS_LEFT_MAX);
     // A count that does not read is no promise of a seat.
     return !left || *left < passengers;
 }
 
 QString Schedule::fareText(const QJsonObject& departure)
 {
-    const std::optional<qint64> fare = utils::ReplyAmount::read(departure.value(u"price"));
+    const std::optional<qint64> fare = net::Reply::amountOf(departure.value(u"price"));
     if (!fare)
         return {};
     return utils::FormatText::rupiah(double(*fare)) + QStringLiteral(" a seat");
@@ -103,7 +108,7 @@ QString Schedule::seatsLeftText(const QJsonObject& departure, int passengers)
         return {};
     if (isFull(departure, passengers))
         return QStringLiteral("Full");
-    const qint64 left = *utils::ReplyAmount::read(departure.value(u"seatsLeft"));
+    const qint64 left = *net::Reply::wholeOf(departure.value(u"seatsLeft"), 0, SEATS_LEFT_MAX);
     return left == 1 ? QStringLiteral("1 seat left") : QStringLiteral("%1 seats left").arg(left);
 }
 
