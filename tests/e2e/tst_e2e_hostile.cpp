@@ -1,3 +1,4 @@
+#include "BookingLists.h"
 #include "StandIn.h"
 #include "StubOperator.h"
 
@@ -345,31 +346,6 @@ const QString toRescheduleSummary =
                                   "tap seat6\n"
                                   "tap nextBtn\n"
                                   "wait main/myOrder/reschedule/enterPassengerData\n");
-
-// `count` bookings in the parallel lists of the booking list, all pending.
-QByteArray manyBookings(int count)
-{
-    QJsonArray status, time, from, to, quantity, id, yes;
-    for (int i = 0; i < count; ++i) {
-        status.append(1);
-        time.append(QStringLiteral("2026-12-24 08:30:00.0"));
-        from.append(QStringLiteral("Blok M"));
-        to.append(QStringLiteral("Pasteur"));
-        quantity.append(1);
-        id.append(i + 1);
-        yes.append(1);
-    }
-    return QJsonDocument(QJsonObject{{"bookingStatus", status},
-                                     {"bookingTime", time},
-                                     {"shelterDepartureName", from},
-                                     {"shelterDestinationName", to},
-                                     {"bookingQuantity", quantity},
-                                     {"bookingId", id},
-                                     {"canReschedule", yes},
-                                     {"canRefund", yes},
-                                     {"payment", QJsonArray()}})
-        .toJson(QJsonDocument::Compact);
-}
 
 QByteArray manyBanks(int count)
 {
@@ -749,7 +725,7 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("script");
         QTest::newRow("100,000 bookings")
-            << QByteArray("/mobile/customer/booking") << manyBookings(100000)
+            << QByteArray("/mobile/customer/booking") << testing::bookingList(100000, 0, QStringLiteral("Blok M"), QStringLiteral("Pasteur"))
             << toMyBookings + "wait main/myOrder 20\n"
                               "expect textRoute Route: Blok M - Pasteur\n"
                               "tap bookingRow0\n"
