@@ -61,13 +61,8 @@ std::string withQuery(const std::string& path,
                       const std::vector<std::pair<std::string, std::string>>& query)
 {
     std::string url = path;
-    // Appended piece by piece: GCC 12 at -O3 warns falsely on "?" + string.
-    for (size_t i = 0; i < query.size(); ++i) {
-        url += i == 0 ? '?' : '&';
-        url += enc(query[i].first);
-        url += '=';
-        url += enc(query[i].second);
-    }
+    for (size_t i = 0; i < query.size(); ++i)
+        url += (i == 0 ? "?" : "&") + enc(query[i].first) + "=" + enc(query[i].second);
     return url;
 }
 
