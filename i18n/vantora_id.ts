@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id_ID">
 <context>
+    <name>BookingStatus</name>
+    <message>
+        <source>Show bookings</source>
+        <translation>Tampilkan pemesanan</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Menunggu pembayaran</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Dibatalkan</translation>
+    </message>
+</context>
+<context>
+    <name>BottomBar</name>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Lanjutkan</translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation>Belum tersedia</translation>
+    </message>
+</context>
+<context>
     <name>Calender</name>
     <message>
         <source>Travel date</source>
@@ -48,6 +82,34 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FormField</name>
+    <message>
+        <source>not chosen</source>
+        <translation>belum dipilih</translation>
+    </message>
+</context>
+<context>
+    <name>ItemList</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>My tickets</source>
+        <translation>Tiket saya</translation>
+    </message>
+</context>
+<context>
+    <name>MainApplication</name>
+    <message>
+        <source>Home</source>
+        <translation>Beranda</translation>
     </message>
 </context>
 <context>
@@ -142,10 +204,87 @@
     </message>
 </context>
 <context>
+    <name>MainMenu</name>
+    <message>
+        <source>Banner %1 of %2</source>
+        <extracomment>The first of the two banner pictures.
+----------
+The second of the two banner pictures.</extracomment>
+        <translation>Banner %1 dari %2</translation>
+    </message>
+    <message>
+        <source>Your next trip</source>
+        <translation>Perjalanan berikutnya</translation>
+    </message>
+    <message>
+        <source>Ticket</source>
+        <translation>Tiket</translation>
+    </message>
+    <message>
+        <source>Your next trip, %1, %2, show the ticket</source>
+        <extracomment>%1 is the route, %2 the departure&apos;s date and time.</extracomment>
+        <translation>Perjalanan berikutnya, %1, %2, tampilkan tiket</translation>
+    </message>
+    <message>
+        <source>Book a trip</source>
+        <translation>Pesan perjalanan</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Lokasi</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Tentang</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Hubungi kami</translation>
+    </message>
+</context>
+<context>
+    <name>MainPopup</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Memuat...</translation>
+    </message>
+</context>
+<context>
     <name>MainSplashScreen</name>
     <message>
         <source>Vantora, intercity shuttle</source>
         <translation>Vantora, shuttle antarkota</translation>
+    </message>
+</context>
+<context>
+    <name>MainTickets</name>
+    <message>
+        <source>My tickets</source>
+        <translation>Tiket saya</translation>
+    </message>
+    <message>
+        <source>No tickets are kept on this phone.</source>
+        <translation>Tidak ada tiket yang tersimpan di ponsel ini.</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Sebelumnya</translation>
+    </message>
+    <message>
+        <source>Earlier ticket</source>
+        <translation>Tiket sebelumnya</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Berikutnya</translation>
+    </message>
+    <message>
+        <source>Later ticket</source>
+        <translation>Tiket berikutnya</translation>
     </message>
 </context>
 <context>
@@ -190,6 +329,33 @@
     <message>
         <source>Manage Your Booking</source>
         <translation>Kelola Pemesanan Anda</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTopBar</name>
+    <message>
+        <source>My profile</source>
+        <translation>Profil saya</translation>
+    </message>
+    <message>
+        <source>My bookings</source>
+        <translation>Pemesanan Saya</translation>
+    </message>
+    <message>
+        <source>Booking</source>
+        <translation>Pesan</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Lokasi</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
@@ -371,6 +537,33 @@
     </message>
 </context>
 <context>
+    <name>TicketView</name>
+    <message>
+        <source>Ticket QR code</source>
+        <translation>Kode QR tiket</translation>
+    </message>
+    <message>
+        <source>Departs from</source>
+        <translation>Berangkat dari</translation>
+    </message>
+    <message>
+        <source>Seats</source>
+        <translation>Kursi</translation>
+    </message>
+    <message>
+        <source>Passenger</source>
+        <translation>Penumpang</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Dibayar</translation>
+    </message>
+    <message>
+        <source>Booking number</source>
+        <translation>Nomor pemesanan</translation>
+    </message>
+</context>
+<context>
     <name>UserProfile</name>
     <message>
         <source>Welcome back</source>
@@ -458,12 +651,93 @@
         <source>By re-registering you will need to validate your number again. Please confirm to re-register?</source>
         <translation>Dengan registrasi ulang, Anda perlu memvalidasi nomor Anda lagi. Konfirmasi untuk registrasi ulang?</translation>
     </message>
+    <message>
+        <source>Please make sure you have an internet connection and try again.</source>
+        <translation>Pastikan Anda terhubung ke internet, lalu coba lagi.</translation>
+    </message>
+    <message>
+        <source>Sorry our system has experienced an internal error, we will fix it as soon possible.</source>
+        <translation>Maaf, sistem kami mengalami gangguan internal. Kami akan segera memperbaikinya.</translation>
+    </message>
+    <message>
+        <source>Your Session Has Expired.</source>
+        <translation>Sesi Anda telah berakhir.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel this booking?</source>
+        <translation>Apakah Anda yakin ingin membatalkan pemesanan ini?</translation>
+    </message>
+    <message>
+        <source>Connetion lost</source>
+        <translation>Koneksi terputus</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Koneksi terputus</translation>
+    </message>
+    <message>
+        <source>Vantora error(%1)</source>
+        <extracomment>The title of a server&apos;s error dialog; %1 is the reply&apos;s status, such as 500.</extracomment>
+        <translation>Kesalahan Vantora (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>mobile::popup::ItemList</name>
+    <message>
+        <source>Showing the first %1 entries</source>
+        <extracomment>Under a picker&apos;s list that was cut; %1 is how many entries it shows.</extracomment>
+        <translation>Menampilkan %1 pilihan pertama</translation>
+    </message>
+</context>
+<context>
+    <name>movieclips::MainApplication</name>
+    <message>
+        <source>Welcome, %1</source>
+        <extracomment>The greeting over the sections; %1 is the customer&apos;s name.</extracomment>
+        <translation>Selamat datang, %1</translation>
+    </message>
+</context>
+<context>
+    <name>movieclips::MainMenu</name>
+    <message>
+        <source>Welcome, %1</source>
+        <extracomment>The greeting at the top of the home screen; %1 is the customer&apos;s name.</extracomment>
+        <translation>Selamat datang, %1</translation>
+    </message>
+    <message>
+        <source>Seats %1</source>
+        <extracomment>The seats of the next trip; %1 lists the seat numbers, such as &quot;3, 4&quot;.</extracomment>
+        <translation>Kursi %1</translation>
+    </message>
+</context>
+<context>
+    <name>movieclips::MainTickets</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>Which of the kept tickets shows: %1 is its place, %2 how many there are.</extracomment>
+        <translation>%1 dari %2</translation>
+    </message>
 </context>
 <context>
     <name>movieclips::application::MyProfile</name>
     <message>
         <source>The language is changed for now, but this phone could not keep the choice for the next start.</source>
         <translation>Bahasa sudah diganti untuk saat ini, tetapi ponsel ini tidak dapat menyimpan pilihan tersebut untuk pembukaan berikutnya.</translation>
+    </message>
+</context>
+<context>
+    <name>movieclips::application::TicketCard</name>
+    <message>
+        <source>%1 (free)</source>
+        <extracomment>A ticket&apos;s paid amount when the booking cost nothing; %1 is the amount, such as IDR 0.</extracomment>
+        <translation>%1 (gratis)</translation>
+    </message>
+</context>
+<context>
+    <name>utils::TicketCode</name>
+    <message>
+        <source>This ticket could not be checked</source>
+        <translation>Tiket ini tidak dapat diperiksa</translation>
     </message>
 </context>
 </TS>

@@ -188,8 +188,9 @@ void Main::offerKeptTickets()
 {
     // No connection, but the tickets kept on the phone open without one.
     m_mainPopup.showConfirmationDialog(
-        core::Message::CONNECTION_LOST_TITLE, core::Message::INTERNET_CONNECTION_ERROR,
-        {QStringLiteral("myTicketsBtn"), QStringLiteral("My tickets"),
+        core::Message::shown(core::Message::CONNECTION_LOST_TITLE),
+        core::Message::shown(core::Message::INTERNET_CONNECTION_ERROR),
+        {QStringLiteral("myTicketsBtn"), tr("My tickets"),
          [this] { show(QStringLiteral("tickets")); }});
 }
 

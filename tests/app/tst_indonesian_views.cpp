@@ -1,8 +1,12 @@
 #include "FrameFixture.h"
+#include "TicketSigner.h"
 #include "ViewTest.h"
+#include "core/Message.h"
+#include "mobile/popup/MainPopup.h"
 #include "movieclips/MainRegistration.h"
 #include "movieclips/MainTutorial.h"
 #include "platform/Language.h"
+#include "utils/TicketStore.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -99,7 +103,7 @@ private slots:
     {
         QTest::addColumn<QString>("screen");
         for (const char* screen :
-             {"splash", "agreement", "phone", "phone-invalid", "code", "profile-new",
+             {"agreement", "phone", "phone-invalid", "code", "profile-new",
               "profile-known", "complete", "tutorial", "tutorial-last", "myProfile",
               "myProfile-alert", "other", "about", "contactUs"})
             QTest::newRow(screen) << QString::fromLatin1(screen);
@@ -116,9 +120,7 @@ private slots:
         QVERIFY(view->loadModuleFile(QStringLiteral("src/Shell.qml")));
         auto& t = f->t;
 
-        if (screen == "splash") {
-            f->main->show(QStringLiteral("splashScreen"));
-        } else if (screen == "agreement") {
+        if (screen == "agreement") {
             f->main->show(QStringLiteral("licenseAgreement"));
         } else if (screen.startsWith("phone") || screen == "code" || screen.startsWith("profile") ||
                    screen == "complete") {
@@ -166,6 +168,124 @@ private slots:
         settle();
         t.clock.advance(2000); // slides and pop-ins at rest
         settle();
+        const QStringList found = overflowing(view->root());
+        view->saveScreenshot(QStringLiteral("id-") + screen);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        QVERIFY2(view->warnings().isEmpty(), qPrintable(view->warnings().join(u'\n')));
+    }
+
+    // The home screen, the section bar, the popups and the tickets kept on
+    // the phone.
+    void shellTextsFitTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const char* screen :
+             {"mainMenu", "mainMenu-nextTrip", "frame", "frame-profileBar", "dialog",
+              "dialog-keptTickets", "alert", "itemList", "itemList-cut", "bookingStatus",
+              "error-500", "connectionLost", "sessionExpired", "tickets", "tickets-none",
+              "tickets-unchecked"})
+            QTest::newRow(screen) << QString::fromLatin1(screen);
+    }
+
+    void shellTextsFitTheirBoxes()
+    {
+        QFETCH(QString, screen);
+        const QSize size(480, 853);
+        f = std::make_unique<testing::FrameFixture>(size.width(), size.height());
+        auto& t = f->t;
+        t.clock.setDateTime(QDateTime(QDate(2026, 12, 24), QTime(10, 0), QTimeZone(7 * 3600)));
+        // Tickets are only shown when they check out against the operator's key.
+        testing::TicketSigner signer;
+        net::Setup setup{QStringLiteral("https://api.test.example"),
+                         "client",
+                         "secret",
+                         "0800",
+                         testing::FrameFixture::SERVICE_PHONE,
+                         testing::FrameFixture::SERVICE_EMAIL};
+        if (screen != "tickets-unchecked")
+            setup.ticketPublicKey = signer.publicKeyBase64();
+        net::Connect::attach(setup, t.http, t.tokenHttp);
+        const auto keep = [&](const QString& id, const QString& departure,
+                              std::optional<qint64> amountPaid) {
+            const QString code = signer.code(testing::TicketSigner::payload(
+                id, "10081000000" + id, departure, "5,6", "Dewi Lestari"));
+            const auto ticket =
+                utils::TicketStore::Ticket::make(id, code, QStringLiteral("Dipati Ukur"),
+                                                 QStringLiteral("Bandara Soetta"), amountPaid);
+            QVERIFY(ticket);
+            QVERIFY(utils::TicketStore(t.storage, t.clock).keep(*ticket));
+        };
+        if (screen == "mainMenu-nextTrip" || screen.startsWith("tickets") ||
+            screen == "dialog-keptTickets") {
+            keep(QStringLiteral("203"), QStringLiteral("2026-12-26T19:30:00+07:00"), 270000);
+            if (screen != "mainMenu-nextTrip")
+                keep(QStringLiteral("204"), QStringLiteral("2026-12-28T06:00:00+07:00"), 0);
+        }
+        f->main->language()->apply(platform::Language::Indonesian);
+        view = std::make_unique<ViewTest>(size);
+        view->setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(f->main.get())}});
+        QVERIFY(view->loadModuleFile(QStringLiteral("src/Shell.qml")));
+        mobile::popup::MainPopup& popup = *f->main->mainPopup();
+        using core::Message;
+        const auto translated = [](const char* context, const char* text) {
+            return QCoreApplication::translate(context, text);
+        };
+
+        if (screen.startsWith("mainMenu")) {
+            f->main->show(QStringLiteral("mainMenu"));
+        } else if (screen.startsWith("frame")) {
+            f->open(QStringLiteral("location"));
+            settle();
+            if (screen == "frame-profileBar")
+                f->bar().tap(QStringLiteral("profileBtn"));
+        } else if (screen == "dialog") {
+            popup.showConfirmationDialog(QString(), Message::shown(Message::ACCESS_FORBIDDEN));
+        } else if (screen == "dialog-keptTickets" || screen == "error-500" ||
+                   screen == "connectionLost") {
+            // Start-up: the token request fails, with the tickets kept or not.
+            f->main->show(QStringLiteral("splashScreen"));
+            t.clock.advance(1000);
+            t.tokenHttp.respond(screen == "error-500" ? 500 : 0);
+            if (screen != "dialog-keptTickets")
+                QCOMPARE(popup.confirmationDialog()->message(),
+                         screen == "error-500"
+                             ? Message::shown(Message::ERROR_HTTP_STATUS_500)
+                             : Message::shown(Message::INTERNET_CONNECTION_ERROR));
+        } else if (screen == "sessionExpired") {
+            f->open(QStringLiteral("location"));
+            settle();
+            popup.showConfirmationDialog(Message::errorTitle(QStringLiteral("401")),
+                                         Message::shown(Message::ACCESS_FORBIDDEN));
+        } else if (screen == "alert") {
+            f->open(QStringLiteral("myOrder"));
+            settle();
+            // The callers' titles as they read in Indonesian.
+            popup.showMessageAlert(QStringLiteral("Batalkan pemesanan"),
+                                   Message::shown(Message::ALERT_CANCEL_BOOKING),
+                                   translated("MyProfile", "YES"), translated("MyProfile", "NO"),
+                                   [](const QString&) {});
+        } else if (screen.startsWith("itemList")) {
+            f->open(QStringLiteral("order"));
+            settle();
+            mobile::popup::ItemList::DataList rows;
+            const int count = screen == "itemList-cut" ? 501 : 4;
+            for (int i = 0; i < count; ++i)
+                rows.append(
+                    QVariantList{i % 2 ? QStringLiteral("Bandung") : QStringLiteral("Jakarta"), i});
+            popup.showItemList(QStringLiteral("Kota keberangkatan"), QStringLiteral("Bandung"),
+                               rows, [](int, const QString&, const QVariant&) {});
+        } else if (screen == "bookingStatus") {
+            f->open(QStringLiteral("myOrder"));
+            settle();
+            popup.showBookingStatus(12, 0, 3, 104, [](const QString&) {});
+        } else {
+            f->main->show(QStringLiteral("tickets"));
+        }
+        settle();
+        t.clock.advance(2000); // slides and pop-ins at rest
+        settle();
+        if (screen == "dialog-keptTickets")
+            QVERIFY(popup.confirmationDialog() && popup.confirmationDialog()->isActionShown());
         const QStringList found = overflowing(view->root());
         view->saveScreenshot(QStringLiteral("id-") + screen);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));

@@ -99,7 +99,9 @@ void centredLine(QPainter& p, double width, double top, const QString& text, QCo
 // line under it, 400 by 240 units (the name is wider than the tile's 300)
 // at two pixels a unit: one picture, so the splash's first frame needs no
 // font.
-void splashLogo(const QImage& mark)
+// The line under the name is in the picture's language: splash-logo.png in
+// English, splash-logo-id.png in Indonesian.
+void splashLogo(const QImage& mark, const QString& line, const QString& name)
 {
     const double k = 2;
     QImage img = canvas(int(400 * k), int(240 * k));
@@ -111,10 +113,9 @@ void splashLogo(const QImage& mark)
     p.drawRoundedRect(QRectF(148 * k, 0, 104 * k, 104 * k), 30 * k, 30 * k);
     p.drawImage(QRectF(160 * k, 12 * k, 80 * k, 80 * k), mark);
     centredLine(p, 400 * k, 124 * k, QStringLiteral("VANTORA"), Qt::white, 52 * k, true, 6 * k);
-    centredLine(p, 400 * k, 200 * k, QStringLiteral("intercity shuttle"), QColor("#CFE0FF"), 20 * k,
-                false, 3 * k);
+    centredLine(p, 400 * k, 200 * k, line, QColor("#CFE0FF"), 20 * k, false, 3 * k);
     p.end();
-    save(img, "splash-logo.png");
+    save(img, name);
 }
 
 QImage iconCanvas(QPainter& p, QImage& img)
@@ -450,7 +451,9 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    splashLogo(logoMark());
+    const QImage mark = logoMark();
+    splashLogo(mark, QStringLiteral("intercity shuttle"), QStringLiteral("splash-logo.png"));
+    splashLogo(mark, QStringLiteral("shuttle antarkota"), QStringLiteral("splash-logo-id.png"));
     iconBus(Qt::white, "icon-bus.png");
     iconBus(primary, "icon-bus-primary.png");
     iconPin(primary, "icon-location.png");

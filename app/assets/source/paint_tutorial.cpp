@@ -4,6 +4,8 @@
 //   qt=$(pkg-config --cflags --libs Qt6Gui)
 //   g++ -std=c++20 -fPIC app/assets/source/paint_tutorial.cpp $qt -o build/paint_tutorial
 //   QT_QPA_PLATFORM=offscreen build/paint_tutorial app/assets
+// Each picture is painted in English (tutorial-N-ios.png) and in Indonesian
+// (tutorial-N-ios-id.png).
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -36,6 +38,13 @@ const QRectF screenRect(40, 40, W - 80, H - 80);
 const double u = screenRect.width() / 480.0;
 
 QString out;
+bool indonesian = false;
+
+// A text of the pictures in the language being painted.
+QString say(const char* english, const char* inIndonesian)
+{
+    return QString::fromUtf8(indonesian ? inIndonesian : english);
+}
 
 // Draws in the app's design units on the phone's screen.
 class Screen
@@ -166,7 +175,9 @@ void save(const std::function<void(Screen&)>& drawScreen, int page)
     QPainter p(&img);
     phone(p, drawScreen);
     p.end();
-    img.save(out + QStringLiteral("/tutorial-%1-ios.png").arg(page));
+    img.save(out + QStringLiteral("/tutorial-%1-ios%2.png")
+                       .arg(page)
+                       .arg(indonesian ? QStringLiteral("-id") : QString()));
 }
 
 void field(Screen& s, double y, const QString& label, const QString& value, bool hint = false,
@@ -180,13 +191,17 @@ void field(Screen& s, double y, const QString& label, const QString& value, bool
 // 1: the number, the SMS with its code, and the code typed in.
 void registration(Screen& s)
 {
-    s.head(QStringLiteral("Your phone number"), QStringLiteral("We send a code by SMS"));
+    s.head(say("Your phone number", "Nomor ponsel Anda"),
+           say("We send a code by SMS", "Kami kirim kode lewat SMS"));
     s.box(24, 224, 432, 360, 22, surface, line);
-    field(s, 248, QStringLiteral("MOBILE NUMBER"), QStringLiteral("081234567890"));
+    field(s, 248, say("MOBILE NUMBER", "NOMOR PONSEL"), QStringLiteral("081234567890"));
     s.box(396, 290, 28, 28, 14, success);
     s.text(396, 290, 28, 28, QStringLiteral("\u2713"), 17, surface, true, Qt::AlignCenter);
-    field(s, 360, QStringLiteral("VERIFICATION CODE"), QStringLiteral("4 8 2 9 1 3"), false, true);
-    s.text(48, 470, 384, 80, QStringLiteral("Then your name and e-mail address, and you are in."),
+    field(s, 360, say("VERIFICATION CODE", "KODE VERIFIKASI"), QStringLiteral("4 8 2 9 1 3"), false,
+          true);
+    s.text(48, 470, 384, 80,
+           say("Then your name and e-mail address, and you are in.",
+               "Lalu nama dan alamat e-mail Anda, dan Anda siap berangkat."),
            16, inkSoft);
 
     // The SMS arriving over the app.
@@ -194,62 +209,65 @@ void registration(Screen& s)
     s.box(40, 640, 48, 48, 12, primary);
     s.text(40, 640, 48, 48, QStringLiteral("SMS"), 13, surface, true, Qt::AlignCenter);
     s.text(104, 638, 300, 28, QStringLiteral("VANTORA"), 16, ink, true);
-    s.text(380, 638, 70, 28, QStringLiteral("now"), 14, inkSoft);
-    s.text(104, 668, 340, 90, QStringLiteral("Your Vantora code is 482913"), 18, ink);
+    s.text(380, 638, 70, 28, say("now", "baru saja"), 14, inkSoft);
+    s.text(104, 668, 340, 90, say("Your Vantora code is 482913", "Kode Vantora Anda: 482913"), 18,
+           ink);
 
-    s.button(860, QStringLiteral("Verify"));
+    s.button(860, say("Verify", "Verifikasi"));
     s.tap(400, 892);
 }
 
 // 2: the trip: date, cities, departure point and passengers.
 void order(Screen& s)
 {
-    s.head(QStringLiteral("Book a trip"), QStringLiteral("Where are you going?"));
+    s.head(say("Book a trip", "Pesan perjalanan"),
+           say("Where are you going?", "Ke mana Anda pergi?"));
     s.box(24, 224, 432, 560, 22, surface, line);
     const struct
     {
-        const char* label;
-        const char* value;
-    } rows[] = {{"TRAVEL DATE", "Fri, 5 March 2027"},
-                {"FROM", "Jakarta"},
-                {"DEPARTURE POINT", "Blok M Square"},
-                {"ROUTE", "Jakarta \u2192 Bandung"},
-                {"PASSENGERS", "2 passengers"}};
+        QString label;
+        QString value;
+    } rows[] = {
+        {say("TRAVEL DATE", "TANGGAL PERJALANAN"), say("Fri, 5 March 2027", "Jum, 5 Maret 2027")},
+        {say("FROM", "DARI"), QStringLiteral("Jakarta")},
+        {say("DEPARTURE POINT", "TITIK KEBERANGKATAN"), QStringLiteral("Blok M Square")},
+        {say("ROUTE", "RUTE"), QStringLiteral("Jakarta \u2192 Bandung")},
+        {say("PASSENGERS", "PENUMPANG"), say("2 passengers", "2 penumpang")}};
     double y = 244;
     for (const auto& row : rows) {
-        field(s, y, QString::fromUtf8(row.label), QString::fromUtf8(row.value), false,
-              y == 244 + 3 * 104);
+        field(s, y, row.label, row.value, false, y == 244 + 3 * 104);
         s.text(390, y + 28, 30, 60, QStringLiteral("\u203A"), 30, inkSoft, false, Qt::AlignCenter);
         y += 104;
     }
-    s.button(820, QStringLiteral("Find departures"));
+    s.button(820, say("Find departures", "Cari keberangkatan"));
     s.tap(410, 852);
 }
 
 // 3: departure times of the day, one chosen.
 void schedule(Screen& s)
 {
-    s.head(QStringLiteral("Departures"), QStringLiteral("Blok M - Pasteur, 12-seat minibus"));
+    s.head(say("Departures", "Keberangkatan"),
+           say("Blok M - Pasteur, 12-seat minibus", "Blok M - Pasteur, minibus 12 kursi"));
     const struct
     {
-        const char* time;
-        const char* seats;
-    } departures[] = {{"05:00", "9 seats left"},
-                      {"07:30", "4 seats left"},
-                      {"10:00", "11 seats left"},
-                      {"13:00", "Full"},
-                      {"16:00", "7 seats left"}};
+        QString time;
+        QString seats;
+    } departures[] = {{say("05:00", "05.00"), say("9 seats left", "Sisa 9 kursi")},
+                      {say("07:30", "07.30"), say("4 seats left", "Sisa 4 kursi")},
+                      {say("10:00", "10.00"), say("11 seats left", "Sisa 11 kursi")},
+                      {say("13:00", "13.00"), say("Full", "Penuh")},
+                      {say("16:00", "16.00"), say("7 seats left", "Sisa 7 kursi")}};
     double y = 224;
     int i = 0;
     for (const auto& slot : departures) {
         const bool chosen = i == 1;
         s.box(24, y, 432, 112, 18, chosen ? tint : surface, chosen ? primary : line,
               chosen ? 2 : 1);
-        s.text(48, y + 16, 160, 44, QString::fromUtf8(slot.time), 28, chosen ? primary : ink, true);
-        s.text(48, y + 60, 220, 34, QString::fromUtf8(slot.seats), 15, inkSoft);
-        s.text(230, y + 16, 200, 44, QStringLiteral("IDR 135,000"), 19, ink, true,
+        s.text(48, y + 16, 160, 44, slot.time, 28, chosen ? primary : ink, true);
+        s.text(48, y + 60, 220, 34, slot.seats, 15, inkSoft);
+        s.text(230, y + 16, 200, 44, say("IDR 135,000", "Rp135.000"), 19, ink, true,
                Qt::AlignRight | Qt::AlignVCenter);
-        s.text(230, y + 60, 200, 34, QStringLiteral("a seat"), 14, inkSoft, false,
+        s.text(230, y + 60, 200, 34, say("a seat", "per kursi"), 14, inkSoft, false,
                Qt::AlignRight | Qt::AlignVCenter);
         y += 128;
         ++i;
@@ -260,14 +278,14 @@ void schedule(Screen& s)
 // 4: the vehicle's seat map: taken, free and the two chosen seats.
 void seat(Screen& s)
 {
-    s.head(QStringLiteral("Choose seats"), QStringLiteral("07:30, 2 passengers"));
+    s.head(say("Choose seats", "Pilih kursi"), say("07:30, 2 passengers", "07.30, 2 penumpang"));
     s.box(90, 224, 300, 580, 40, surface, line, 2);
     // The driver's wheel.
     s.p.setPen(QPen(inkSoft, 5 * u));
     s.p.setBrush(Qt::NoBrush);
     s.p.drawEllipse(s.r(300, 250, 56, 56));
     s.p.drawLine(s.r(300, 278, 0, 0).topLeft(), s.r(356, 278, 0, 0).topLeft());
-    s.text(112, 254, 150, 48, QStringLiteral("Front"), 15, inkSoft);
+    s.text(112, 254, 150, 48, say("Front", "Depan"), 15, inkSoft);
     // Seats: 1 taken, 2 free, 3 chosen.
     const int states[] = {1, 2, 2, 1, 3, 3, 2, 1, 2, 2, 1, 2};
     for (int k = 0; k < 12; ++k) {
@@ -287,59 +305,67 @@ void seat(Screen& s)
     const struct
     {
         QColor fill, border;
-        const char* label;
-    } keys[] = {{line, line, "Taken"}, {surface, primary, "Free"}, {primary, primary, "Yours"}};
+        QString label;
+    } keys[] = {{line, line, say("Taken", "Terisi")},
+                {surface, primary, say("Free", "Kosong")},
+                {primary, primary, say("Yours", "Pilihan")}};
     double x = 40;
     for (const auto& key : keys) {
         s.box(x, 830, 26, 26, 7, key.fill, key.border, 2);
-        s.text(x + 34, 826, 100, 34, QString::fromUtf8(key.label), 15, ink);
+        s.text(x + 34, 826, 100, 34, key.label, 15, ink);
         x += 140;
     }
-    s.button(880, QStringLiteral("Seats 5 and 6"));
+    s.button(880, say("Seats 5 and 6", "Kursi 5 dan 6"));
     s.tap(240 + 43, 340 + 110 + 43);
 }
 
 // 5: the bookings by status, with reschedule and refund on a paid one.
 void manage(Screen& s)
 {
-    s.head(QStringLiteral("My bookings"), QStringLiteral("Open a paid one to move or refund it"));
+    s.head(say("My bookings", "Pemesanan Saya"),
+           say("Open a paid one to move or refund it", "Ubah jadwal atau minta dana kembali"));
     const struct
     {
-        const char* code;
-        const char* trip;
-        const char* status;
+        QString code;
+        QString trip;
+        QString status;
         QColor colour;
-    } bookings[] = {{"Booking 3", "Route: Blok M - Pasteur", "Paid", success},
-                    {"Booking 4", "Route: Pasteur - Blok M", "Pending", accent}};
+    } bookings[] = {
+        {say("Booking 3", "Pesanan 3"), say("Route: Blok M - Pasteur", "Rute: Blok M - Pasteur"),
+         say("Paid", "Lunas"), success},
+        {say("Booking 4", "Pesanan 4"), say("Route: Pasteur - Blok M", "Rute: Pasteur - Blok M"),
+         say("Pending", "Menunggu"), accent}};
     double y = 224;
     bool first = true;
     for (const auto& booking : bookings) {
         const double h = first ? 270 : 160;
         s.box(24, y, 432, h, 20, surface, line);
-        s.text(48, y + 20, 200, 36, QString::fromUtf8(booking.code), 20, ink, true);
+        s.text(48, y + 20, 200, 36, booking.code, 20, ink, true);
         QColor soft = booking.colour;
         soft.setAlpha(40);
         s.box(316, y + 22, 116, 34, 17, soft);
-        s.text(316, y + 22, 116, 34, QString::fromUtf8(booking.status), 14, booking.colour, true,
-               Qt::AlignCenter);
-        s.text(48, y + 64, 384, 34, QString::fromUtf8(booking.trip), 16, inkSoft);
-        s.text(48, y + 100, 384, 34,
-               first ? QStringLiteral("Date: 2027-03-05   Time: 07:30:00")
-                     : QStringLiteral("Date: 2027-03-08   Time: 16:00:00"),
-               16, ink);
+        s.text(316, y + 22, 116, 34, booking.status, 14, booking.colour, true, Qt::AlignCenter);
+        s.text(48, y + 64, 384, 34, booking.trip, 16, inkSoft);
+        s.text(
+            48, y + 100, 384, 34,
+            first ? say("Date: 2027-03-05   Time: 07:30:00", "Tanggal: 2027-03-05   Jam: 07:30:00")
+                  : say("Date: 2027-03-08   Time: 16:00:00", "Tanggal: 2027-03-08   Jam: 16:00:00"),
+            16, ink);
         if (first) {
             s.box(48, y + 160, 180, 60, 14, tint);
-            s.text(48, y + 160, 180, 60, QStringLiteral("Reschedule"), 18, primary, true,
+            s.text(48, y + 160, 180, 60, say("Reschedule", "Jadwal ulang"), 18, primary, true,
                    Qt::AlignCenter);
             s.box(252, y + 160, 180, 60, 14, surface, line);
-            s.text(252, y + 160, 180, 60, QStringLiteral("Refund"), 18, ink, true, Qt::AlignCenter);
+            s.text(252, y + 160, 180, 60, say("Refund", "Pengembalian dana"), 18, ink, true,
+                   Qt::AlignCenter);
         }
         y += h + 20;
         first = false;
     }
     s.box(24, y, 432, 120, 20, surface, line);
-    s.text(48, y + 20, 384, 36, QStringLiteral("Booking 2"), 20, inkSoft, true);
-    s.text(48, y + 62, 384, 34, QStringLiteral("Refunded: IDR 108,000 to BCA"), 16, inkSoft);
+    s.text(48, y + 20, 384, 36, say("Booking 2", "Pesanan 2"), 20, inkSoft, true);
+    s.text(48, y + 62, 384, 34,
+           say("Refunded: IDR 108,000 to BCA", "Dana kembali: Rp108.000 ke BCA"), 16, inkSoft);
     s.tap(206, 224 + 200);
 }
 
@@ -349,10 +375,13 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    save(registration, 1);
-    save(order, 2);
-    save(schedule, 3);
-    save(seat, 4);
-    save(manage, 5);
+    for (const bool language : {false, true}) {
+        indonesian = language;
+        save(registration, 1);
+        save(order, 2);
+        save(schedule, 3);
+        save(seat, 4);
+        save(manage, 5);
+    }
     return 0;
 }

@@ -267,10 +267,21 @@ void AppDriver::tap(const QString& name, std::function<void()> then)
         fail(QStringLiteral("no visible control named %1 on %2").arg(name, where()));
 }
 
+const ShownText& AppDriver::shownText()
+{
+    const platform::Language::Code language = m_root.language()->current();
+    if (!m_shownText || m_shownTextLanguage != language) {
+        m_shownText = std::make_unique<ShownText>(language);
+        m_shownTextLanguage = language;
+    }
+    return *m_shownText;
+}
+
 void AppDriver::tapText(const QString& text)
 {
-    QQuickItem* item = topmost([&text](QQuickItem* candidate) {
-        return isText(candidate) && candidate->property("text").toString() == text;
+    const ShownText& texts = shownText();
+    QQuickItem* item = topmost([&text, &texts](QQuickItem* candidate) {
+        return isText(candidate) && texts.matches(candidate->property("text").toString(), text);
     });
     if (item)
         tapAt(shownRect(item).center(), [this] { afterFrame([this] { runNext(); }); });
@@ -289,8 +300,9 @@ void AppDriver::key(int key)
 
 void AppDriver::absent(const QString& text)
 {
-    const QQuickItem* item = topmost([&text](QQuickItem* candidate) {
-        return isText(candidate) && candidate->property("text").toString() == text;
+    const ShownText& texts = shownText();
+    const QQuickItem* item = topmost([&text, &texts](QQuickItem* candidate) {
+        return isText(candidate) && texts.matches(candidate->property("text").toString(), text);
     });
     if (item)
         fail(QStringLiteral("the text %1 shows on %2").arg(quoted(text), where()));
@@ -392,7 +404,7 @@ void AppDriver::expect(const DriveStep& step)
         return;
     }
     const QString shown = item->property("text").toString();
-    if (shown != step.text) {
+    if (!shownText().matches(shown, step.text)) {
         fail(QStringLiteral("expected %1 to read %2; it reads %3")
                  .arg(step.name, quoted(step.text), quoted(shown)));
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/DriveScript.h"
+#include "driver/ShownText.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class Main;
 class QQuickItem;
@@ -70,6 +72,9 @@ private:
     void expect(const DriveStep& step);
     void shot(const QString& name);
 
+    // How the script's texts read in the language the app shows now.
+    const ShownText& shownText();
+
     // The topmost visible item on screen that the test accepts; null when none.
     QQuickItem* topmost(const std::function<bool(QQuickItem*)>& accepts) const;
     QQuickItem* named(const QString& name) const;
@@ -93,6 +98,8 @@ private:
     QMetaObject::Connection m_frame;
     std::function<void()> m_afterFrame;
     QElapsedTimer m_sinceStart;
+    std::unique_ptr<ShownText> m_shownText;
+    platform::Language::Code m_shownTextLanguage = platform::Language::English;
 };
 
 } // namespace driver

@@ -9,8 +9,8 @@ import Vantora
 Rectangle {
     id: bar
     required property QtObject controller
-    property string textBack: "Back"
-    property string textNext: "Next"
+    property string textBack: qsTr("Back")
+    property string textNext: qsTr("Next")
     property bool backShown: true
     property bool nextShown: true
     property bool nextEnabled: true
@@ -93,7 +93,7 @@ Rectangle {
             controller: bar.controller
             Accessible.role: Accessible.Button
             Accessible.name: bar.textNext
-            Accessible.description: bar.nextAvailable ? "" : "Not available yet"
+            Accessible.description: bar.nextAvailable ? "" : qsTr("Not available yet")
         }
     }
 }

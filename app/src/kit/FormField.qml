@@ -135,7 +135,7 @@ Item {
             name: field.control
             controller: field.controller
             Accessible.role: Accessible.ComboBox
-            Accessible.name: field.label + ", " + (field.hintShown ? "not chosen" : field.value)
+            Accessible.name: field.label + ", " + (field.hintShown ? qsTr("not chosen") : field.value)
         }
     }
 }

@@ -22,6 +22,11 @@ Rectangle {
 
     AppText {
         anchors.centerIn: parent
+        // A longer caption takes a second line rather than leave the face.
+        width: parent.width - 24
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         text: button.label
         color: button.outlined ? Theme.primary : Theme.inkOnPrimary
         font.pixelSize: Theme.fontBody

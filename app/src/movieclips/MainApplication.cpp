@@ -27,7 +27,7 @@ double MainApplication::areaTop()
 }
 
 MainApplication::MainApplication(Main& main, QObject* parent)
-    : Screen(parent), m_main(main), m_textWelcome(QStringLiteral("Welcome, ") + main.userName())
+    : Screen(parent), m_main(main), m_userName(main.userName())
 {
     const double areaHeight = visibleHeightOf(main) - areaTop();
     m_orderMc = new Order(main, areaHeight, this);
@@ -45,6 +45,13 @@ MainApplication::MainApplication(Main& main, QObject* parent)
     m_menuTopBar->init();
     connect(m_menuTopBar, &MenuTopBar::currentChanged, this, &MainApplication::updatePath);
     m_path = path();
+    connect(main.language(), &platform::Language::changed, this, &MainApplication::textsChanged);
+}
+
+QString MainApplication::textWelcome() const
+{
+    //: The greeting over the sections; %1 is the customer's name.
+    return tr("Welcome, %1").arg(m_userName);
 }
 
 double MainApplication::screenScale() const

@@ -36,7 +36,7 @@ class MainApplication : public movieclips::Screen
     QML_UNCREATABLE("Shown by the root")
     Q_PROPERTY(double screenScale READ screenScale CONSTANT)
     Q_PROPERTY(double visibleHeight READ visibleHeight CONSTANT)
-    Q_PROPERTY(QString textWelcome READ textWelcome CONSTANT)
+    Q_PROPERTY(QString textWelcome READ textWelcome NOTIFY textsChanged)
     Q_PROPERTY(double topBarHeight READ topBarHeight CONSTANT)
     Q_PROPERTY(double areaTop READ areaTop CONSTANT)
     Q_PROPERTY(movieclips::application::Order* orderMc READ orderMc CONSTANT)
@@ -56,7 +56,7 @@ public:
     double screenScale() const;
     double visibleHeight() const;
     double topBarHeight() const { return TOP_BAR_HEIGHT; }
-    const QString& textWelcome() const { return m_textWelcome; }
+    QString textWelcome() const;
     application::Order* orderMc() const { return m_orderMc; }
     application::Location* locationMc() const { return m_locationMc; }
     application::MyProfile* myProfileMc() const { return m_myProfileMc; }
@@ -71,13 +71,17 @@ public:
     Q_INVOKABLE void tap(const QString& name);
     void destroy() override;
 
+signals:
+    // The texts formed in the current language are to be read again.
+    void textsChanged();
+
 private:
     // In the order the frame initialises them.
     QList<application::Section*> sections() const;
     void updatePath();
 
     Main& m_main;
-    QString m_textWelcome;
+    QString m_userName;
     application::Order* m_orderMc;
     application::Location* m_locationMc;
     application::MyProfile* m_myProfileMc;

@@ -116,7 +116,7 @@ Item {
                     name: "vantoraBtn"
                     controller: frame.controller
                     Accessible.role: Accessible.Button
-                    Accessible.name: "Home"
+                    Accessible.name: qsTr("Home")
                 }
             }
 

@@ -5,6 +5,7 @@
 #include "net/Connect.h"
 #include "platform/Tween.h"
 #include "utils/TicketStore.h"
+#include "utils/TripTime.h"
 
 #include <QHash>
 
@@ -29,8 +30,8 @@ const QHash<QString, QString>& sections()
 } // namespace
 
 MainMenu::MainMenu(Main& main, QObject* parent)
-    : Screen(parent), m_main(main), m_textWelcome(QStringLiteral("Welcome, ") + main.userName()),
-      m_image1(main.imageView.value(0)), m_image2(main.imageView.value(1)),
+    : Screen(parent), m_main(main), m_userName(main.userName()), m_image1(main.imageView.value(0)),
+      m_image2(main.imageView.value(1)),
       m_slide(new platform::Tween(main.platform().clock, this, "stripX"))
 {
     const utils::TicketStore store(main.platform().storage, main.platform().clock);
@@ -41,13 +42,33 @@ MainMenu::MainMenu(Main& main, QObject* parent)
                                            net::Connect::setup().ticketPublicKey, 1);
         if (card.isValid()) {
             m_textNextTripRoute = card.textRoute();
-            m_textNextTripWhen = card.textDate() + QStringLiteral(", ") + card.textTime();
-            m_textNextTripSeats = QStringLiteral("Seats ") + card.textSeats();
+            m_nextTrip = card.departure();
+            m_nextTripSeats = card.textSeats();
         }
     }
+    connect(main.language(), &platform::Language::changed, this, &MainMenu::textsChanged);
     platform::Stage* stage = main.stage();
     connect(stage, &platform::Stage::moved, this, &MainMenu::follow);
     connect(stage, &platform::Stage::released, this, &MainMenu::release);
+}
+
+QString MainMenu::textWelcome() const
+{
+    //: The greeting at the top of the home screen; %1 is the customer's name.
+    return tr("Welcome, %1").arg(m_userName);
+}
+
+QString MainMenu::textNextTripWhen() const
+{
+    const platform::Language::Code language = m_main.language()->current();
+    return utils::TripTime::date(m_nextTrip, language) + QStringLiteral(", ") +
+           utils::TripTime::time(m_nextTrip, language);
+}
+
+QString MainMenu::textNextTripSeats() const
+{
+    //: The seats of the next trip; %1 lists the seat numbers, such as "3, 4".
+    return tr("Seats %1").arg(m_nextTripSeats);
 }
 
 double MainMenu::screenScale() const

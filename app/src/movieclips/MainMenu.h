@@ -2,6 +2,7 @@
 
 #include "movieclips/Screen.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -23,7 +24,7 @@ class MainMenu : public movieclips::Screen
     QML_UNCREATABLE("Shown by the root")
     Q_PROPERTY(double screenScale READ screenScale CONSTANT)
     Q_PROPERTY(double visibleHeight READ visibleHeight CONSTANT)
-    Q_PROPERTY(QString textWelcome READ textWelcome CONSTANT)
+    Q_PROPERTY(QString textWelcome READ textWelcome NOTIFY textsChanged)
     Q_PROPERTY(double stripX READ stripX WRITE setStripX NOTIFY stripXChanged)
     Q_PROPERTY(int indicatorState READ indicatorState NOTIFY indicatorStateChanged)
     Q_PROPERTY(QImage image1 READ image1 CONSTANT)
@@ -34,8 +35,8 @@ class MainMenu : public movieclips::Screen
     // The soonest trip with a ticket kept on the phone; hidden when none.
     Q_PROPERTY(bool nextTripShown READ isNextTripShown CONSTANT)
     Q_PROPERTY(QString textNextTripRoute READ textNextTripRoute CONSTANT)
-    Q_PROPERTY(QString textNextTripWhen READ textNextTripWhen CONSTANT)
-    Q_PROPERTY(QString textNextTripSeats READ textNextTripSeats CONSTANT)
+    Q_PROPERTY(QString textNextTripWhen READ textNextTripWhen NOTIFY textsChanged)
+    Q_PROPERTY(QString textNextTripSeats READ textNextTripSeats NOTIFY textsChanged)
 public:
     static constexpr double PAGE_WIDTH = 480;
     static constexpr double SWIPE_DISTANCE = 75;
@@ -45,7 +46,7 @@ public:
 
     double screenScale() const;
     double visibleHeight() const;
-    const QString& textWelcome() const { return m_textWelcome; }
+    QString textWelcome() const;
     double stripX() const { return m_stripX; }
     void setStripX(double x);
     int indicatorState() const { return m_indicatorState; }
@@ -57,8 +58,8 @@ public:
     bool isSliding() const;
     bool isNextTripShown() const { return !m_textNextTripRoute.isEmpty(); }
     const QString& textNextTripRoute() const { return m_textNextTripRoute; }
-    const QString& textNextTripWhen() const { return m_textNextTripWhen; }
-    const QString& textNextTripSeats() const { return m_textNextTripSeats; }
+    QString textNextTripWhen() const;
+    QString textNextTripSeats() const;
 
     // A finger down on the carousel strip.
     Q_INVOKABLE void press(const QString& name);
@@ -66,6 +67,8 @@ public:
     void destroy() override;
 
 signals:
+    // The texts formed in the current language are to be read again.
+    void textsChanged();
     void stripXChanged();
     void indicatorStateChanged();
 
@@ -76,12 +79,12 @@ private:
     void slideTo(double target);
 
     Main& m_main;
-    QString m_textWelcome;
+    QString m_userName;
     QImage m_image1;
     QImage m_image2;
     QString m_textNextTripRoute;
-    QString m_textNextTripWhen;
-    QString m_textNextTripSeats;
+    QDateTime m_nextTrip;
+    QString m_nextTripSeats;
     double m_stripX = 0;
     int m_indicatorState = 1;
     bool m_dragging = false;

@@ -66,6 +66,9 @@ Item {
             text: menu.controller.textWelcome
             color: Theme.inkOnPrimary
             elide: Text.ElideRight
+            // A longer greeting or name gets smaller before it is cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontTitle
             font.pixelSize: Theme.fontHeadline
             font.bold: true
             heading: true
@@ -98,7 +101,8 @@ Item {
                     // Qt 6.4 has no QML type for QImage.
                     image: menu.controller.image1  // qmllint disable type
                     placeholder: Theme.assets + "banner-placeholder-1.jpg"
-                    Accessible.name: "Banner 1 of 2"
+                    //: The first of the two banner pictures.
+                    Accessible.name: qsTr("Banner %1 of %2").arg(1).arg(2)
                 }
                 BannerPage {
                     objectName: "image2"
@@ -107,7 +111,8 @@ Item {
                     // Qt 6.4 has no QML type for QImage.
                     image: menu.controller.image2  // qmllint disable type
                     placeholder: Theme.assets + "banner-placeholder-2.jpg"
-                    Accessible.name: "Banner 2 of 2"
+                    //: The second of the two banner pictures.
+                    Accessible.name: qsTr("Banner %1 of %2").arg(2).arg(2)
                 }
             }
         }
@@ -146,7 +151,7 @@ Item {
 
             AppText {
                 x: 18; y: 10
-                text: "Your next trip"
+                text: qsTr("Your next trip")
                 color: Theme.primary
                 font.pixelSize: Theme.fontCaption
                 font.bold: true
@@ -155,25 +160,28 @@ Item {
             AppText {
                 objectName: "textNextTripRoute"
                 x: 18; y: 30
-                width: parent.width - 150
+                width: ticketLink.x - x - 12
                 text: menu.controller.textNextTripRoute
                 elide: Text.ElideRight
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontSmall
                 font.pixelSize: Theme.fontBody
                 font.bold: true
             }
             AppText {
                 objectName: "textNextTripWhen"
                 x: 18; y: 56
-                width: parent.width - 150
+                width: ticketLink.x - x - 12
                 text: menu.controller.textNextTripWhen + "  ·  " + menu.controller.textNextTripSeats
                 elide: Text.ElideRight
                 color: Theme.inkSoft
                 font.pixelSize: Theme.fontSmall
             }
             AppText {
+                id: ticketLink
                 anchors.right: parent.right; anchors.rightMargin: 18
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Ticket  ›"
+                text: qsTr("Ticket") + "  ›"
                 color: Theme.primary
                 font.pixelSize: Theme.fontBody
                 font.bold: true
@@ -185,8 +193,10 @@ Item {
                 name: "nextTripBtn"
                 controller: menu.controller
                 Accessible.role: Accessible.Button
-                Accessible.name: "Your next trip, " + menu.controller.textNextTripRoute + ", "
-                                 + menu.controller.textNextTripWhen + ", show the ticket"
+                //: %1 is the route, %2 the departure's date and time.
+                Accessible.name: qsTr("Your next trip, %1, %2, show the ticket")
+                                 .arg(menu.controller.textNextTripRoute)
+                                 .arg(menu.controller.textNextTripWhen)
             }
         }
 
@@ -224,7 +234,7 @@ Item {
                 AppText {
                     x: 68
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Book a trip"
+                    text: qsTr("Book a trip")
                     color: Theme.inkOnPrimary
                     font.pixelSize: Theme.fontTitle
                     font.bold: true
@@ -242,7 +252,7 @@ Item {
                     anchors.fill: parent
                     name: "orderBtn"
                     controller: menu.controller
-                    Accessible.name: "Book a trip"
+                    Accessible.name: qsTr("Book a trip")
                 }
             }
 
@@ -252,25 +262,25 @@ Item {
                 SectionButton {
                     objectName: "locationBtn"
                     controller: menu.controller
-                    label: "Locations"
+                    label: qsTr("Locations")
                     icon: Theme.assets + "icon-location.png"
                 }
                 SectionButton {
                     objectName: "profileBtn"
                     controller: menu.controller
-                    label: "Profile"
+                    label: qsTr("Profile")
                     icon: Theme.assets + "icon-profile.png"
                 }
                 SectionButton {
                     objectName: "aboutBtn"
                     controller: menu.controller
-                    label: "About"
+                    label: qsTr("About")
                     icon: Theme.assets + "icon-about.png"
                 }
                 SectionButton {
                     objectName: "contactUsBtn"
                     controller: menu.controller
-                    label: "Contact us"
+                    label: qsTr("Contact us")
                     icon: Theme.assets + "icon-contact.png"
                 }
             }

@@ -13,6 +13,16 @@ MainSplashScreen::MainSplashScreen(Main& main, QObject* parent) : Screen(parent)
     // The login and the steps after it then find their connections open.
     if (!main.mobile().isEmpty())
         net::Connect::openConnections();
+    connect(main.language(), &platform::Language::changed, this,
+            &MainSplashScreen::logoPictureChanged);
+}
+
+QString MainSplashScreen::logoPicture() const
+{
+    return m_main.language()->current() == platform::Language::English
+               ? QStringLiteral("splash-logo.png")
+               : QStringLiteral("splash-logo-") + m_main.language()->code() +
+                     QStringLiteral(".png");
 }
 
 void MainSplashScreen::destroy()

@@ -19,6 +19,7 @@ class MainSplashScreen : public movieclips::Screen
     Q_PROPERTY(double logoScale READ logoScale CONSTANT)
     Q_PROPERTY(double logoCenterX READ logoCenterX CONSTANT)
     Q_PROPERTY(double logoCenterY READ logoCenterY CONSTANT)
+    Q_PROPERTY(QString logoPicture READ logoPicture NOTIFY logoPictureChanged)
 public:
     static constexpr double DESIGN_WIDTH = 480;
     static constexpr qint64 LOGIN_DELAY_MS = 1000;
@@ -32,9 +33,15 @@ public:
     double logoScale() const { return bgWidth() / DESIGN_WIDTH; }
     double logoCenterX() const { return bgWidth() / 2; }
     double logoCenterY() const { return bgHeight() / 2; }
+    // The logo with its line in the app's language, painted, so the first
+    // frame needs no font.
+    QString logoPicture() const;
 
     Q_INVOKABLE void tap(const QString&) {}
     void destroy() override;
+
+signals:
+    void logoPictureChanged();
 
 private:
     Main& m_main;

@@ -26,7 +26,7 @@ Item {
         x: (splash.controller?.logoCenterX ?? 0) - width / 2
         y: (splash.controller?.logoCenterY ?? 0) - height / 2
         scale: splash.controller?.logoScale ?? 1
-        source: Theme.assets + "splash-logo.png"
+        source: Theme.assets + (splash.controller?.logoPicture ?? "splash-logo.png")
         // Decoded at the size it is drawn.
         sourceSize.width: Math.ceil(width * scale)
         sourceSize.height: Math.ceil(height * scale)

@@ -13,10 +13,15 @@ MainTickets::MainTickets(Main& main, QObject* parent)
 {
     const utils::TicketStore store(main.platform().storage, main.platform().clock);
     const QString key = net::Connect::setup().ticketPublicKey;
-    for (const utils::TicketStore::Ticket& ticket : store.tickets())
-        m_tickets.append(new application::TicketCard(
+    m_none->setLanguage(main.language());
+    for (const utils::TicketStore::Ticket& ticket : store.tickets()) {
+        auto* card = new application::TicketCard(
             {ticket.bookingId, ticket.code, ticket.from, ticket.to, ticket.amountPaid}, key,
-            main.screenScale(), this));
+            main.screenScale(), this);
+        card->setLanguage(main.language());
+        m_tickets.append(card);
+    }
+    connect(main.language(), &platform::Language::changed, this, &MainTickets::indexChanged);
 }
 
 double MainTickets::screenScale() const
@@ -31,8 +36,8 @@ double MainTickets::visibleHeight() const
 
 QString MainTickets::textPage() const
 {
-    return m_tickets.size() > 1 ? QStringLiteral("%1 of %2").arg(m_index + 1).arg(m_tickets.size())
-                                : QString();
+    //: Which of the kept tickets shows: %1 is its place, %2 how many there are.
+    return m_tickets.size() > 1 ? tr("%1 of %2").arg(m_index + 1).arg(m_tickets.size()) : QString();
 }
 
 application::TicketCard* MainTickets::ticketMc() const

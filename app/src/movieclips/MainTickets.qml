@@ -20,7 +20,7 @@ Item {
 
         AppText {
             x: 24; y: 20
-            text: "My tickets"
+            text: qsTr("My tickets")
             font.pixelSize: Theme.fontTitleLarge
             font.bold: true
         }
@@ -38,7 +38,7 @@ Item {
             x: 24; y: 80
             width: 432
             wrapMode: Text.Wrap
-            text: "No tickets are kept on this phone."
+            text: qsTr("No tickets are kept on this phone.")
             color: Theme.inkSoft
             font.pixelSize: Theme.fontBody
         }
@@ -61,17 +61,17 @@ Item {
                 width: 210
                 controller: screen.controller
                 control: "prevTicketBtn"
-                label: "‹  Earlier"
+                label: "‹  " + qsTr("Earlier")
                 outlined: true
-                accessibleName: "Earlier ticket"
+                accessibleName: qsTr("Earlier ticket")
             }
             PageButton {
                 width: 210
                 controller: screen.controller
                 control: "nextTicketBtn"
-                label: "Later  ›"
+                label: qsTr("Later") + "  ›"
                 outlined: true
-                accessibleName: "Later ticket"
+                accessibleName: qsTr("Later ticket")
             }
         }
 

@@ -25,6 +25,10 @@ MainTutorial::MainTutorial(Main& main, QObject* parent)
     platform::Stage* stage = main.stage();
     connect(stage, &platform::Stage::moved, this, &MainTutorial::follow);
     connect(stage, &platform::Stage::released, this, &MainTutorial::release);
+    connect(main.language(), &platform::Language::changed, this, [this] {
+        applyPage();
+        emit picturesChanged();
+    });
 }
 
 double MainTutorial::screenScale() const
@@ -47,10 +51,15 @@ void MainTutorial::setStripX(double x)
 
 QStringList MainTutorial::pictures() const
 {
-    // Each page has a picture per platform; the app shows the root's.
+    // Each page has a picture per platform and language; the app shows the
+    // root's platform in its language.
+    const QString language = m_main.language()->current() == platform::Language::English
+                                 ? QString()
+                                 : QLatin1Char('-') + m_main.language()->code();
     QStringList names;
     for (int page = 1; page <= PAGES; ++page)
-        names.append(QStringLiteral("tutorial-%1-%2.png").arg(page).arg(Main::DEVICE.toLower()));
+        names.append(
+            QStringLiteral("tutorial-%1-%2%3.png").arg(page).arg(Main::DEVICE.toLower(), language));
     return names;
 }
 

@@ -27,7 +27,7 @@ class MainTutorial : public movieclips::Screen
     Q_PROPERTY(double pictureHeight READ pictureHeight CONSTANT)
     Q_PROPERTY(double stripY READ stripY CONSTANT)
     Q_PROPERTY(double stripX READ stripX WRITE setStripX NOTIFY stripXChanged)
-    Q_PROPERTY(QStringList pictures READ pictures CONSTANT)
+    Q_PROPERTY(QStringList pictures READ pictures NOTIFY picturesChanged)
     Q_PROPERTY(int index READ index NOTIFY pageChanged)
     Q_PROPERTY(QString textLabel READ textLabel NOTIFY pageChanged)
     Q_PROPERTY(QList<qreal> bulletOpacities READ bulletOpacities NOTIFY pageChanged)
@@ -73,6 +73,7 @@ public:
 signals:
     void stripXChanged();
     void pageChanged();
+    void picturesChanged();
 
 private:
     void follow(QPointF rootPoint);

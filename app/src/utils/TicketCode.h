@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -18,7 +19,8 @@ class TicketCode
 {
 public:
     // What every refused ticket says; the reason is for the log only.
-    static inline const QString NOT_CHECKED = QStringLiteral("This ticket could not be checked");
+    static inline const QString NOT_CHECKED =
+        QStringLiteral(QT_TRANSLATE_NOOP("utils::TicketCode", "This ticket could not be checked"));
 
     enum class Failure {
         None,

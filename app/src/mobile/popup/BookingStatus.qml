@@ -5,7 +5,7 @@ import Vantora
 DialogBody {
     id: box
     required property BookingStatusController status
-    header: "Show bookings"
+    header: qsTr("Show bookings")
     listHeader: true
     messageShown: false
     buttonsShown: false
@@ -76,17 +76,17 @@ DialogBody {
     }
 
     Choice {
-        name: "pendingBtn"; countName: "textPendingCount"; label: "Pending"; tint: Theme.accent
+        name: "pendingBtn"; countName: "textPendingCount"; label: qsTr("Pending"); tint: Theme.accent
         count: box.status.textPendingCount
         controller: box.status
     }
     Choice {
-        name: "paidBtn"; countName: "textPaidCount"; label: "Paid"; tint: Theme.success
+        name: "paidBtn"; countName: "textPaidCount"; label: qsTr("Paid"); tint: Theme.success
         count: box.status.textPaidCount
         controller: box.status
     }
     Choice {
-        name: "cancelBtn"; countName: "textCancelCount"; label: "Cancelled"; tint: Theme.danger
+        name: "cancelBtn"; countName: "textCancelCount"; label: qsTr("Cancelled"); tint: Theme.danger
         count: box.status.textCancelCount
         divider: false
         controller: box.status

@@ -68,7 +68,8 @@ QString ItemList::textListCut() const
 {
     if (listData.size() <= LIMIT)
         return {};
-    return QStringLiteral("Showing the first %1 entries").arg(LIMIT);
+    //: Under a picker's list that was cut; %1 is how many entries it shows.
+    return tr("Showing the first %1 entries").arg(LIMIT);
 }
 
 void ItemList::layOut(double screenHeight)

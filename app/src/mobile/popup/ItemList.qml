@@ -108,7 +108,7 @@ Item {
                 x: 24; y: 14
                 width: parent.width - 48
                 name: "cancelBtn"
-                text: "Cancel"
+                text: qsTr("Cancel")
                 controller: root.list
             }
         }

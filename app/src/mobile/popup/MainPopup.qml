@@ -93,7 +93,7 @@ Item {
                 AppText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 106
-                    text: "Loading..."
+                    text: qsTr("Loading...")
                     font.pixelSize: Theme.fontSmall
                     color: Theme.inkSoft
                 }

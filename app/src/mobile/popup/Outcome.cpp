@@ -19,20 +19,21 @@ void Outcome::show(const net::Rule& rule, Verdict verdict, const net::Reply& rep
     case Verdict::Refused: {
         // A text the server sent is shown as it is, even empty; only a
         // missing one gives way to the generic text.
-        const QString text = rule.refusalText(reply).value_or(Message::ERROR_HTTP_STATUS_500);
+        const QString text =
+            rule.refusalText(reply).value_or(Message::shown(Message::ERROR_HTTP_STATUS_500));
         const QString header =
             rule.refusalUnderErrorTitle ? Message::errorTitle(QStringLiteral("200")) : QString();
         m_popup.showConfirmationDialog(header, text);
         return;
     }
     case Verdict::AccessForbidden:
-        m_popup.showConfirmationDialog(QString(), Message::ACCESS_FORBIDDEN);
+        m_popup.showConfirmationDialog(QString(), Message::shown(Message::ACCESS_FORBIDDEN));
         return;
     case Verdict::ConnectionLost:
-        m_popup.showConfirmationDialog(rule.connectionLostSpelledRight
-                                           ? Message::CONNECTION_LOST_TITLE_SPELLED
-                                           : Message::CONNECTION_LOST_TITLE,
-                                       Message::INTERNET_CONNECTION_ERROR);
+        m_popup.showConfirmationDialog(Message::shown(rule.connectionLostSpelledRight
+                                                          ? Message::CONNECTION_LOST_TITLE_SPELLED
+                                                          : Message::CONNECTION_LOST_TITLE),
+                                       Message::shown(Message::INTERNET_CONNECTION_ERROR));
         return;
     case Verdict::SessionExpired:
         serverError(reply, status, true);
@@ -45,7 +46,8 @@ void Outcome::show(const net::Rule& rule, Verdict verdict, const net::Reply& rep
 
 void Outcome::serverError(const net::Reply& reply, const QString& status, bool refresh)
 {
-    const QString text = net::ReplyTest::message(reply).value_or(Message::ERROR_HTTP_STATUS_500);
+    const QString text =
+        net::ReplyTest::message(reply).value_or(Message::shown(Message::ERROR_HTTP_STATUS_500));
     ConfirmationDialog::Callback ok;
     if (refresh)
         ok = [popup = &m_popup] { popup->refreshToken(); };

@@ -29,6 +29,11 @@ Item {
     AppText {
         objectName: button.textName
         anchors.centerIn: parent
+        // A longer caption takes a second line rather than leave the face.
+        width: parent.width - 24
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         text: button.text
         color: button.primary ? Theme.inkOnPrimary : Theme.ink
         opacity: button.ready ? 1 : 0.8

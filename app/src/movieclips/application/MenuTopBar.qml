@@ -22,11 +22,11 @@ Item {
         Row {
             SubButton {
                 control: "myProfileBtn"
-                label: "My profile"
+                label: qsTr("My profile")
             }
             SubButton {
                 control: "myOrderBtn"
-                label: "My bookings"
+                label: qsTr("My bookings")
             }
         }
 
@@ -57,22 +57,22 @@ Item {
     Row {
         SectionButton {
             control: "orderBtn"
-            label: "Booking"
+            label: qsTr("Booking")
             icon: Theme.assets + "icon-bus-primary.png"
         }
         SectionButton {
             control: "locationBtn"
-            label: "Locations"
+            label: qsTr("Locations")
             icon: Theme.assets + "icon-location.png"
         }
         SectionButton {
             control: "profileBtn"
-            label: "Profile"
+            label: qsTr("Profile")
             icon: Theme.assets + "icon-profile.png"
         }
         SectionButton {
             control: "otherBtn"
-            label: "Info"
+            label: qsTr("Info")
             icon: Theme.assets + "icon-about.png"
         }
     }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/Language.h"
+
+#include <QDateTime>
 #include <QImage>
+#include <QPointer>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -19,14 +23,14 @@ class TicketCard : public QObject
     QML_NAMED_ELEMENT(TicketCardController)
     QML_UNCREATABLE("Made for the ticket shown")
     Q_PROPERTY(bool valid READ isValid CONSTANT)
-    Q_PROPERTY(QString textMessage READ textMessage CONSTANT)
+    Q_PROPERTY(QString textMessage READ textMessage NOTIFY textsChanged)
     Q_PROPERTY(QString textRoute READ textRoute CONSTANT)
-    Q_PROPERTY(QString textDate READ textDate CONSTANT)
-    Q_PROPERTY(QString textTime READ textTime CONSTANT)
+    Q_PROPERTY(QString textDate READ textDate NOTIFY textsChanged)
+    Q_PROPERTY(QString textTime READ textTime NOTIFY textsChanged)
     Q_PROPERTY(QString textPlace READ textPlace CONSTANT)
     Q_PROPERTY(QString textSeats READ textSeats CONSTANT)
     Q_PROPERTY(QString textPassenger READ textPassenger CONSTANT)
-    Q_PROPERTY(QString textAmountPaid READ textAmountPaid CONSTANT)
+    Q_PROPERTY(QString textAmountPaid READ textAmountPaid NOTIFY textsChanged)
     Q_PROPERTY(QString textBookingNumber READ textBookingNumber CONSTANT)
     Q_PROPERTY(QImage qrImage READ qrImage CONSTANT)
     Q_PROPERTY(double qrWidth READ qrWidth CONSTANT)
@@ -45,29 +49,40 @@ public:
                QObject* parent = nullptr);
 
     bool isValid() const { return m_valid; }
-    const QString& textMessage() const { return m_textMessage; }
+    // From now on the dates, the amount and the message follow this
+    // language; English until given one.
+    void setLanguage(const platform::Language* language);
+
+    QString textMessage() const;
     const QString& textRoute() const { return m_textRoute; }
-    const QString& textDate() const { return m_textDate; }
-    const QString& textTime() const { return m_textTime; }
+    QString textDate() const;
+    QString textTime() const;
+    // The departure on the trip's clock; invalid for a card that is not valid.
+    const QDateTime& departure() const { return m_departure; }
     const QString& textPlace() const { return m_textPlace; }
     const QString& textSeats() const { return m_textSeats; }
     const QString& textPassenger() const { return m_textPassenger; }
     // "IDR 270,000"; for a free booking "IDR 0 (free)"; "" when not known.
-    const QString& textAmountPaid() const { return m_textAmountPaid; }
+    QString textAmountPaid() const;
     const QString& textBookingNumber() const { return m_textBookingNumber; }
     const QImage& qrImage() const { return m_qrImage; }
     double qrWidth() const { return m_qrWidth; }
 
+signals:
+    void textsChanged();
+
 private:
+    platform::Language::Code language() const;
+
+    QPointer<const platform::Language> m_language;
     bool m_valid = false;
     QString m_textMessage;
     QString m_textRoute;
-    QString m_textDate;
-    QString m_textTime;
+    QDateTime m_departure;
     QString m_textPlace;
     QString m_textSeats;
     QString m_textPassenger;
-    QString m_textAmountPaid;
+    std::optional<qint64> m_amountPaid;
     QString m_textBookingNumber;
     QImage m_qrImage;
     double m_qrWidth = 0;

@@ -72,17 +72,17 @@ Rectangle {
                     smooth: false
                     image: view.ticket.qrImage  // qmllint disable type
                     Accessible.role: Accessible.Graphic
-                    Accessible.name: "Ticket QR code"
+                    Accessible.name: qsTr("Ticket QR code")
                 }
             }
-            TicketLine { caption: "Departs from"; value: view.ticket.textPlace; valueName: "textTicketPlace" }
-            TicketLine { caption: "Seats"; value: view.ticket.textSeats; valueName: "textTicketSeats" }
-            TicketLine { caption: "Passenger"; value: view.ticket.textPassenger; valueName: "textTicketPassenger" }
+            TicketLine { caption: qsTr("Departs from"); value: view.ticket.textPlace; valueName: "textTicketPlace" }
+            TicketLine { caption: qsTr("Seats"); value: view.ticket.textSeats; valueName: "textTicketSeats" }
+            TicketLine { caption: qsTr("Passenger"); value: view.ticket.textPassenger; valueName: "textTicketPassenger" }
             TicketLine {
                 visible: view.ticket.textAmountPaid !== ""
-                caption: "Paid"; value: view.ticket.textAmountPaid; valueName: "textTicketPaid"
+                caption: qsTr("Paid"); value: view.ticket.textAmountPaid; valueName: "textTicketPaid"
             }
-            TicketLine { caption: "Booking number"; value: view.ticket.textBookingNumber; valueName: "textTicketNumber" }
+            TicketLine { caption: qsTr("Booking number"); value: view.ticket.textBookingNumber; valueName: "textTicketNumber" }
         }
     }
 
@@ -98,6 +98,7 @@ Rectangle {
             y: 3
             width: 140
             text: line.caption
+            wrapMode: Text.Wrap
             color: Theme.inkSoft
             font.pixelSize: Theme.fontSmallPlus
         }
