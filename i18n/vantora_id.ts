@@ -85,6 +85,97 @@
     </message>
 </context>
 <context>
+    <name>EnterPassengerData</name>
+    <message>
+        <source>PASSENGER</source>
+        <translation>PENUMPANG</translation>
+    </message>
+    <message>
+        <source>Check your booking</source>
+        <translation>Periksa pesanan Anda</translation>
+    </message>
+    <message>
+        <source>Tickets are issued to the account holder.</source>
+        <translation>Tiket diterbitkan atas nama pemilik akun.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Phone</source>
+        <translation>Telepon</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Rute</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Keberangkatan</translation>
+    </message>
+    <message>
+        <source>Seat</source>
+        <translation>Kursi</translation>
+    </message>
+    <message>
+        <source>Price per seat</source>
+        <translation>Harga per kursi</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Promo code</source>
+        <translation>Kode promo</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Diskon</translation>
+    </message>
+    <message>
+        <source>To pay</source>
+        <translation>Harus dibayar</translation>
+    </message>
+    <message>
+        <source>Have a promo code?</source>
+        <translation>Punya kode promo?</translation>
+    </message>
+    <message>
+        <source>Close promo code</source>
+        <translation>Tutup kode promo</translation>
+    </message>
+    <message>
+        <source>Enter a promo code</source>
+        <translation>Masukkan kode promo</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Pakai</translation>
+    </message>
+    <message>
+        <source>Apply promo code</source>
+        <translation>Pakai kode promo</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Konfirmasi</translation>
+    </message>
+    <message>
+        <source>Choose payment</source>
+        <translation>Pilih pembayaran</translation>
+    </message>
+    <message>
+        <source>No Coupon code exists!</source>
+        <translation>Kode kupon tidak ditemukan!</translation>
+    </message>
+</context>
+<context>
     <name>FormField</name>
     <message>
         <source>not chosen</source>
@@ -96,6 +187,98 @@
     <message>
         <source>Cancel</source>
         <translation>Batal</translation>
+    </message>
+</context>
+<context>
+    <name>Location</name>
+    <message>
+        <source>Departure places</source>
+        <translation>Tempat keberangkatan</translation>
+    </message>
+    <message>
+        <source>Our shuttles leave from five places in three areas. Be at the counter 30 minutes before your departure.</source>
+        <translation>Shuttle kami berangkat dari lima tempat di tiga wilayah. Datanglah ke loket 30 menit sebelum keberangkatan Anda.</translation>
+    </message>
+    <message>
+        <source>Blok M and Kelapa Gading</source>
+        <translation>Blok M dan Kelapa Gading</translation>
+    </message>
+    <message>
+        <source>Open daily 04:30 – 21:00</source>
+        <translation>Buka setiap hari 04.30–21.00</translation>
+    </message>
+    <message>
+        <source>Dipati Ukur and Pasteur</source>
+        <translation>Dipati Ukur dan Pasteur</translation>
+    </message>
+    <message>
+        <source>Soekarno-Hatta Airport</source>
+        <translation>Bandara Soekarno-Hatta</translation>
+    </message>
+    <message>
+        <source>Bandara Soekarno-Hatta, Terminal 3</source>
+        <translation>Bandara Soekarno-Hatta, Terminal 3</translation>
+    </message>
+    <message>
+        <source>Open daily 04:00 – 21:00</source>
+        <translation>Buka setiap hari 04.00–21.00</translation>
+    </message>
+    <message>
+        <source>Two departure places. Check in 30 minutes before departure.</source>
+        <translation>Dua tempat keberangkatan. Lapor diri 30 menit sebelum keberangkatan.</translation>
+    </message>
+    <message>
+        <source>Terminal Blok M, Jl. Sultan Hasanudin, Kebayoran Baru, South Jakarta 12160. The Vantora counter is at the north bay, next to the MRT exit.</source>
+        <translation>Terminal Blok M, Jl. Sultan Hasanudin, Kebayoran Baru, Jakarta Selatan 12160. Loket Vantora ada di jalur utara, di sebelah pintu keluar MRT.</translation>
+    </message>
+    <message>
+        <source>Every day 04:30 – 21:00. Departures 05:00 to 19:30.</source>
+        <translation>Setiap hari 04.30–21.00. Keberangkatan pukul 05.00 sampai 19.30.</translation>
+    </message>
+    <message>
+        <source>Jl. Boulevard Raya, Kelapa Gading, North Jakarta 14240. The counter faces the TransJakarta Boulevard stop.</source>
+        <translation>Jl. Boulevard Raya, Kelapa Gading, Jakarta Utara 14240. Loket menghadap halte TransJakarta Boulevard.</translation>
+    </message>
+    <message>
+        <source>Good to know</source>
+        <translation>Perlu diketahui</translation>
+    </message>
+    <message>
+        <source>Show your booking number, or the name and phone number you booked with, at the counter. Each passenger may bring one suitcase and one small bag.</source>
+        <translation>Tunjukkan nomor pemesanan Anda, atau nama dan nomor telepon yang Anda pakai untuk memesan, di loket. Setiap penumpang boleh membawa satu koper dan satu tas kecil.</translation>
+    </message>
+    <message>
+        <source>Jl. Dipati Ukur, Coblong, Bandung 40132, across from the university campus.</source>
+        <translation>Jl. Dipati Ukur, Coblong, Bandung 40132, di seberang kampus universitas.</translation>
+    </message>
+    <message>
+        <source>Jl. Dr. Djunjunan, Pasteur, Sukajadi, Bandung 40162, two minutes from the Pasteur toll exit.</source>
+        <translation>Jl. Dr. Djunjunan, Pasteur, Sukajadi, Bandung 40162, dua menit dari gerbang keluar tol Pasteur.</translation>
+    </message>
+    <message>
+        <source>Bandara Soekarno-Hatta. Check in 30 minutes before departure.</source>
+        <translation>Bandara Soekarno-Hatta. Lapor diri 30 menit sebelum keberangkatan.</translation>
+    </message>
+    <message>
+        <source>Terminal 3, arrival level, shuttle and bus area, Tangerang, Banten 19120. From Terminal 1 or 2, take the free Skytrain to Terminal 3.</source>
+        <translation>Terminal 3, lantai kedatangan, area shuttle dan bus, Tangerang, Banten 19120. Dari Terminal 1 atau 2, naik Skytrain gratis ke Terminal 3.</translation>
+    </message>
+    <message>
+        <source>Every day 04:00 – 21:00. Departures 05:00 to 19:30; book one at least 90 minutes after your flight lands.</source>
+        <translation>Setiap hari 04.00–21.00. Keberangkatan pukul 05.00 sampai 19.30; pesan keberangkatan paling cepat 90 menit setelah pesawat Anda mendarat.</translation>
+    </message>
+    <message>
+        <source>Directions</source>
+        <translation>Petunjuk arah</translation>
+    </message>
+    <message>
+        <source>Directions to %1</source>
+        <extracomment>%1 is the name of the departure place.</extracomment>
+        <translation>Petunjuk arah ke %1</translation>
+    </message>
+    <message>
+        <source>All places</source>
+        <translation>Semua tempat</translation>
     </message>
 </context>
 <context>
@@ -404,6 +587,124 @@ The second of the two banner pictures.</extracomment>
     </message>
 </context>
 <context>
+    <name>OrderSuccess</name>
+    <message>
+        <source>Your booking is made</source>
+        <translation>Pemesanan Anda berhasil</translation>
+    </message>
+    <message>
+        <source>Waiting for payment</source>
+        <translation>Menunggu pembayaran</translation>
+    </message>
+    <message>
+        <source>your booking&apos;s total</source>
+        <translation>total pemesanan Anda</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Kota</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Rute</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Keberangkatan</translation>
+    </message>
+    <message>
+        <source>Seat</source>
+        <translation>Kursi</translation>
+    </message>
+    <message>
+        <source>Fare</source>
+        <translation>Tarif</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Dibayar</translation>
+    </message>
+    <message>
+        <source>To pay</source>
+        <translation>Harus dibayar</translation>
+    </message>
+    <message>
+        <source>Pay before</source>
+        <translation>Bayar sebelum</translation>
+    </message>
+    <message>
+        <source>Booking number</source>
+        <translation>Nomor pemesanan</translation>
+    </message>
+    <message>
+        <source>Pay by ATM transfer</source>
+        <translation>Bayar dengan transfer ATM</translation>
+    </message>
+    <message>
+        <source>Company code</source>
+        <translation>Kode perusahaan</translation>
+    </message>
+    <message>
+        <source>Virtual account number</source>
+        <translation>Nomor virtual account</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
+    <message>
+        <source>Copy the virtual account number</source>
+        <translation>Salin nomor virtual account</translation>
+    </message>
+    <message>
+        <source>ATM TRANSFER</source>
+        <translation>TRANSFER ATM</translation>
+    </message>
+    <message>
+        <source>How to pay at an ATM</source>
+        <translation>Cara membayar di ATM</translation>
+    </message>
+    <message>
+        <source>Virtual account %1</source>
+        <extracomment>%1 is the virtual account number.</extracomment>
+        <translation>Virtual account %1</translation>
+    </message>
+    <message>
+        <source>Insert your card at any ATM of a bank on the ATM Bersama, Prima or Alto network and enter your PIN.</source>
+        <translation>Masukkan kartu Anda di ATM bank mana pun dalam jaringan ATM Bersama, Prima, atau Alto, lalu masukkan PIN Anda.</translation>
+    </message>
+    <message>
+        <source>Choose Transfer, then Virtual Account (or Transfer to other bank and the bank code your ATM asks for).</source>
+        <translation>Pilih Transfer, lalu Virtual Account (atau Transfer ke bank lain dan kode bank yang diminta ATM Anda).</translation>
+    </message>
+    <message>
+        <source>Enter the virtual account number %1 and confirm.</source>
+        <extracomment>%1 is the virtual account number.</extracomment>
+        <translation>Masukkan nomor virtual account %1, lalu konfirmasi.</translation>
+    </message>
+    <message>
+        <source>Check that the name shown is Vantora and that the amount is %1, then confirm the payment.</source>
+        <extracomment>%1 is the amount, or the words for the booking&apos;s total.</extracomment>
+        <translation>Pastikan nama yang tampil adalah Vantora dan jumlahnya %1, lalu konfirmasi pembayaran.</translation>
+    </message>
+    <message>
+        <source>Keep the receipt. Your booking shows as paid in My bookings within a few minutes.</source>
+        <translation>Simpan struknya. Dalam beberapa menit pemesanan Anda tampil sebagai lunas di Pemesanan Saya.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Lanjut</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Selesai</translation>
+    </message>
+</context>
+<context>
     <name>Other</name>
     <message>
         <source>Information</source>
@@ -501,11 +802,261 @@ The second of the two banner pictures.</extracomment>
     </message>
 </context>
 <context>
+    <name>PaymentMethod</name>
+    <message>
+        <source>How would you like to pay?</source>
+        <translation>Pilih cara pembayaran</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Lanjutkan</translation>
+    </message>
+    <message>
+        <source>PAYMENT</source>
+        <translation>PEMBAYARAN</translation>
+    </message>
+    <message>
+        <source>Pay later</source>
+        <translation>Bayar nanti</translation>
+    </message>
+    <message>
+        <source>Your seats are held for you. Pay before the deadline shown in My bookings, or they are released.</source>
+        <translation>Kursi Anda kami tahan. Bayar sebelum batas waktu di Pemesanan Saya, atau kursi akan dilepas.</translation>
+    </message>
+    <message>
+        <source>Showing the first %1 payment methods</source>
+        <translation>Menampilkan %1 metode pembayaran pertama</translation>
+    </message>
+</context>
+<context>
     <name>RegistrationHead</name>
     <message>
         <source>Step %1 of %2</source>
         <extracomment>The registration&apos;s steps: this one, then how many there are.</extracomment>
         <translation>Langkah %1 dari %2</translation>
+    </message>
+</context>
+<context>
+    <name>Route</name>
+    <message>
+        <source>YOUR TRIP</source>
+        <translation>PERJALANAN ANDA</translation>
+    </message>
+    <message>
+        <source>Where are you going?</source>
+        <translation>Mau ke mana?</translation>
+    </message>
+    <message>
+        <source>Passengers</source>
+        <translation>Penumpang</translation>
+    </message>
+    <message>
+        <source>Pick the day first: cities, places and routes follow from it.</source>
+        <translation>Pilih tanggal dulu: kota, tempat, dan rute menyesuaikan.</translation>
+    </message>
+    <message>
+        <source>Travel date</source>
+        <translation>Tanggal perjalanan</translation>
+    </message>
+    <message>
+        <source>Select date</source>
+        <translation>Pilih tanggal</translation>
+    </message>
+    <message>
+        <source>From city</source>
+        <translation>Kota asal</translation>
+    </message>
+    <message>
+        <source>Departure City</source>
+        <translation>Kota Keberangkatan</translation>
+    </message>
+    <message>
+        <source>Departure place</source>
+        <translation>Tempat keberangkatan</translation>
+    </message>
+    <message>
+        <source>Departure Location</source>
+        <translation>Lokasi Keberangkatan</translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation>Rute</translation>
+    </message>
+    <message>
+        <source>Select Your Route</source>
+        <translation>Pilih Rute Anda</translation>
+    </message>
+    <message>
+        <source>Find departures</source>
+        <translation>Cari keberangkatan</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Kota</translation>
+    </message>
+    <message>
+        <source>Please Select Date first</source>
+        <translation>Silakan pilih tanggal terlebih dahulu</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <extracomment>The list of departure places of the chosen city.</extracomment>
+        <translation>Lokasi</translation>
+    </message>
+    <message>
+        <source>Please Select city first</source>
+        <translation>Silakan pilih kota terlebih dahulu</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tanggal</translation>
+    </message>
+    <message>
+        <source>Please Select location first</source>
+        <translation>Silakan pilih lokasi terlebih dahulu</translation>
+    </message>
+    <message>
+        <source>Route not found for this location</source>
+        <translation>Rute tidak ditemukan untuk lokasi ini</translation>
+    </message>
+    <message>
+        <source>Qty</source>
+        <extracomment>The number of passengers.</extracomment>
+        <translation>Jumlah</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Please approach our ticketing staff directly at the Terminal upon your arrival</source>
+        <translation>Silakan langsung menghubungi petugas tiket kami di Terminal saat Anda tiba</translation>
+    </message>
+</context>
+<context>
+    <name>Schedule</name>
+    <message>
+        <source>closed</source>
+        <translation>tutup</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <extracomment>A departure with no room for the passengers.</extracomment>
+        <translation>Penuh</translation>
+    </message>
+    <message>
+        <source>DEPARTURE</source>
+        <translation>KEBERANGKATAN</translation>
+    </message>
+    <message>
+        <source>Choose a departure time</source>
+        <translation>Pilih jam keberangkatan</translation>
+    </message>
+    <message>
+        <source>By %1</source>
+        <extracomment>The vehicle of the route, as &quot;By 12-seat minibus&quot;.</extracomment>
+        <translation>Armada: %1</translation>
+    </message>
+    <message>
+        <source>There are no departures on this route on this day. Go back to pick another day or route.</source>
+        <translation>Tidak ada keberangkatan untuk rute ini pada hari ini. Kembali untuk memilih hari atau rute lain.</translation>
+    </message>
+    <message>
+        <source>Choose seats</source>
+        <translation>Pilih kursi</translation>
+    </message>
+    <message>
+        <source>8-seat van</source>
+        <translation>van 8 kursi</translation>
+    </message>
+    <message>
+        <source>12-seat minibus</source>
+        <translation>minibus 12 kursi</translation>
+    </message>
+    <message>
+        <source>40-seat coach</source>
+        <translation>bus 40 kursi</translation>
+    </message>
+    <message>
+        <source>%1 a seat</source>
+        <extracomment>The fare of one seat on a departure; %1 is the amount.</extracomment>
+        <translation>%1/kursi</translation>
+    </message>
+    <message>
+        <source>1 seat left</source>
+        <extracomment>%1 is the number of seats still free, more than one.</extracomment>
+        <translation>Sisa 1 kursi</translation>
+    </message>
+    <message>
+        <source>%1 seats left</source>
+        <translation>Sisa %1 kursi</translation>
+    </message>
+    <message>
+        <source>Showing the first %1 departures</source>
+        <translation>Menampilkan %1 keberangkatan pertama</translation>
+    </message>
+</context>
+<context>
+    <name>Seat</name>
+    <message>
+        <source>Choose your seat</source>
+        <translation>Pilih kursi Anda</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Kosong</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation>Terisi</translation>
+    </message>
+    <message>
+        <source>Yours</source>
+        <translation>Pilihan Anda</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Sopir</translation>
+    </message>
+    <message>
+        <source>Seat %1</source>
+        <translation>Kursi %1</translation>
+    </message>
+    <message>
+        <source>Whole vehicle</source>
+        <translation>Semua kursi</translation>
+    </message>
+    <message>
+        <source>Seats 21–40 ›</source>
+        <translation>Kursi 21–40 ›</translation>
+    </message>
+    <message>
+        <source>‹ Seats 1–20</source>
+        <translation>‹ Kursi 1–20</translation>
+    </message>
+    <message>
+        <source>Show seats 21 to 40</source>
+        <translation>Tampilkan kursi 21 sampai 40</translation>
+    </message>
+    <message>
+        <source>Show seats 1 to 20</source>
+        <translation>Tampilkan kursi 1 sampai 20</translation>
+    </message>
+    <message>
+        <source>Next passenger</source>
+        <translation>Penumpang berikutnya</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Lanjutkan</translation>
+    </message>
+    <message>
+        <source>The First Passenger</source>
+        <translation>Penumpang Pertama</translation>
+    </message>
+    <message>
+        <source>2nd Passenger</source>
+        <translation>Penumpang Ke-2</translation>
     </message>
 </context>
 <context>
@@ -534,6 +1085,88 @@ The second of the two banner pictures.</extracomment>
     <message>
         <source>Send code</source>
         <translation>Kirim kode</translation>
+    </message>
+</context>
+<context>
+    <name>TermsAndConditions</name>
+    <message>
+        <source>I have read and agree to these terms</source>
+        <translation>Saya telah membaca dan menyetujui ketentuan ini</translation>
+    </message>
+    <message>
+        <source>I agree to the terms</source>
+        <translation>Saya menyetujui ketentuan</translation>
+    </message>
+    <message>
+        <source>Book now</source>
+        <translation>Pesan sekarang</translation>
+    </message>
+    <message>
+        <source>TERMS</source>
+        <translation>KETENTUAN</translation>
+    </message>
+    <message>
+        <source>Terms for paying later</source>
+        <translation>Ketentuan bayar nanti</translation>
+    </message>
+    <message>
+        <source>Terms for paying now</source>
+        <translation>Ketentuan bayar sekarang</translation>
+    </message>
+    <message>
+        <source>1. Your seats are held for you once the booking is made, until the payment deadline shown in My bookings. A booking that is not paid by then is cancelled and its seats are released to other customers.</source>
+        <translation>1. Kursi Anda kami tahan sejak pemesanan dibuat sampai batas waktu pembayaran yang tertera di Pemesanan Saya. Pemesanan yang belum dibayar saat itu dibatalkan dan kursinya dilepas untuk pelanggan lain.</translation>
+    </message>
+    <message>
+        <source>2. Pay by the method and to the account shown in your booking. The booking is confirmed only when the payment has reached us; keep your receipt until you have travelled.</source>
+        <translation>2. Bayar dengan metode dan ke rekening yang tertera di pemesanan Anda. Pemesanan baru terkonfirmasi setelah pembayaran kami terima; simpan bukti pembayaran sampai perjalanan Anda selesai.</translation>
+    </message>
+    <message>
+        <source>3. Be at the departure place at least 30 minutes before the departure time with the phone number you booked with. The shuttle leaves on time and cannot wait for late passengers.</source>
+        <translation>3. Hadirlah di tempat keberangkatan paling lambat 30 menit sebelum jam keberangkatan dengan nomor telepon yang Anda pakai untuk memesan. Shuttle berangkat tepat waktu dan tidak dapat menunggu penumpang yang terlambat.</translation>
+    </message>
+    <message>
+        <source>4. A paid booking can be rescheduled or refunded from My bookings where its trip allows it; fees and the amounts refunded are shown before you confirm.</source>
+        <translation>4. Pemesanan yang sudah dibayar dapat dijadwalkan ulang atau dikembalikan dananya dari Pemesanan Saya bila perjalanannya memungkinkan; biaya dan jumlah pengembalian ditampilkan sebelum Anda mengonfirmasi.</translation>
+    </message>
+    <message>
+        <source>5. Each passenger may bring one bag of up to 20 kg and one small item of hand luggage. Dangerous goods and pets are not carried.</source>
+        <translation>5. Setiap penumpang boleh membawa satu tas hingga 20 kg dan satu barang bawaan kecil. Barang berbahaya dan hewan peliharaan tidak diangkut.</translation>
+    </message>
+    <message>
+        <source>6. A promo code applies only to the booking it was entered for and cannot be exchanged for cash.</source>
+        <translation>6. Kode promo hanya berlaku untuk pemesanan tempat kode itu dimasukkan dan tidak dapat ditukar dengan uang tunai.</translation>
+    </message>
+    <message>
+        <source>1. Your booking is made when you tap Book now. You pay straight away by the method you chose; for an ATM transfer you receive a virtual account number to pay to, for other methods the payment page opens in your browser.</source>
+        <translation>1. Pemesanan Anda dibuat saat Anda mengetuk Pesan sekarang. Anda langsung membayar dengan metode yang Anda pilih; untuk transfer ATM Anda menerima nomor virtual account tujuan pembayaran, untuk metode lain halaman pembayaran terbuka di browser Anda.</translation>
+    </message>
+    <message>
+        <source>2. Seats are held while the payment is made. A booking whose payment does not arrive in time is cancelled and its seats are released.</source>
+        <translation>2. Kursi ditahan selama pembayaran berlangsung. Pemesanan yang pembayarannya tidak diterima tepat waktu dibatalkan dan kursinya dilepas.</translation>
+    </message>
+    <message>
+        <source>3. The amount charged is the total shown on the booking, after any promo discount. Payment providers may charge fees of their own.</source>
+        <translation>3. Jumlah yang ditagih adalah total yang tertera di pemesanan, setelah diskon promo. Penyedia pembayaran dapat mengenakan biaya sendiri.</translation>
+    </message>
+    <message>
+        <source>4. Be at the departure place at least 30 minutes before the departure time with the phone number you booked with. The shuttle leaves on time and cannot wait for late passengers.</source>
+        <translation>4. Hadirlah di tempat keberangkatan paling lambat 30 menit sebelum jam keberangkatan dengan nomor telepon yang Anda pakai untuk memesan. Shuttle berangkat tepat waktu dan tidak dapat menunggu penumpang yang terlambat.</translation>
+    </message>
+    <message>
+        <source>5. A paid booking can be rescheduled or refunded from My bookings where its trip allows it; fees and the amounts refunded are shown before you confirm.</source>
+        <translation>5. Pemesanan yang sudah dibayar dapat dijadwalkan ulang atau dikembalikan dananya dari Pemesanan Saya bila perjalanannya memungkinkan; biaya dan jumlah pengembalian ditampilkan sebelum Anda mengonfirmasi.</translation>
+    </message>
+    <message>
+        <source>6. Each passenger may bring one bag of up to 20 kg and one small item of hand luggage. Dangerous goods and pets are not carried.</source>
+        <translation>6. Setiap penumpang boleh membawa satu tas hingga 20 kg dan satu barang bawaan kecil. Barang berbahaya dan hewan peliharaan tidak diangkut.</translation>
+    </message>
+</context>
+<context>
+    <name>TermsPage</name>
+    <message>
+        <source>Next</source>
+        <translation>Lanjut</translation>
     </message>
 </context>
 <context>
@@ -738,6 +1371,26 @@ The second of the two banner pictures.</extracomment>
     <message>
         <source>This ticket could not be checked</source>
         <translation>Tiket ini tidak dapat diperiksa</translation>
+    </message>
+</context>
+<context>
+    <name>utils::TripCalendar</name>
+    <message>
+        <source>Shuttle %1 - %2</source>
+        <extracomment>The calendar event&apos;s title; %1 is where the trip leaves from, %2 where it goes.</extracomment>
+        <translation>Shuttle %1 - %2</translation>
+    </message>
+    <message>
+        <source>Booking number: %1</source>
+        <translation>Nomor pemesanan: %1</translation>
+    </message>
+    <message>
+        <source>Seats: %1</source>
+        <translation>Kursi: %1</translation>
+    </message>
+    <message>
+        <source>Departure: %1</source>
+        <translation>Keberangkatan: %1</translation>
     </message>
 </context>
 </TS>

@@ -3,9 +3,14 @@
 #include "net/Connect.h"
 #include "utils/LoadImage.h"
 
+#include <QDebug>
+#include <QQmlComponent>
+#include <QQmlError>
 #include <QQuickWindow>
 
-// Registers the app's QML types, which live in its static library.
+// Register the QML types of the static libraries: the window's and the
+// splash's, and the app's own, which the first frame does without.
+extern void qml_register_types_VantoraStart();
 extern void qml_register_types_Vantora();
 
 App::App(const net::Setup& setup, const QString& storageDir, QSize displaySize,
@@ -21,6 +26,7 @@ App::App(const net::Setup& setup, const QString& storageDir, QSize displaySize,
     }
     utils::LoadImage::setLimits({setup.maxPictureBytes, utils::LoadImage::DEFAULT_MAX_PIXELS});
     utils::LoadImage::setDecodeOffThread(true);
+    m_root.bannerSaver().setOffThread(true);
     net::Connect::attach(setup, m_http, m_tokenHttp);
     // The views' texts follow a switch at once; the shown screen and popup stay.
     QObject::connect(m_root.language(), &platform::Language::changed, &m_engine,
@@ -36,21 +42,30 @@ App::~App()
 
 bool App::load()
 {
-    qml_register_types_Vantora();
+    qml_register_types_VantoraStart();
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    m_engine.setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(&m_root)},
-                                   {QStringLiteral("width"), m_size.width()},
-                                   {QStringLiteral("height"), m_size.height()}});
-    m_engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Vantora/src/Main.qml")));
-    if (m_engine.rootObjects().isEmpty())
+    QQmlComponent window(&m_engine, QUrl(QStringLiteral("qrc:/qt/qml/VantoraStart/Main.qml")));
+    m_windowObject.reset(
+        window.createWithInitialProperties({{QStringLiteral("main"), QVariant::fromValue(&m_root)},
+                                            {QStringLiteral("width"), m_size.width()},
+                                            {QStringLiteral("height"), m_size.height()}}));
+    if (!m_windowObject) {
+        for (const QQmlError& error : window.errors())
+            qWarning().noquote() << error.toString();
         return false;
-    m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().first());
+    }
+    m_window = qobject_cast<QQuickWindow*>(m_windowObject.get());
     if (!m_window)
         return false;
     m_clock.followFrames(m_window);
-    // Queued: a threaded render loop signals the swap on its own thread.
+    // Queued: a threaded render loop signals the swap on its own thread. The
+    // shell that the window then loads needs the app's types.
     QObject::connect(
-        m_window, &QQuickWindow::frameSwapped, &m_root, [this] { m_root.setFirstFrameDrawn(); },
+        m_window, &QQuickWindow::frameSwapped, &m_root,
+        [this] {
+            qml_register_types_Vantora();
+            m_root.setFirstFrameDrawn();
+        },
         Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     return true;
 }

@@ -8,8 +8,10 @@
 #include "platform/QtHttpClient.h"
 #include "platform/Storage.h"
 
-#include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QSize>
+
+#include <memory>
 
 class QQuickWindow;
 
@@ -42,6 +44,11 @@ private:
     platform::Storage m_storage;
     platform::Platform m_platform;
     Main m_root;
-    QQmlApplicationEngine m_engine;
+    // A plain engine: an application engine also looks for translations
+    // beside the window's file and puts a file selector before every URL it
+    // loads, neither of which the app uses.
+    QQmlEngine m_engine;
+    // Goes before the engine.
+    std::unique_ptr<QObject> m_windowObject;
     QQuickWindow* m_window = nullptr;
 };

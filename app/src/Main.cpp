@@ -250,8 +250,18 @@ void Main::nextBanner()
         show(QStringLiteral("mainMenu"));
         return;
     }
+    loadBanner();
+}
+
+void Main::loadBanner()
+{
     const QString url = m_bannerQueue.first();
     const QString file = bannerCacheFile(url);
+    // A save of this file still being written decides whether it is cached.
+    if (m_bannerSaver.isSaving(file)) {
+        m_bannerSaver.whenIdle([this] { loadBanner(); });
+        return;
+    }
     const bool cached = QFileInfo::exists(file);
     auto loaded = [this, file, cached](std::optional<QImage> image) {
         if (image)
@@ -272,16 +282,13 @@ void Main::bannerLoaded(const QString& file, bool cached, const QImage& image)
 {
     imageView[m_bannerPosition] = image;
     emit imageViewChanged();
-    const auto next = [this] {
-        m_bannerQueue.removeFirst();
-        nextBanner();
-    };
-    if (cached) {
-        next();
-        return;
+    if (!cached) {
+        // Shown even when the save fails; it is downloaded again next time.
+        // The next banner and the menu do not wait for the file.
+        m_bannerSaver.save(image, file);
     }
-    // Shown even when the save fails; it is downloaded again next time.
-    utils::SaveImage::save(image, file, [next](bool) { next(); });
+    m_bannerQueue.removeFirst();
+    nextBanner();
 }
 
 QString Main::bannerCacheFile(const QString& url) const

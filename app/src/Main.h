@@ -9,6 +9,7 @@
 #include "platform/Language.h"
 #include "platform/Platform.h"
 #include "platform/Stage.h"
+#include "utils/ImageSaver.h"
 
 #include <QImage>
 #include <QList>
@@ -99,6 +100,9 @@ public:
 
     // The banner cache file for a banner address.
     QString bannerCacheFile(const QString& url) const;
+    // Writes the banners downloaded into the cache; the app's works on a
+    // thread of its own.
+    utils::ImageSaver& bannerSaver() { return m_bannerSaver; }
 
 signals:
     void displayChanged();
@@ -117,6 +121,7 @@ private:
     // The connection-lost dialog with a way to the tickets kept on the phone.
     void offerKeptTickets();
     void nextBanner();
+    void loadBanner();
     void bannerLoaded(const QString& file, bool cached, const QImage& image);
 
     platform::Platform& m_platform;
@@ -134,6 +139,7 @@ private:
     int m_bannerPosition = -1;
     bool m_firstFrameDrawn = false;
     QPointer<movieclips::MainMenu> m_menuAhead;
+    utils::ImageSaver m_bannerSaver;
     // Last, so that the shown screen goes before the state it works on.
     movieclips::ScreenSwitcher m_screens;
 };

@@ -94,8 +94,8 @@ private slots:
     void onlyTheFirstTwoOfThreeAreTried()
     {
         startUpToBanners();
-        t->http.respond(200, bannerList({bannerBase + "a.jpg", bannerBase + "b.jpg",
-                                         bannerBase + "c.jpg"}));
+        t->http.respond(
+            200, bannerList({bannerBase + "a.jpg", bannerBase + "b.jpg", bannerBase + "c.jpg"}));
         QCOMPARE(main->mainPopup()->state(), QStringLiteral("loaderCar"));
         serveBanners([](const QString& url) {
             return qMakePair(200, jpegOf(url.endsWith("a.jpg") ? Qt::red : Qt::blue));
@@ -108,6 +108,50 @@ private slots:
         QVERIFY(QFile::exists(t->storage.path("a.jpg")));
         QVERIFY(QFile::exists(t->storage.path("b.jpg")));
         QVERIFY(!QFile::exists(t->storage.path("c.jpg")));
+    }
+
+    void savesOnAWorkerDoNotHoldUpTheMenu()
+    {
+        startUpToBanners();
+        main->bannerSaver().setOffThread(true);
+        t->http.respond(200, bannerList({bannerBase + "a.jpg", bannerBase + "b.jpg"}));
+        serveBanners([](const QString& url) {
+            return qMakePair(200, jpegOf(url.endsWith("a.jpg") ? Qt::red : Qt::blue));
+        });
+        QCOMPARE(requestedPictures(), QStringList({bannerBase + "a.jpg", bannerBase + "b.jpg"}));
+        QCOMPARE(main->label(), QStringLiteral("mainMenu"));
+        QVERIFY(qBlue(main->imageView[1].pixel(10, 10)) > 200);
+
+        main->bannerSaver().waitForDone();
+        QVERIFY(qRed(QImage(t->storage.path("a.jpg")).pixel(10, 10)) > 200);
+        QVERIFY(qBlue(QImage(t->storage.path("b.jpg")).pixel(10, 10)) > 200);
+        QVERIFY(!QFile::exists(t->storage.path("a.jpg.part")));
+    }
+
+    // The second of one file is taken from the file the first wrote, however
+    // the first is saved.
+    void aBannerListedTwiceIsDownloadedOnce_data()
+    {
+        QTest::addColumn<bool>("offThread");
+        QTest::newRow("saved at once") << false;
+        QTest::newRow("saved on a worker") << true;
+    }
+    void aBannerListedTwiceIsDownloadedOnce()
+    {
+        QFETCH(bool, offThread);
+        startUpToBanners();
+        main->bannerSaver().setOffThread(offThread);
+        t->http.respond(200, bannerList({bannerBase + "a.jpg", bannerBase + "a.jpg"}));
+        const auto red = [](const QString&) { return qMakePair(200, jpegOf(Qt::red)); };
+        serveBanners(red);
+        if (offThread) {
+            QCOMPARE(main->label(), QStringLiteral("splashScreen"));
+            main->bannerSaver().waitForDone();
+        }
+        serveBanners(red);
+        QCOMPARE(requestedPictures(), QStringList{bannerBase + "a.jpg"});
+        QCOMPARE(main->label(), QStringLiteral("mainMenu"));
+        QVERIFY(qRed(main->imageView[1].pixel(10, 10)) > 200);
     }
 
     void aFailedFirstBannerLeavesItsPositionAndFillsTheSecond()
@@ -182,7 +226,8 @@ private slots:
         QTest::newRow("dot dot") << bannerBase + "..";
         QTest::newRow("empty") << bannerBase;
         QTest::newRow("backslash") << bannerBase + "..\\mobile20";
-        QTest::newRow("other host") << QStringLiteral("https://cdn.example/static/image/banner/x.jpg");
+        QTest::newRow("other host")
+            << QStringLiteral("https://cdn.example/static/image/banner/x.jpg");
         QTest::newRow("prefix later in the url")
             << QStringLiteral("https://cdn.example/?u=") + bannerBase + "x.jpg";
     }
@@ -218,7 +263,7 @@ private slots:
         serveBanners([](const QString&) { return qMakePair(200, jpegOf(Qt::blue)); });
         QCOMPARE(main->label(), QStringLiteral("mainMenu"));
         QVERIFY(qRed(main->imageView[0].pixel(1, 1)) > 200); // cached copy, not the new one
-        QCOMPARE(main->imageView[1].size(), QSize(8, 8));     // never cleared
+        QCOMPARE(main->imageView[1].size(), QSize(8, 8));    // never cleared
     }
 };
 

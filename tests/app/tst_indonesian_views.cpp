@@ -2,12 +2,20 @@
 #include "TicketSigner.h"
 #include "ViewTest.h"
 #include "core/Message.h"
+#include "mobile/popup/Calender.h"
 #include "mobile/popup/MainPopup.h"
 #include "movieclips/MainRegistration.h"
 #include "movieclips/MainTutorial.h"
+#include "movieclips/ScreenSwitcher.h"
 #include "platform/Language.h"
+#include "platform/TextFieldPart.h"
+#include "utils/ScrollContent.h"
 #include "utils/TicketStore.h"
+#include "utils/TripTime.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -16,6 +24,19 @@ using testing::ViewTest;
 namespace {
 
 const QByteArray tokenOk = R"({"access_token":"tok","token_type":"Bearer"})";
+
+// A day of departures on a route, as the server lists them.
+const QByteArray bookingDepartures = R"([
+    {"id":51,"departureTime":"06:00:00","name":"06:00:00","price":150000,"status":true},
+    {"id":52,"departureTime":"08:00:00","name":"08:00:00","price":150000,"status":true,
+     "seatsLeft":7},
+    {"id":53,"departureTime":"10:00:00","name":"10:00:00","price":150000,"status":false},
+    {"id":54,"departureTime":"13:00:00","name":"13:00:00","price":1250000,"status":true,
+     "seatsLeft":1},
+    {"id":55,"departureTime":"16:30:00","name":"16:30:00","price":165000,"status":true}])";
+const QByteArray bookingPayNow = R"([
+    {"id":2,"paymentMethod":"ATM Transfer","description":"Pay to a virtual account at any ATM","image":""},
+    {"id":3,"paymentMethod":"Card or e-wallet","description":"","image":""}])";
 
 // Every shown text wider than its box: a line that does not wrap wider than
 // the text item, a text cut short by its elision or line limit, or a text item
@@ -31,7 +52,8 @@ QStringList overflowing(QQuickItem* root)
         if (text.isEmpty())
             continue;
         const bool wraps = item->property("wrapMode").toInt() != 0;
-        const bool elides = item->property("elide").toInt() != 0;
+        // ElideLeft is 0; no elision is ElideNone.
+        const bool elides = item->property("elide").toInt() != Qt::ElideNone;
         if (!wraps && !elides && item->implicitWidth() > item->width() + 0.5)
             found.append(QStringLiteral("\"%1\": %2 wide in a text of %3")
                              .arg(text)
@@ -87,6 +109,12 @@ class TestIndonesianViews : public QObject
         }
         QFAIL(qPrintable("no visible " + name));
     }
+    // A tap on a control of the booking screen shown, as its view passes it on.
+    void tapScreen(movieclips::application::Order* order, const QString& name)
+    {
+        QVERIFY(QMetaObject::invokeMethod(order->screens()->screen(), "tap", Q_ARG(QString, name)));
+        settle();
+    }
     movieclips::MainRegistration* registration() const
     {
         return qobject_cast<movieclips::MainRegistration*>(f->main->screen());
@@ -102,10 +130,9 @@ private slots:
     void everyTextFitsItsBox_data()
     {
         QTest::addColumn<QString>("screen");
-        for (const char* screen :
-             {"agreement", "phone", "phone-invalid", "code", "profile-new",
-              "profile-known", "complete", "tutorial", "tutorial-last", "myProfile",
-              "myProfile-alert", "other", "about", "contactUs"})
+        for (const char* screen : {"agreement", "phone", "phone-invalid", "code", "profile-new",
+                                   "profile-known", "complete", "tutorial", "tutorial-last",
+                                   "myProfile", "myProfile-alert", "other", "about", "contactUs"})
             QTest::newRow(screen) << QString::fromLatin1(screen);
     }
 
@@ -286,6 +313,183 @@ private slots:
         settle();
         if (screen == "dialog-keptTickets")
             QVERIFY(popup.confirmationDialog() && popup.confirmationDialog()->isActionShown());
+        const QStringList found = overflowing(view->root());
+        view->saveScreenshot(QStringLiteral("id-") + screen);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        QVERIFY2(view->warnings().isEmpty(), qPrintable(view->warnings().join(u'\n')));
+    }
+
+    // The booking flow and the departure places, each state as the customer
+    // meets it.
+    void bookingTextsFitTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const char* screen : {"route",
+                                   "route-marked",
+                                   "route-chosen",
+                                   "schedule",
+                                   "schedule-empty",
+                                   "seat",
+                                   "seat-second",
+                                   "seat-coach",
+                                   "passenger",
+                                   "passenger-promo",
+                                   "passenger-error",
+                                   "payment",
+                                   "terms-later",
+                                   "terms-now",
+                                   "success-later",
+                                   "success-free",
+                                   "success-va",
+                                   "success-atm-steps",
+                                   "locations",
+                                   "location-jakarta",
+                                   "location-bandung",
+                                   "location-soekarnoHatta"})
+            QTest::newRow(screen) << QString::fromLatin1(screen);
+    }
+
+    void bookingTextsFitTheirBoxes()
+    {
+        QFETCH(QString, screen);
+        const QSize size(480, 853);
+        f = std::make_unique<testing::FrameFixture>(size.width(), size.height());
+        f->main->language()->apply(platform::Language::Indonesian);
+        view = std::make_unique<ViewTest>(size);
+        view->setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(f->main.get())}});
+        QVERIFY(view->loadModuleFile(QStringLiteral("src/Shell.qml")));
+        auto& t = f->t;
+
+        t.clock.setDateTime(QDateTime(QDate(2026, 12, 23), QTime(7, 15)));
+        if (screen.startsWith("location")) {
+            f->open(QStringLiteral("location"));
+            settle();
+            if (screen != "locations") {
+                const QString place = screen.mid(QStringLiteral("location-").size());
+                tapShown(place + QStringLiteral("Btn"));
+            }
+        } else {
+            f->open(QStringLiteral("order"));
+            settle();
+            movieclips::application::Order* order = f->frame()->orderMc();
+            auto& trip = order->trip();
+            // A trip chosen up to the screen shown: two passengers on a minibus.
+            trip.date = QStringLiteral("2026-12-26");
+            trip.tempDateLabel = QStringLiteral("26 December 2026");
+            trip.originalId = QStringLiteral("1");
+            trip.fromId = QStringLiteral("BM");
+            trip.routeId = QStringLiteral("7");
+            trip.classId = screen == "seat-coach" ? QStringLiteral("3") : QStringLiteral("2");
+            trip.tempCityLabel = QStringLiteral("Jakarta");
+            trip.tempRouteLabel = QStringLiteral("Blok M - Dipati Ukur");
+            trip.tempQty = screen == "seat-coach" ? QStringLiteral("1") : QStringLiteral("2");
+            trip.tempSchedule = screen == "schedule-empty"
+                                    ? QJsonArray()
+                                    : QJsonDocument::fromJson(bookingDepartures).array();
+            trip.tempTimeLabel = QStringLiteral("08:00");
+            trip.price = QStringLiteral("150000");
+            trip.manifestsId = QStringLiteral("52");
+            trip.tempSeat = QJsonArray{QJsonObject{{QStringLiteral("seatNumber"), 1}},
+                                       QJsonObject{{QStringLiteral("seatNumber"), 22}}};
+            trip.p1SeatId = QStringLiteral("3");
+            trip.p2SeatId = QStringLiteral("4");
+            trip.showPayNow = 1;
+            trip.payNowList = QJsonDocument::fromJson(bookingPayNow).array();
+            if (screen.startsWith("route")) {
+                if (screen == "route-marked") {
+                    tapShown(QStringLiteral("nextBtn"));
+                } else if (screen == "route-chosen") {
+                    tapShown(QStringLiteral("dateBtn"));
+                    mobile::popup::Calender* calender = f->main->mainPopup()->calender();
+                    QVERIFY(calender);
+                    calender->press(QStringLiteral("dateCell_") +
+                                    QString::number(calender->dateNowCell() + 3));
+                    calender->tap(QStringLiteral("setBtn"));
+                    settle();
+                    t.tokenHttp.respond(200, tokenOk);
+                    settle();
+                    t.http.respond(200, R"({"shelterCities":[{"id":1,"cityName":"Jakarta"}]})");
+                }
+            } else if (screen.startsWith("schedule")) {
+                order->switchTo(QStringLiteral("schedule"));
+                settle();
+                if (screen == "schedule")
+                    tapScreen(order, QStringLiteral("timeSchedule1"));
+            } else if (screen.startsWith("seat")) {
+                order->switchTo(QStringLiteral("seat"));
+                settle();
+                tapScreen(order, QStringLiteral("seat3"));
+                if (screen == "seat-second")
+                    tapScreen(order, QStringLiteral("nextBtn"));
+                else if (screen == "seat-coach")
+                    tapScreen(order, QStringLiteral("seat21to40Btn"));
+            } else if (screen.startsWith("passenger")) {
+                if (screen == "passenger-promo")
+                    order->passengerMemory = {true, QStringLiteral("HEMAT"),
+                                              QStringLiteral("30000"), QStringLiteral("270000"),
+                                              false};
+                order->switchTo(QStringLiteral("enterPassengerData"));
+                settle();
+                if (screen == "passenger-error") {
+                    tapScreen(order, QStringLiteral("addPromoCodeBtn"));
+                    order->screens()
+                        ->screen()
+                        ->property("textPromoCode")
+                        .value<platform::TextFieldPart*>()
+                        ->setText(QStringLiteral("SALAH"));
+                    tapScreen(order, QStringLiteral("applyPromoCodeBtn"));
+                    t.tokenHttp.respond(200, tokenOk);
+                    settle();
+                    t.http.respond(200, R"({"promoValid":"0"})");
+                }
+            } else if (screen == "payment") {
+                order->switchTo(QStringLiteral("paymentMethod"));
+                settle();
+                tapScreen(order, QStringLiteral("payNowBtn0"));
+                // Pay later, under the methods, in sight.
+                auto* content = order->screens()
+                                    ->screen()
+                                    ->property("contentMc")
+                                    .value<utils::ScrollContent*>();
+                content->setY(content->fullyDown());
+            } else if (screen.startsWith("terms")) {
+                trip.paymentMethod =
+                    screen == "terms-later" ? QStringLiteral("0") : QStringLiteral("2");
+                order->switchTo(QStringLiteral("termsAndConditions"));
+                settle();
+                tapScreen(order, QStringLiteral("checkBoxBtn"));
+                // The agreement, under the terms, in sight.
+                auto* content = order->screens()
+                                    ->screen()
+                                    ->property("contentMc")
+                                    .value<utils::ScrollContent*>();
+                content->setY(content->fullyDown());
+            } else {
+                trip.paymentMethod = screen == "success-free"    ? QString()
+                                     : screen == "success-later" ? QStringLiteral("0")
+                                                                 : QStringLiteral("2");
+                trip.ATMToken = QStringLiteral("8800123456");
+                trip.ATMCompanyCode = QStringLiteral("10081");
+                trip.booked.bookingNumber = QStringLiteral("VT-2612-0042");
+                trip.booked.totalPayment = screen == "success-free" ? 0 : 270000;
+                trip.booked.payBefore =
+                    utils::TripTime::readIso(QStringLiteral("2026-12-24T19:30:00+07:00"));
+                order->switchTo(QStringLiteral("orderSuccess"));
+                settle();
+                if (screen == "success-atm-steps")
+                    tapScreen(order, QStringLiteral("nextBtn"));
+                if (screen == "success-va") {
+                    auto* content = order->screens()
+                                        ->screen()
+                                        ->property("contentMc")
+                                        .value<utils::ScrollContent*>();
+                    content->setY(content->fullyDown());
+                }
+            }
+        }
+        settle();
+        t.clock.advance(2000); // slides and pop-ins at rest
+        settle();
         const QStringList found = overflowing(view->root());
         view->saveScreenshot(QStringLiteral("id-") + screen);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));

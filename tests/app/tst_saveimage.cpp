@@ -1,7 +1,9 @@
+#include "utils/ImageSaver.h"
 #include "utils/SaveImage.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 using utils::SaveImage;
@@ -250,6 +252,69 @@ private slots:
         SaveImage::save(picture(60, 40), file, [&](bool written) { ok = written; });
         QVERIFY(ok);
         QCOMPARE(QImage(file).size(), QSize(60, 40));
+        QCOMPARE(everything(), QStringList{file});
+    }
+
+    // On its worker the saver writes what `save` writes and answers on this
+    // thread, in the order asked for, never before `save` has returned.
+    void aSaverOnItsWorkerWritesTheSameFilesInOrder()
+    {
+        const QString first = dir.filePath("a.jpg"), second = dir.filePath("b.jpg");
+        const QString missing = dir.filePath("no-such-dir/c.jpg");
+        utils::ImageSaver saver;
+        saver.setOffThread(true);
+        QStringList answers;
+        const auto answer = [&](const QString& name) {
+            return [&answers, name](bool written) {
+                QCOMPARE(QThread::currentThread(), QCoreApplication::instance()->thread());
+                answers << name + (written ? "+" : "-");
+            };
+        };
+        saver.save(picture(600, 400), first, answer("a"));
+        saver.save(picture(60, 40), second, answer("b"));
+        saver.save(picture(60, 40), missing, answer("c"));
+        saver.save(picture(60, 40), first, answer("a2"));
+        QVERIFY(answers.isEmpty());
+        QVERIFY(saver.isSaving(first));
+        QVERIFY(saver.isSaving(missing));
+        bool idle = false;
+        saver.whenIdle([&] { idle = true; });
+        QVERIFY(!idle);
+
+        saver.waitForDone();
+        QCOMPARE(answers, QStringList({"a+", "b+", "c-", "a2+"}));
+        QVERIFY(idle);
+        QVERIFY(saver.isIdle());
+        QVERIFY(!saver.isSaving(first));
+        QCOMPARE(readAll(first), SaveImage::encode(picture(60, 40)).value());
+        QCOMPARE(readAll(second), SaveImage::encode(picture(60, 40)).value());
+        QCOMPARE(everything(), QStringList({first, second}));
+    }
+
+    void aSaverWithoutItsWorkerHasFinishedWhenSaveReturns()
+    {
+        const QString file = dir.filePath("a.jpg");
+        utils::ImageSaver saver;
+        std::optional<bool> result;
+        saver.save(picture(60, 40), file, [&](bool written) { result = written; });
+        QCOMPARE(result, std::optional<bool>(true));
+        QVERIFY(saver.isIdle());
+        QCOMPARE(readAll(file), SaveImage::encode(picture(60, 40)).value());
+    }
+
+    // Going while a save runs finishes the file and drops the answer.
+    void aSaverGoneBeforeItsWorkerFinishedLeavesAWholeFile()
+    {
+        const QString file = dir.filePath("a.jpg");
+        bool answered = false;
+        {
+            utils::ImageSaver saver;
+            saver.setOffThread(true);
+            saver.save(picture(600, 400), file, [&](bool) { answered = true; });
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(!answered);
+        QCOMPARE(readAll(file), SaveImage::encode(picture(600, 400)).value());
         QCOMPARE(everything(), QStringList{file});
     }
 

@@ -99,6 +99,7 @@ private slots:
         QVERIFY(view.loadSource(R"(
             import QtQuick
             import Vantora
+            import VantoraStart
             Item {
                 id: root
                 required property MainController main

@@ -1,4 +1,5 @@
 #include "FakeDevice.h"
+#include "platform/Language.h"
 #include "utils/TripCalendar.h"
 #include "utils/TripTime.h"
 
@@ -119,6 +120,26 @@ private slots:
             lines.filter(QRegularExpression("^DESCRIPTION:Booking")).value(0);
         QCOMPARE(description, "DESCRIPTION:Booking number: 1008100000000042\\nSeats: 5\\,6\\n"
                               "Departure: Sat\\, 26 Dec 2026\\, 19:30");
+    }
+
+    // The event's words and its date in the customer's language; what the
+    // calendar reads (start, zone, place) is the same.
+    void describesTheTripInIndonesian()
+    {
+        platform::Language language(nullptr, QLocale(QLocale::English));
+        language.apply(platform::Language::Indonesian);
+        const QStringList lines =
+            unfolded(TripCalendar::ics(trip(), stamp, platform::Language::Indonesian));
+        language.apply(platform::Language::English);
+        QVERIFY(lines.contains("DTSTART;TZID=Asia/Jakarta:20261226T193000"));
+        QVERIFY(lines.contains("LOCATION:Jakarta\\, Blok M\\; Gate 3"));
+        QVERIFY(lines.contains("SUMMARY:Shuttle Jakarta\\, Blok M\\; Gate 3 - Bandung"));
+        const QString description = lines.filter(QRegularExpression("^DESCRIPTION:Nomor")).value(0);
+        QCOMPARE(description, "DESCRIPTION:Nomor pemesanan: 1008100000000042\\nKursi: 5\\,6\\n"
+                              "Keberangkatan: " +
+                                  TripCalendar::escaped(utils::TripTime::dateAndTime(
+                                      trip().departure, platform::Language::Indonesian)));
+        QVERIFY(!description.contains("Dec"));
     }
 
     void aDepartureSentInAnotherZoneStartsOnJakartaTime()

@@ -50,6 +50,7 @@ class TestViews : public QObject
         return view->loadSource(R"(
             import QtQuick
             import Vantora
+            import VantoraStart
             Item {
                 id: root
                 required property MainController main
@@ -247,7 +248,8 @@ private slots:
         const auto isPill = [&](int x, int y) {
             const QColor c = frame.pixelColor(x, y);
             return qAbs(c.red() - pill.red()) + qAbs(c.green() - pill.green()) +
-                       qAbs(c.blue() - pill.blue()) < 24;
+                       qAbs(c.blue() - pill.blue()) <
+                   24;
         };
         const int middle = qRound(area.center().y());
         for (int y = middle - 3; y <= middle + 3; ++y) {

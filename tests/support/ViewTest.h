@@ -39,8 +39,8 @@ public:
     void allowWarning(const QRegularExpression& pattern);
 
     // Loads the one view of this ViewTest.
-    // A file of the module by its path under app/ ("src/Main.qml" is
-    // qrc:/qt/qml/Vantora/src/Main.qml), or any URL. Fails the test and returns false when the view
+    // A file of the module by its path under app/ ("src/Shell.qml" is
+    // qrc:/qt/qml/Vantora/src/Shell.qml), or any URL. Fails the test and returns false when the view
     // does not load.
     bool loadModuleFile(const QString& pathInModule);
     bool load(const QUrl& url);

@@ -14,7 +14,7 @@ Item {
     default property alias content: body.data
     property string agreement
     property string agreementName
-    property string textNext: "Next"
+    property string textNext: qsTr("Next")
     property bool tall: false
     readonly property bool ticked: page.checkBoxState === 2
     width: 480
@@ -40,7 +40,8 @@ Item {
                 objectName: "agreementMc"
                 x: Theme.pageMargin
                 width: 432
-                height: page.tall ? 76 : 64
+                // Grows with an agreement that takes more lines.
+                height: Math.max(page.tall ? 76 : 64, agreementText.implicitHeight + 24)
                 radius: Theme.radius
                 color: page.tall ? (checkBoxTap.pressed ? Theme.surfacePressed : Theme.surface)
                                  : (page.ticked ? Theme.primaryTint : Theme.surface)
@@ -67,6 +68,7 @@ Item {
                     }
                 }
                 AppText {
+                    id: agreementText
                     x: page.tall ? 64 : 58
                     width: page.tall ? parent.width - 80 : 360
                     anchors.verticalCenter: parent.verticalCenter

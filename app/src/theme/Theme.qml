@@ -1,15 +1,17 @@
 pragma Singleton
 import QtQuick
+import VantoraStart
 
 // Colours, type scale and radii shared by every view.
 QtObject {
-    readonly property color primary: "#0B5FFF"
-    readonly property color primaryDark: "#0741B8"
+    // The window's and the splash's, which are drawn before this theme loads.
+    readonly property color primary: Brand.primary
+    readonly property color primaryDark: Brand.primaryDark
     readonly property color accent: "#FFB020"
     readonly property color ink: "#14213D"
     readonly property color inkSoft: "#5B6478"
     readonly property color surface: "#FFFFFF"
-    readonly property color background: "#F3F6FB"
+    readonly property color background: Brand.background
     readonly property color line: "#E1E6EF"
     readonly property color danger: "#E5484D"
     readonly property color success: "#1FA971"
@@ -115,5 +117,5 @@ QtObject {
     function roundRadius(size: real): real { return size / 2 - 2 }
 
     // The app's own pictures, by file name.
-    readonly property string assets: "qrc:/qt/qml/Vantora/assets/"
+    readonly property string assets: Brand.assets
 }

@@ -3,6 +3,7 @@
 #include "platform/Device.h"
 #include "utils/TripTime.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace utils {
@@ -14,6 +15,11 @@ constexpr qsizetype LINE_OCTETS = 75;
 QString localStamp(const QDateTime& at)
 {
     return TripTime::inTripZone(at).toString(QStringLiteral("yyyyMMdd'T'HHmmss"));
+}
+
+QString words(const char* source)
+{
+    return QCoreApplication::translate("utils::TripCalendar", source);
 }
 
 } // namespace
@@ -64,18 +70,22 @@ QByteArray TripCalendar::folded(const QString& line)
     return out;
 }
 
-QByteArray TripCalendar::ics(const Trip& trip, const QDateTime& stamp)
+QByteArray TripCalendar::ics(const Trip& trip, const QDateTime& stamp,
+                             platform::Language::Code language)
 {
     if (!trip.departure.isValid() || trip.bookingId.isEmpty() || !stamp.isValid())
         return {};
+    //: The calendar event's title; %1 is where the trip leaves from, %2 where it goes.
     const QString summary =
-        QStringLiteral("Shuttle ") + trip.from + QStringLiteral(" - ") + trip.to;
+        words(QT_TRANSLATE_NOOP("utils::TripCalendar", "Shuttle %1 - %2")).arg(trip.from, trip.to);
     QStringList description;
     if (!trip.bookingNumber.isEmpty())
-        description << QStringLiteral("Booking number: ") + trip.bookingNumber;
+        description << words(QT_TRANSLATE_NOOP("utils::TripCalendar", "Booking number: %1"))
+                           .arg(trip.bookingNumber);
     if (!trip.seats.isEmpty())
-        description << QStringLiteral("Seats: ") + trip.seats;
-    description << QStringLiteral("Departure: ") + TripTime::dateAndTime(trip.departure);
+        description << words(QT_TRANSLATE_NOOP("utils::TripCalendar", "Seats: %1")).arg(trip.seats);
+    description << words(QT_TRANSLATE_NOOP("utils::TripCalendar", "Departure: %1"))
+                       .arg(TripTime::dateAndTime(trip.departure, language));
 
     const QStringList lines = {
         QStringLiteral("BEGIN:VCALENDAR"),
@@ -114,9 +124,10 @@ QByteArray TripCalendar::ics(const Trip& trip, const QDateTime& stamp)
     return out;
 }
 
-bool TripCalendar::open(platform::Device& device, const Trip& trip, const QDateTime& stamp)
+bool TripCalendar::open(platform::Device& device, const Trip& trip, const QDateTime& stamp,
+                        platform::Language::Code language)
 {
-    const QByteArray text = ics(trip, stamp);
+    const QByteArray text = ics(trip, stamp, language);
     if (text.isEmpty())
         return false;
     return device.openFile(QStringLiteral("trip-") + trip.bookingId + QStringLiteral(".ics"), text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Language.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -28,9 +30,12 @@ public:
 
     // The whole .ics text; empty when the trip has no readable departure or
     // no booking id. `stamp` is when it is made (DTSTAMP).
-    static QByteArray ics(const Trip& trip, const QDateTime& stamp);
+    // Its words and the departure's date are in `language`.
+    static QByteArray ics(const Trip& trip, const QDateTime& stamp,
+                          platform::Language::Code language = platform::Language::English);
     // Writes the event for the phone to open; false when it was not handed over.
-    static bool open(platform::Device& device, const Trip& trip, const QDateTime& stamp);
+    static bool open(platform::Device& device, const Trip& trip, const QDateTime& stamp,
+                     platform::Language::Code language = platform::Language::English);
 
     // A TEXT value with "\\", ";", "," and line breaks escaped.
     static QString escaped(const QString& text);

@@ -5,6 +5,9 @@
 #include "platform/Fling.h"
 #include "utils/ScrollContent.h"
 #include "utils/ScrollList.h"
+#include "utils/TripTime.h"
+
+#include <QDate>
 
 namespace movieclips::application {
 
@@ -12,6 +15,19 @@ FlowScreen::FlowScreen(Main& main, TripFlow& flow, QObject* parent)
     : Screen(parent), m_main(main), m_flow(flow),
       m_contentMc(new utils::ScrollContent(main.platform().clock, this))
 {
+    connect(main.language(), &platform::Language::changed, this, [this] { languageChanged(); });
+}
+
+platform::Language::Code FlowScreen::language() const
+{
+    return m_main.language()->current();
+}
+
+QString FlowScreen::tripDateLabel() const
+{
+    const TripState& trip = m_flow.trip();
+    const QDate day = QDate::fromString(trip.date, QStringLiteral("yyyy-M-d"));
+    return day.isValid() ? utils::TripTime::longDate(day, language()) : trip.tempDateLabel;
 }
 
 double FlowScreen::screenHeight() const

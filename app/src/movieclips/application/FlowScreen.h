@@ -1,6 +1,7 @@
 #pragma once
 
 #include "movieclips/Screen.h"
+#include "platform/Language.h"
 #include "utils/ScrollContent.h"
 
 #include <QRectF>
@@ -40,6 +41,12 @@ protected:
     void scrollToTop();
     bool isListening() const { return m_listening; }
     virtual bool showsBack() const { return true; }
+    platform::Language::Code language() const;
+    // The texts the screen forms itself are to be formed again.
+    virtual void languageChanged() {}
+    // The trip's day as the calendar writes it in the language, for a day
+    // the calendar chose; else the label the trip was given.
+    QString tripDateLabel() const;
 
     Main& m_main;
     TripFlow& m_flow;

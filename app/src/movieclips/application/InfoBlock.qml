@@ -20,6 +20,7 @@ Rectangle {
         AppText {
             id: headingText
             width: parent.width
+            wrapMode: Text.Wrap
             color: Theme.primary
             font.pixelSize: Theme.fontSmall
             font.bold: true

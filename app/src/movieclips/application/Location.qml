@@ -27,32 +27,32 @@ Item {
             spacing: Theme.spacingRoomy
 
             SectionHeading {
-                title: "Departure places"
-                subtitle: "Our shuttles leave from five places in three areas. Be at the counter 30 minutes before your departure."
+                title: qsTr("Departure places")
+                subtitle: qsTr("Our shuttles leave from five places in three areas. Be at the counter 30 minutes before your departure.")
             }
             NavCard {
                 controller: section.controller
                 control: "jakartaBtn"
                 icon: Theme.assets + "icon-location.png"
                 title: "Jakarta"
-                line1: "Blok M and Kelapa Gading"
-                line2: "Open daily 04:30 – 21:00"
+                line1: qsTr("Blok M and Kelapa Gading")
+                line2: qsTr("Open daily 04:30 – 21:00")
             }
             NavCard {
                 controller: section.controller
                 control: "bandungBtn"
                 icon: Theme.assets + "icon-location.png"
                 title: "Bandung"
-                line1: "Dipati Ukur and Pasteur"
-                line2: "Open daily 04:30 – 21:00"
+                line1: qsTr("Dipati Ukur and Pasteur")
+                line2: qsTr("Open daily 04:30 – 21:00")
             }
             NavCard {
                 controller: section.controller
                 control: "soekarnoHattaBtn"
                 icon: Theme.assets + "icon-location.png"
-                title: "Soekarno-Hatta Airport"
-                line1: "Bandara Soekarno-Hatta, Terminal 3"
-                line2: "Open daily 04:00 – 21:00"
+                title: qsTr("Soekarno-Hatta Airport")
+                line1: qsTr("Bandara Soekarno-Hatta, Terminal 3")
+                line2: qsTr("Open daily 04:00 – 21:00")
             }
         }
     }
@@ -72,25 +72,25 @@ Item {
 
             SectionHeading {
                 title: "Jakarta"
-                subtitle: "Two departure places. Check in 30 minutes before departure."
+                subtitle: qsTr("Two departure places. Check in 30 minutes before departure.")
             }
             Place {
                 name: "Blok M"
-                address: "Terminal Blok M, Jl. Sultan Hasanudin, Kebayoran Baru, South Jakarta 12160. The Vantora counter is at the north bay, next to the MRT exit."
-                hours: "Every day 04:30 – 21:00. Departures 05:00 to 19:30."
+                address: qsTr("Terminal Blok M, Jl. Sultan Hasanudin, Kebayoran Baru, South Jakarta 12160. The Vantora counter is at the north bay, next to the MRT exit.")
+                hours: qsTr("Every day 04:30 – 21:00. Departures 05:00 to 19:30.")
                 control: "directionsBlokMBtn"
                 controller: section.controller
             }
             Place {
                 name: "Kelapa Gading"
-                address: "Jl. Boulevard Raya, Kelapa Gading, North Jakarta 14240. The counter faces the TransJakarta Boulevard stop."
-                hours: "Every day 04:30 – 21:00. Departures 05:00 to 19:30."
+                address: qsTr("Jl. Boulevard Raya, Kelapa Gading, North Jakarta 14240. The counter faces the TransJakarta Boulevard stop.")
+                hours: qsTr("Every day 04:30 – 21:00. Departures 05:00 to 19:30.")
                 control: "directionsKelapaGadingBtn"
                 controller: section.controller
             }
             InfoBlock {
-                heading: "Good to know"
-                body: "Show your booking number, or the name and phone number you booked with, at the counter. Each passenger may bring one suitcase and one small bag."
+                heading: qsTr("Good to know")
+                body: qsTr("Show your booking number, or the name and phone number you booked with, at the counter. Each passenger may bring one suitcase and one small bag.")
             }
         }
     }
@@ -104,19 +104,19 @@ Item {
 
         SectionHeading {
             title: "Bandung"
-            subtitle: "Two departure places. Check in 30 minutes before departure."
+            subtitle: qsTr("Two departure places. Check in 30 minutes before departure.")
         }
         Place {
             name: "Dipati Ukur"
-            address: "Jl. Dipati Ukur, Coblong, Bandung 40132, across from the university campus."
-            hours: "Every day 04:30 – 21:00. Departures 05:00 to 19:30."
+            address: qsTr("Jl. Dipati Ukur, Coblong, Bandung 40132, across from the university campus.")
+            hours: qsTr("Every day 04:30 – 21:00. Departures 05:00 to 19:30.")
             control: "directionsDipatiUkurBtn"
             controller: section.controller
         }
         Place {
             name: "Pasteur"
-            address: "Jl. Dr. Djunjunan, Pasteur, Sukajadi, Bandung 40162, two minutes from the Pasteur toll exit."
-            hours: "Every day 04:30 – 21:00. Departures 05:00 to 19:30."
+            address: qsTr("Jl. Dr. Djunjunan, Pasteur, Sukajadi, Bandung 40162, two minutes from the Pasteur toll exit.")
+            hours: qsTr("Every day 04:30 – 21:00. Departures 05:00 to 19:30.")
             control: "directionsPasteurBtn"
             controller: section.controller
         }
@@ -130,13 +130,13 @@ Item {
         spacing: Theme.spacing
 
         SectionHeading {
-            title: "Soekarno-Hatta Airport"
-            subtitle: "Bandara Soekarno-Hatta. Check in 30 minutes before departure."
+            title: qsTr("Soekarno-Hatta Airport")
+            subtitle: qsTr("Bandara Soekarno-Hatta. Check in 30 minutes before departure.")
         }
         Place {
             name: "Bandara Soekarno-Hatta"
-            address: "Terminal 3, arrival level, shuttle and bus area, Tangerang, Banten 19120. From Terminal 1 or 2, take the free Skytrain to Terminal 3."
-            hours: "Every day 04:00 – 21:00. Departures 05:00 to 19:30; book one at least 90 minutes after your flight lands."
+            address: qsTr("Terminal 3, arrival level, shuttle and bus area, Tangerang, Banten 19120. From Terminal 1 or 2, take the free Skytrain to Terminal 3.")
+            hours: qsTr("Every day 04:00 – 21:00. Departures 05:00 to 19:30; book one at least 90 minutes after your flight lands.")
             control: "directionsSoekarnoHattaBtn"
             controller: section.controller
         }
@@ -191,7 +191,7 @@ Item {
                 AppText {
                     id: directionsText
                     anchors.centerIn: parent
-                    text: "Directions"
+                    text: qsTr("Directions")
                     color: Theme.primary
                     font.pixelSize: Theme.fontSmallPlus
                     font.bold: true
@@ -203,7 +203,8 @@ Item {
                     name: place.control
                     controller: place.controller
                     Accessible.role: Accessible.Link
-                    Accessible.name: "Directions to " + place.name
+                    //: %1 is the name of the departure place.
+                    Accessible.name: qsTr("Directions to %1").arg(place.name)
                 }
             }
         }
@@ -214,6 +215,6 @@ Item {
         y: parent.height - height
         visible: section.controller.state !== ""
         controller: section.controller
-        textBack: "All places"
+        textBack: qsTr("All places")
     }
 }

@@ -4,8 +4,9 @@
 
 namespace movieclips::application {
 
-// The promo result the passenger screen last moved on with, as shown, and
-// whether it made the booking free.
+// The promo result the passenger screen last moved on with: the code, the
+// amounts as whole rupiah in digits (shown in the language of the moment),
+// and whether it made the booking free.
 struct PassengerMemory
 {
     bool isTempPassengerDataReady = false;

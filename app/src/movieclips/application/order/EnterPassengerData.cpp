@@ -8,6 +8,8 @@
 #include "net/Connect.h"
 #include "platform/TextFieldPart.h"
 
+#include <QCoreApplication>
+
 namespace movieclips::application::order {
 
 EnterPassengerData::EnterPassengerData(Main& main, Order& order, QObject* parent)
@@ -20,7 +22,8 @@ EnterPassengerData::EnterPassengerData(Main& main, Order& order, QObject* parent
 
 QString EnterPassengerData::textNext() const
 {
-    return isFree() ? QStringLiteral("Confirm") : QStringLiteral("Choose payment");
+    return isFree() ? QCoreApplication::translate("EnterPassengerData", "Confirm")
+                    : QCoreApplication::translate("EnterPassengerData", "Choose payment");
 }
 
 void EnterPassengerData::restorePromoResult()
@@ -28,8 +31,8 @@ void EnterPassengerData::restorePromoResult()
     const PassengerMemory& memory = m_order.passengerMemory;
     if (!memory.isTempPassengerDataReady)
         return;
-    showPromoResult(memory.tempPassengerPromoCode, memory.tempPassengerTotalDiscount,
-                    memory.tempPassengerTotalPayment, memory.tempPassengerIsFree);
+    showPromoResult(memory.tempPassengerPromoCode, memory.tempPassengerTotalDiscount.toLongLong(),
+                    memory.tempPassengerTotalPayment.toLongLong(), memory.tempPassengerIsFree);
 }
 
 void EnterPassengerData::tap(const QString& name)
@@ -61,7 +64,9 @@ void EnterPassengerData::promoChecked(const net::Reply& reply)
 {
     m_main.mainPopup()->destroy();
     if (!reply.equals(QStringLiteral("promoValid"), QStringLiteral("1"))) {
-        m_main.mainPopup()->showConfirmationDialog(QString(), NO_COUPON);
+        m_main.mainPopup()->showConfirmationDialog(
+            QString(),
+            QCoreApplication::translate("EnterPassengerData", NO_COUPON.toUtf8().constData()));
         return;
     }
     // An amount that cannot be read is never taken for nothing to pay: the
@@ -75,7 +80,7 @@ void EnterPassengerData::promoChecked(const net::Reply& reply)
     }
     const QString code = textPromoCode()->text();
     m_order.promoCode = code;
-    showPromoResult(code, moneyText(double(*discount)), moneyText(double(*payment)), *payment == 0);
+    showPromoResult(code, *discount, *payment, *payment == 0);
     m_acceptedThisVisit = true;
 }
 
@@ -83,8 +88,8 @@ void EnterPassengerData::savePromoResult()
 {
     if (!m_acceptedThisVisit)
         return;
-    m_order.passengerMemory = {true, textValidPromoCode(), textTotalDiscount(), textTotalPayment(),
-                               isFree()};
+    m_order.passengerMemory = {true, textValidPromoCode(), QString::number(totalDiscount()),
+                               QString::number(totalPayment()), isFree()};
 }
 
 void EnterPassengerData::next()

@@ -26,11 +26,10 @@ class EnterPassengerData : public movieclips::application::order::PassengerSumma
     QML_NAMED_ELEMENT(EnterPassengerDataController)
     QML_UNCREATABLE("Shown by the booking flow")
 public:
-    static inline const QString NO_COUPON = QStringLiteral("No Coupon code exists!");
+    static inline const QString NO_COUPON =
+        QStringLiteral(QT_TRANSLATE_NOOP("EnterPassengerData", "No Coupon code exists!"));
 
     EnterPassengerData(Main& main, Order& order, QObject* parent = nullptr);
-
-    // The whole-number part of an amount the server sent as text.
 
     QString textNext() const override;
 

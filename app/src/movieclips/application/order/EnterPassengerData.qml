@@ -5,9 +5,9 @@ import Vantora
 Item {
     id: screen
     required property PassengerSummaryController controller
-    property string step: "PASSENGER"
-    property string title: "Check your booking"
-    property string subtitle: "Tickets are issued to the account holder."
+    property string step: qsTr("PASSENGER")
+    property string title: qsTr("Check your booking")
+    property string subtitle: qsTr("Tickets are issued to the account holder.")
     // A word on what has happened already, above the summary.
     property string note: ""
     // Rows of caption, value, name and strong: what is left to pay, line by line.
@@ -54,25 +54,25 @@ Item {
             }
 
             Card {
-                SummaryLine { caption: "Name"; value: screen.controller.textName; valueName: "textName" }
-                SummaryLine { caption: "Phone"; value: screen.controller.textPhoneNumber; valueName: "textPhoneNumber" }
-                SummaryLine { caption: "Route"; value: screen.controller.textRoute; valueName: "textRoute" }
-                SummaryLine { caption: "Date"; value: screen.controller.textDate; valueName: "textDate" }
-                SummaryLine { caption: "Departure"; value: screen.controller.textTime; valueName: "textTime" }
-                SummaryLine { caption: "Seat"; value: screen.controller.textSeat; valueName: "textSeat" }
+                SummaryLine { caption: qsTr("Name"); value: screen.controller.textName; valueName: "textName" }
+                SummaryLine { caption: qsTr("Phone"); value: screen.controller.textPhoneNumber; valueName: "textPhoneNumber" }
+                SummaryLine { caption: qsTr("Route"); value: screen.controller.textRoute; valueName: "textRoute" }
+                SummaryLine { caption: qsTr("Date"); value: screen.controller.textDate; valueName: "textDate" }
+                SummaryLine { caption: qsTr("Departure"); value: screen.controller.textTime; valueName: "textTime" }
+                SummaryLine { caption: qsTr("Seat"); value: screen.controller.textSeat; valueName: "textSeat" }
             }
 
             Card {
-                SummaryLine { caption: "Price per seat"; value: screen.controller.textPrice; valueName: "textPrice" }
-                SummaryLine { caption: "Total"; value: screen.controller.textTotal; valueName: "textTotal"; strong: !screen.controller.promoResultShown }
+                SummaryLine { caption: qsTr("Price per seat"); value: screen.controller.textPrice; valueName: "textPrice" }
+                SummaryLine { caption: qsTr("Total"); value: screen.controller.textTotal; valueName: "textTotal"; strong: !screen.controller.promoResultShown }
 
                 Column {
                     visible: screen.controller.promoResultShown
                     width: 400
                     Rectangle { width: 400; height: 1; color: Theme.line }
-                    SummaryLine { caption: "Promo code"; value: "✓ " + screen.controller.textValidPromoCode; valueName: "textValidPromoCode" }
-                    SummaryLine { caption: "Discount"; value: "− " + screen.controller.textTotalDiscount; valueName: "textTotalDiscount" }
-                    SummaryLine { caption: "To pay"; value: screen.controller.textTotalPayment; valueName: "textTotalPayment"; strong: true }
+                    SummaryLine { caption: qsTr("Promo code"); value: "✓ " + screen.controller.textValidPromoCode; valueName: "textValidPromoCode" }
+                    SummaryLine { caption: qsTr("Discount"); value: "− " + screen.controller.textTotalDiscount; valueName: "textTotalDiscount" }
+                    SummaryLine { caption: qsTr("To pay"); value: screen.controller.textTotalPayment; valueName: "textTotalPayment"; strong: true }
                 }
             }
 
@@ -91,7 +91,7 @@ Item {
                     height: 44
                     AppText {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "Have a promo code?"
+                        text: qsTr("Have a promo code?")
                         color: Theme.primary
                         font.pixelSize: Theme.fontBody
                         font.bold: true
@@ -111,8 +111,8 @@ Item {
                         name: "addPromoCodeBtn"
                         controller: screen.controller
                         Accessible.role: Accessible.Button
-                        Accessible.name: screen.controller.promoPanelOpen ? "Close promo code"
-                                                                           : "Enter a promo code"
+                        Accessible.name: screen.controller.promoPanelOpen ? qsTr("Close promo code")
+                                                                           : qsTr("Enter a promo code")
                     }
                 }
 
@@ -142,7 +142,7 @@ Item {
                             color: Theme.ink
                             clip: true
                             Accessible.role: Accessible.EditableText
-                            Accessible.name: "Promo code"
+                            Accessible.name: qsTr("Promo code")
                         }
                         TapHandler {
                             onTapped: promoInput.forceActiveFocus()
@@ -152,7 +152,7 @@ Item {
                             visible: screen.controller.promoHintShown
                             x: 14
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "Promo code"
+                            text: qsTr("Promo code")
                             color: Theme.inkSoft
                             font.pixelSize: Theme.fontBody
                         }
@@ -164,7 +164,7 @@ Item {
                         color: applyTap.pressed ? Theme.primaryDark : Theme.primary
                         AppText {
                             anchors.centerIn: parent
-                            text: "Apply"
+                            text: qsTr("Apply")
                             color: Theme.inkOnPrimary
                             font.pixelSize: Theme.fontBody
                             font.bold: true
@@ -176,7 +176,7 @@ Item {
                             name: "applyPromoCodeBtn"
                             controller: screen.controller
                             Accessible.role: Accessible.Button
-                            Accessible.name: "Apply promo code"
+                            Accessible.name: qsTr("Apply promo code")
                         }
                     }
                 }

@@ -8,6 +8,8 @@
 #include "utils/TripTime.h"
 #include "utils/VirtualAccount.h"
 
+#include <QCoreApplication>
+
 namespace movieclips::application::order {
 
 namespace {
@@ -25,19 +27,15 @@ OrderSuccess::OrderSuccess(Main& main, TripFlow& flow, QObject* parent)
     // A free booking is paid at once; any other waits until its payment arrives.
     m_confirmed = trip.paymentMethod.isEmpty() || !booked.ticket.isEmpty() ||
                   (booked.totalPayment && *booked.totalPayment == 0);
-    if (booked.totalPayment)
-        m_textTotalPayment = utils::FormatText::rupiah(static_cast<double>(*booked.totalPayment));
+    m_totalPayment = booked.totalPayment;
     if (!booked.bookingNumber.isEmpty())
         m_textBookingNumber = LEAD + booked.bookingNumber;
     if (!m_confirmed)
-        m_textPayBefore = utils::TripTime::dateAndTime(booked.payBefore);
+        m_payBefore = booked.payBefore;
     m_textCity = LEAD + trip.tempCityLabel;
     m_textRoute = LEAD + trip.tempRouteLabel;
-    m_textDate = LEAD + trip.tempDateLabel;
     m_textTime = LEAD + trip.tempTimeLabel;
     m_textSeat = LEAD + trip.seatsJoinedBy(QLatin1Char('&'));
-    m_textPrice = QStringLiteral(": ") +
-                  utils::FormatText::rupiah(trip.price.toDouble() * trip.tempQty.toInt());
     if (m_atmTransfer) {
         m_textNoBooking =
             LEAD + (booked.bookingNumber.isEmpty() ? trip.ATMToken : booked.bookingNumber);
@@ -47,6 +45,39 @@ OrderSuccess::OrderSuccess(Main& main, TripFlow& flow, QObject* parent)
     scrollInStandardWindow();
 }
 
+QString OrderSuccess::textDate() const
+{
+    return LEAD + tripDateLabel();
+}
+
+QString OrderSuccess::textPrice() const
+{
+    if (m_givenPrice)
+        return *m_givenPrice;
+    const TripState& trip = m_flow.trip();
+    return LEAD +
+           utils::FormatText::amount(trip.price.toDouble() * trip.tempQty.toInt(), language());
+}
+
+QString OrderSuccess::textTotalPayment() const
+{
+    return m_totalPayment
+               ? utils::FormatText::amount(static_cast<double>(*m_totalPayment), language())
+               : QString();
+}
+
+QString OrderSuccess::textPayBefore() const
+{
+    return m_payBefore.isValid() ? utils::TripTime::dateAndTime(m_payBefore, language())
+                                 : QString();
+}
+
+void OrderSuccess::languageChanged()
+{
+    emit textsChanged();
+    emit pageChanged();
+}
+
 QString OrderSuccess::textNoVaGrouped() const
 {
     return utils::VirtualAccount::grouped(m_textNoVa);
@@ -54,7 +85,9 @@ QString OrderSuccess::textNoVaGrouped() const
 
 QString OrderSuccess::textNext() const
 {
-    return m_atmTransfer && m_contentState == 1 ? QStringLiteral("Next") : QStringLiteral("Done");
+    return m_atmTransfer && m_contentState == 1
+               ? QCoreApplication::translate("OrderSuccess", "Next")
+               : QCoreApplication::translate("OrderSuccess", "Done");
 }
 
 void OrderSuccess::tap(const QString& name)
@@ -83,7 +116,7 @@ void OrderSuccess::leave()
 void OrderSuccess::setSeatAndFare(const QString& seat, const QString& price)
 {
     m_textSeat = seat;
-    m_textPrice = price;
+    m_givenPrice = price;
 }
 
 void OrderSuccess::setPage(int state)

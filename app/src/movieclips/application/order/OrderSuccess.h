@@ -2,8 +2,11 @@
 
 #include "movieclips/application/FlowScreen.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 class Main;
 
@@ -23,22 +26,22 @@ class OrderSuccess : public movieclips::application::FlowScreen
     Q_PROPERTY(int contentState READ contentState NOTIFY pageChanged)
     Q_PROPERTY(QString textCity READ textCity CONSTANT)
     Q_PROPERTY(QString textRoute READ textRoute CONSTANT)
-    Q_PROPERTY(QString textDate READ textDate CONSTANT)
+    Q_PROPERTY(QString textDate READ textDate NOTIFY textsChanged)
     Q_PROPERTY(QString textTime READ textTime CONSTANT)
     Q_PROPERTY(QString textSeat READ textSeat CONSTANT)
-    Q_PROPERTY(QString textPrice READ textPrice CONSTANT)
+    Q_PROPERTY(QString textPrice READ textPrice NOTIFY textsChanged)
     Q_PROPERTY(bool paymentDetailsShown READ isAtmTransfer CONSTANT)
     Q_PROPERTY(QString textNoBooking READ textNoBooking CONSTANT)
     Q_PROPERTY(QString textCode READ textCode CONSTANT)
     Q_PROPERTY(QString textNoVa READ textNoVa CONSTANT)
     Q_PROPERTY(QString textNoVaGrouped READ textNoVaGrouped CONSTANT)
     // After any promo code; "" when the reply did not say.
-    Q_PROPERTY(QString textTotalPayment READ textTotalPayment CONSTANT)
+    Q_PROPERTY(QString textTotalPayment READ textTotalPayment NOTIFY textsChanged)
     // ": " and the booking's number; "" when the reply gave none.
     Q_PROPERTY(QString textBookingNumber READ textBookingNumber CONSTANT)
     // Paid already (free, or the reply carried its ticket); else it waits for payment.
     Q_PROPERTY(bool confirmed READ isConfirmed CONSTANT)
-    Q_PROPERTY(QString textPayBefore READ textPayBefore CONSTANT)
+    Q_PROPERTY(QString textPayBefore READ textPayBefore NOTIFY textsChanged)
     Q_PROPERTY(QString textNext READ textNext NOTIFY pageChanged)
     Q_PROPERTY(bool backShown READ isBackShown NOTIFY pageChanged)
 public:
@@ -48,19 +51,19 @@ public:
     int contentState() const { return m_contentState; }
     const QString& textCity() const { return m_textCity; }
     const QString& textRoute() const { return m_textRoute; }
-    const QString& textDate() const { return m_textDate; }
+    QString textDate() const;
     const QString& textTime() const { return m_textTime; }
     const QString& textSeat() const { return m_textSeat; }
-    const QString& textPrice() const { return m_textPrice; }
+    QString textPrice() const;
     bool isAtmTransfer() const { return m_atmTransfer; }
     const QString& textNoBooking() const { return m_textNoBooking; }
     const QString& textCode() const { return m_textCode; }
     const QString& textNoVa() const { return m_textNoVa; }
     QString textNoVaGrouped() const;
-    const QString& textTotalPayment() const { return m_textTotalPayment; }
+    QString textTotalPayment() const;
     const QString& textBookingNumber() const { return m_textBookingNumber; }
     bool isConfirmed() const { return m_confirmed; }
-    const QString& textPayBefore() const { return m_textPayBefore; }
+    QString textPayBefore() const;
     virtual QString textNext() const;
     virtual bool isBackShown() const { return m_contentState == 2; }
     bool showsBack() const override { return isBackShown(); }
@@ -70,12 +73,14 @@ public:
 
 signals:
     void pageChanged();
+    void textsChanged();
 
 protected:
     // Where Done leads: the main menu.
     virtual void leave();
     // For a booking listed earlier, whose seats and fare the list does not give.
     void setSeatAndFare(const QString& seat, const QString& price);
+    void languageChanged() override;
 
 private:
     void setPage(int state);
@@ -84,17 +89,17 @@ private:
     int m_contentState = 1;
     QString m_textCity;
     QString m_textRoute;
-    QString m_textDate;
     QString m_textTime;
     QString m_textSeat;
-    QString m_textPrice;
+    // A fare given by the flow, shown as given; else the trip's total.
+    std::optional<QString> m_givenPrice;
     QString m_textNoBooking;
     QString m_textCode;
     QString m_textNoVa;
-    QString m_textTotalPayment;
+    std::optional<qint64> m_totalPayment;
     QString m_textBookingNumber;
     bool m_confirmed;
-    QString m_textPayBefore;
+    QDateTime m_payBefore;
 };
 
 } // namespace movieclips::application::order

@@ -7,13 +7,13 @@ import Vantora
 Item {
     id: screen
     required property OrderSuccessController controller
-    property string heading: screen.controller.confirmed ? "Your booking is made" : "Waiting for payment"
+    property string heading: screen.controller.confirmed ? qsTr("Your booking is made") : qsTr("Waiting for payment")
     // Rows of caption, value, name and strong: what is left to pay, line by line.
     property var breakdown: []
     property string breakdownNote: ""
     // The amount the ATM is to show when paying.
     property string amountToPay: screen.controller.textTotalPayment !== ""
-                                 ? screen.controller.textTotalPayment : "your booking's total"
+                                 ? screen.controller.textTotalPayment : qsTr("your booking's total")
     width: 480
     height: controller.screenHeight
 
@@ -56,6 +56,9 @@ Item {
                     AppText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 84
+                        width: 432
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
                         text: screen.heading
                         font.pixelSize: Theme.fontTitleLarge
                         font.bold: true
@@ -63,27 +66,27 @@ Item {
                 }
 
                 Card {
-                    SuccessLine { caption: "City"; value: screen.controller.textCity; valueName: "textCity" }
-                    SuccessLine { caption: "Route"; value: screen.controller.textRoute; valueName: "TextRoute" }
-                    SuccessLine { caption: "Date"; value: screen.controller.textDate; valueName: "textDate" }
-                    SuccessLine { caption: "Departure"; value: screen.controller.textTime; valueName: "textTime" }
-                    SuccessLine { caption: "Seat"; value: screen.controller.textSeat; valueName: "textSeat" }
-                    SuccessLine { caption: "Fare"; value: screen.controller.textPrice; valueName: "textPrice" }
+                    SuccessLine { caption: qsTr("City"); value: screen.controller.textCity; valueName: "textCity" }
+                    SuccessLine { caption: qsTr("Route"); value: screen.controller.textRoute; valueName: "TextRoute" }
+                    SuccessLine { caption: qsTr("Date"); value: screen.controller.textDate; valueName: "textDate" }
+                    SuccessLine { caption: qsTr("Departure"); value: screen.controller.textTime; valueName: "textTime" }
+                    SuccessLine { caption: qsTr("Seat"); value: screen.controller.textSeat; valueName: "textSeat" }
+                    SuccessLine { caption: qsTr("Fare"); value: screen.controller.textPrice; valueName: "textPrice" }
                     SuccessLine {
                         visible: screen.controller.textTotalPayment !== ""
-                        caption: screen.controller.confirmed ? "Paid" : "To pay"
+                        caption: screen.controller.confirmed ? qsTr("Paid") : qsTr("To pay")
                         value: ": " + screen.controller.textTotalPayment
                         valueName: "textTotalPayment"
                     }
                     SuccessLine {
                         visible: screen.controller.textPayBefore !== ""
-                        caption: "Pay before"
+                        caption: qsTr("Pay before")
                         value: ": " + screen.controller.textPayBefore
                         valueName: "textPayBefore"
                     }
                     SuccessLine {
                         visible: screen.controller.textBookingNumber !== "" && !screen.controller.paymentDetailsShown
-                        caption: "Booking number"
+                        caption: qsTr("Booking number")
                         value: screen.controller.textBookingNumber
                         valueName: "textBookingNumber"
                     }
@@ -100,15 +103,15 @@ Item {
                     visible: screen.controller.paymentDetailsShown
                     spacing: Theme.spacingTight
                     AppText {
-                        text: "Pay by ATM transfer"
+                        text: qsTr("Pay by ATM transfer")
                         font.pixelSize: Theme.fontBody
                         font.bold: true
                     }
-                    SuccessLine { caption: "Booking number"; value: screen.controller.textNoBooking; valueName: "textNoBooking" }
-                    SuccessLine { caption: "Company code"; value: screen.controller.textCode; valueName: "textCode" }
+                    SuccessLine { caption: qsTr("Booking number"); value: screen.controller.textNoBooking; valueName: "textNoBooking" }
+                    SuccessLine { caption: qsTr("Company code"); value: screen.controller.textCode; valueName: "textCode" }
                     AppText {
                         topPadding: 8
-                        text: "Virtual account number"
+                        text: qsTr("Virtual account number")
                         color: Theme.inkSoft
                         font.pixelSize: Theme.fontSmall
                     }
@@ -126,9 +129,9 @@ Item {
                         width: 400
                         controller: screen.controller
                         control: "copyVaBtn"
-                        label: "Copy"
+                        label: qsTr("Copy")
                         outlined: true
-                        accessibleName: "Copy the virtual account number"
+                        accessibleName: qsTr("Copy the virtual account number")
                     }
                 }
             }
@@ -140,19 +143,22 @@ Item {
                 spacing: Theme.spacingLarge
 
                 StepHeading {
-                    step: "ATM TRANSFER"
-                    title: "How to pay at an ATM"
-                    subtitle: "Virtual account " + screen.controller.textNoVaGrouped
+                    step: qsTr("ATM TRANSFER")
+                    title: qsTr("How to pay at an ATM")
+                    //: %1 is the virtual account number.
+                    subtitle: qsTr("Virtual account %1").arg(screen.controller.textNoVaGrouped)
                 }
                 Card {
                     spacing: Theme.spacingMedium
                     Repeater {
                         model: [
-                            "Insert your card at any ATM of a bank on the ATM Bersama, Prima or Alto network and enter your PIN.",
-                            "Choose Transfer, then Virtual Account (or Transfer to other bank and the bank code your ATM asks for).",
-                            "Enter the virtual account number " + screen.controller.textNoVaGrouped + " and confirm.",
-                            "Check that the name shown is Vantora and that the amount is " + screen.amountToPay + ", then confirm the payment.",
-                            "Keep the receipt. Your booking shows as paid in My bookings within a few minutes."
+                            qsTr("Insert your card at any ATM of a bank on the ATM Bersama, Prima or Alto network and enter your PIN."),
+                            qsTr("Choose Transfer, then Virtual Account (or Transfer to other bank and the bank code your ATM asks for)."),
+                            //: %1 is the virtual account number.
+                            qsTr("Enter the virtual account number %1 and confirm.").arg(screen.controller.textNoVaGrouped),
+                            //: %1 is the amount, or the words for the booking's total.
+                            qsTr("Check that the name shown is Vantora and that the amount is %1, then confirm the payment.").arg(screen.amountToPay),
+                            qsTr("Keep the receipt. Your booking shows as paid in My bookings within a few minutes.")
                         ]
                         delegate: Row {
                             id: step
@@ -209,6 +215,7 @@ Item {
             y: 6
             width: 150
             text: line.caption
+            wrapMode: Text.Wrap
             color: Theme.inkSoft
             font.pixelSize: Theme.fontSmallPlus
         }

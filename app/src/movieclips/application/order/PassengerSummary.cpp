@@ -9,19 +9,44 @@ namespace movieclips::application::order {
 
 PassengerSummary::PassengerSummary(Main& main, TripFlow& flow, QObject* parent)
     : FlowScreen(main, flow, parent), m_textName(main.userName()), m_textPhoneNumber(main.mobile()),
-      m_textRoute(flow.trip().tempRouteLabel), m_textDate(flow.trip().tempDateLabel),
-      m_textTime(flow.trip().tempTimeLabel),
+      m_textRoute(flow.trip().tempRouteLabel), m_textTime(flow.trip().tempTimeLabel),
       m_textSeat(flow.trip().seatsJoinedBy(QLatin1Char('&'))),
-      m_textPrice(moneyText(flow.trip().price.toDouble())),
-      m_textTotal(moneyText(flow.trip().price.toDouble() * flow.trip().tempQty.toInt())),
       m_textPromoCode(new platform::TextFieldPart(this))
 {
     scrollInStandardWindow();
 }
 
-QString PassengerSummary::moneyText(double amount)
+QString PassengerSummary::moneyText(double amount, platform::Language::Code language)
 {
-    return utils::FormatText::rupiah(amount);
+    return utils::FormatText::amount(amount, language);
+}
+
+QString PassengerSummary::textPrice() const
+{
+    return moneyText(m_flow.trip().price.toDouble(), language());
+}
+
+QString PassengerSummary::textTotal() const
+{
+    const TripState& trip = m_flow.trip();
+    return moneyText(trip.price.toDouble() * trip.tempQty.toInt(), language());
+}
+
+QString PassengerSummary::textTotalDiscount() const
+{
+    return m_resultShown ? moneyText(double(m_totalDiscount), language()) : QString();
+}
+
+QString PassengerSummary::textTotalPayment() const
+{
+    return m_resultShown ? moneyText(double(m_totalPayment), language()) : QString();
+}
+
+void PassengerSummary::languageChanged()
+{
+    emit textsChanged();
+    emit promoChanged();
+    emit barChanged();
 }
 
 void PassengerSummary::togglePromoPanel()
@@ -47,16 +72,16 @@ void PassengerSummary::watchInput()
     });
 }
 
-void PassengerSummary::showPromoResult(const QString& code, const QString& discount,
-                                       const QString& payment, bool free)
+void PassengerSummary::showPromoResult(const QString& code, qint64 discount, qint64 payment,
+                                       bool free)
 {
     m_textPromoCode->disconnect(this);
     m_addShown = false;
     m_panelOpen = false;
     m_resultShown = true;
     m_textValidPromoCode = code;
-    m_textTotalDiscount = discount;
-    m_textTotalPayment = payment;
+    m_totalDiscount = discount;
+    m_totalPayment = payment;
     m_isFree = free;
     emit promoChanged();
     emit barChanged();

@@ -26,11 +26,11 @@ class PassengerSummary : public movieclips::application::FlowScreen
     Q_PROPERTY(QString textName READ textName CONSTANT)
     Q_PROPERTY(QString textPhoneNumber READ textPhoneNumber CONSTANT)
     Q_PROPERTY(QString textRoute READ textRoute CONSTANT)
-    Q_PROPERTY(QString textDate READ textDate CONSTANT)
+    Q_PROPERTY(QString textDate READ textDate NOTIFY textsChanged)
     Q_PROPERTY(QString textTime READ textTime CONSTANT)
     Q_PROPERTY(QString textSeat READ textSeat CONSTANT)
-    Q_PROPERTY(QString textPrice READ textPrice CONSTANT)
-    Q_PROPERTY(QString textTotal READ textTotal CONSTANT)
+    Q_PROPERTY(QString textPrice READ textPrice NOTIFY textsChanged)
+    Q_PROPERTY(QString textTotal READ textTotal NOTIFY textsChanged)
     Q_PROPERTY(platform::TextFieldPart* textPromoCode READ textPromoCode CONSTANT)
     Q_PROPERTY(bool promoPanelOpen READ isPromoPanelOpen NOTIFY promoChanged)
     Q_PROPERTY(bool promoHintShown READ isPromoHintShown NOTIFY promoChanged)
@@ -44,17 +44,17 @@ class PassengerSummary : public movieclips::application::FlowScreen
     Q_PROPERTY(QString textNext READ textNext NOTIFY barChanged)
     Q_PROPERTY(bool backShown READ isBackShown NOTIFY barChanged)
 public:
-    // "IDR " and the amount in money form.
-    static QString moneyText(double amount);
+    // "IDR 270,000" in English, "Rp270.000" in Indonesian.
+    static QString moneyText(double amount, platform::Language::Code language);
 
     const QString& textName() const { return m_textName; }
     const QString& textPhoneNumber() const { return m_textPhoneNumber; }
     const QString& textRoute() const { return m_textRoute; }
-    const QString& textDate() const { return m_textDate; }
+    QString textDate() const { return tripDateLabel(); }
     const QString& textTime() const { return m_textTime; }
     const QString& textSeat() const { return m_textSeat; }
-    const QString& textPrice() const { return m_textPrice; }
-    const QString& textTotal() const { return m_textTotal; }
+    QString textPrice() const;
+    QString textTotal() const;
     platform::TextFieldPart* textPromoCode() const { return m_textPromoCode; }
     bool isPromoPanelOpen() const { return m_panelOpen; }
     bool isPromoHintShown() const { return m_hintShown; }
@@ -62,8 +62,8 @@ public:
     double arrowRotation() const { return m_panelOpen ? 180 : 0; }
     bool isPromoResultShown() const { return m_resultShown; }
     const QString& textValidPromoCode() const { return m_textValidPromoCode; }
-    const QString& textTotalDiscount() const { return m_textTotalDiscount; }
-    const QString& textTotalPayment() const { return m_textTotalPayment; }
+    QString textTotalDiscount() const;
+    QString textTotalPayment() const;
     bool isFree() const { return m_isFree; }
     virtual QString textNext() const = 0;
     virtual bool isBackShown() const { return true; }
@@ -74,6 +74,7 @@ public:
 signals:
     void promoChanged();
     void barChanged();
+    void textsChanged();
 
 protected:
     PassengerSummary(Main& main, TripFlow& flow, QObject* parent);
@@ -81,8 +82,10 @@ protected:
     // `addPromoCodeBtn`: opens the panel, or closes it.
     void togglePromoPanel();
     // An accepted code takes the panel's place.
-    void showPromoResult(const QString& code, const QString& discount, const QString& payment,
-                         bool free);
+    void showPromoResult(const QString& code, qint64 discount, qint64 payment, bool free);
+    qint64 totalDiscount() const { return m_totalDiscount; }
+    qint64 totalPayment() const { return m_totalPayment; }
+    void languageChanged() override;
 
 private:
     void watchInput();
@@ -90,19 +93,16 @@ private:
     QString m_textName;
     QString m_textPhoneNumber;
     QString m_textRoute;
-    QString m_textDate;
     QString m_textTime;
     QString m_textSeat;
-    QString m_textPrice;
-    QString m_textTotal;
     platform::TextFieldPart* m_textPromoCode;
     bool m_panelOpen = false;
     bool m_hintShown = true;
     bool m_addShown = true;
     bool m_resultShown = false;
     QString m_textValidPromoCode;
-    QString m_textTotalDiscount;
-    QString m_textTotalPayment;
+    qint64 m_totalDiscount = 0;
+    qint64 m_totalPayment = 0;
     bool m_isFree = false;
 };
 

@@ -4,6 +4,8 @@
 #include "movieclips/application/order/paynow/PayNow.h"
 #include "net/Reply.h"
 
+#include <QCoreApplication>
+
 namespace movieclips::application::order {
 
 namespace {
@@ -32,7 +34,7 @@ PaymentMethod::PaymentMethod(Main& main, TripFlow& flow, bool payLaterOffered,
             if (!paynow::MethodItem::hasUsableId(record.toObject()))
                 continue;
             if (m_items.size() == LIMIT) {
-                m_textListCut = QStringLiteral("Showing the first %1 payment methods").arg(LIMIT);
+                m_listCut = true;
                 break;
             }
             auto* item = new paynow::PayNow(record.toObject(), this);
@@ -51,6 +53,14 @@ PaymentMethod::PaymentMethod(Main& main, TripFlow& flow, bool payLaterOffered,
 QList<QObject*> PaymentMethod::payNowItems() const
 {
     return {m_items.cbegin(), m_items.cend()};
+}
+
+QString PaymentMethod::textListCut() const
+{
+    return m_listCut ? QCoreApplication::translate("PaymentMethod",
+                                                   "Showing the first %1 payment methods")
+                           .arg(LIMIT)
+                     : QString();
 }
 
 double PaymentMethod::contentHeight() const

@@ -34,7 +34,7 @@ class PaymentMethod : public movieclips::application::FlowScreen
     Q_PROPERTY(bool canGoOn READ canGoOn NOTIFY choiceChanged)
     Q_PROPERTY(bool backShown READ isBackShown CONSTANT)
     // Under the list when the server offered more methods; else "".
-    Q_PROPERTY(QString textListCut READ textListCut CONSTANT)
+    Q_PROPERTY(QString textListCut READ textListCut NOTIFY textsChanged)
 public:
     // More methods than anyone chooses from (each loads its logo): the rest
     // is left out, and the list says so.
@@ -55,7 +55,7 @@ public:
     int payLaterState() const { return m_choice == PAY_LATER && m_payLaterShown ? 2 : 1; }
     double payLaterY() const { return m_items.size() * ITEM_SPACING; }
     double contentHeight() const;
-    const QString& textListCut() const { return m_textListCut; }
+    QString textListCut() const;
     const QString& choice() const { return m_choice; }
     // Pay later is the choice wherever it is offered; where it is not, a
     // pay-now method must be picked first.
@@ -68,6 +68,7 @@ public:
 
 signals:
     void choiceChanged();
+    void textsChanged();
 
 protected:
     // `firstChoice` is the method chosen until the customer taps one.
@@ -77,10 +78,11 @@ protected:
     virtual void back();
     // The payment memory and the flow's method take the choice.
     void rememberChoice();
+    void languageChanged() override { emit textsChanged(); }
 
 private:
     void choose(paynow::MethodItem* item, const QString& choice);
-    QString m_textListCut;
+    bool m_listCut = false;
 
     QList<paynow::MethodItem*> m_items;
     bool m_payLaterShown;

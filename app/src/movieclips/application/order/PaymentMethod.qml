@@ -6,15 +6,15 @@ import Vantora
 Item {
     id: screen
     required property PaymentMethodController controller
-    property string title: "How would you like to pay?"
-    property string textNext: "Continue"
+    property string title: qsTr("How would you like to pay?")
+    property string textNext: qsTr("Continue")
     width: 480
     height: controller.screenHeight
 
     AppText {
         x: 24
         y: 18
-        text: "PAYMENT"
+        text: qsTr("PAYMENT")
         color: Theme.primary
         font.pixelSize: Theme.fontSmall
         font.bold: true
@@ -83,7 +83,7 @@ Item {
                         chosen: screen.controller.payLaterState === 2
                     }
                     AppText {
-                        text: "Pay later"
+                        text: qsTr("Pay later")
                         font.pixelSize: Theme.fontBody
                         font.bold: true
                     }
@@ -93,7 +93,7 @@ Item {
                     y: 62
                     width: 350
                     wrapMode: Text.Wrap
-                    text: "Your seats are held for you. Pay before the deadline shown in My bookings, or they are released."
+                    text: qsTr("Your seats are held for you. Pay before the deadline shown in My bookings, or they are released.")
                     color: Theme.inkSoft
                     font.pixelSize: Theme.fontSmall
                 }
@@ -105,7 +105,7 @@ Item {
                     Accessible.role: Accessible.RadioButton
                     Accessible.checkable: true
                     Accessible.checked: screen.controller.payLaterState === 2
-                    Accessible.name: "Pay later"
+                    Accessible.name: qsTr("Pay later")
                 }
             }
             AppText {

@@ -5,6 +5,10 @@
 #include "movieclips/InputFieldAlert.h"
 #include "movieclips/application/Order.h"
 #include "net/Connect.h"
+#include "utils/TripTime.h"
+
+#include <QCoreApplication>
+#include <QDate>
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -24,6 +28,14 @@ ItemRows rowsOf(const QJsonArray& list, const QString& labelField)
                      net::Reply::textOf(record.value(u"id"))});
     }
     return rows;
+}
+
+// A field's own text until it is chosen, in the language; a choice as it is.
+QString shownField(const QString& text, const QString& placeholder)
+{
+    return text == placeholder
+               ? QCoreApplication::translate("Route", placeholder.toUtf8().constData())
+               : text;
 }
 
 ItemList::DataList pickerData(const ItemRows& rows)
@@ -77,6 +89,39 @@ void Route::restoreRouteMemory()
         m_textQuantity = memory.tempRouteQty;
 }
 
+QString Route::textDate() const
+{
+    return shownField(m_textDate, SELECT_DATE);
+}
+
+QString Route::textCity() const
+{
+    return shownField(m_textCity, DEPARTURE_CITY);
+}
+
+QString Route::textLocation() const
+{
+    return shownField(m_textLocation, DEPARTURE_LOCATION);
+}
+
+QString Route::textRoute() const
+{
+    return shownField(m_textRoute, SELECT_ROUTE);
+}
+
+void Route::languageChanged()
+{
+    // A chosen day is written again in the new language; the rest is the
+    // server's or a placeholder, which follows by itself.
+    const QDate day = QDate::fromString(m_date, QStringLiteral("yyyy-M-d"));
+    if (m_textDate != SELECT_DATE && day.isValid()) {
+        m_textDate = utils::TripTime::longDate(day, language());
+        if (m_flow.trip().routeMemory.isTempRouteDataReady)
+            m_flow.trip().routeMemory.tempRouteDateLabel = m_textDate;
+    }
+    emit fieldsChanged();
+}
+
 void Route::setTextQuantity(const QString& quantity)
 {
     m_textQuantity = quantity;
@@ -90,11 +135,14 @@ void Route::tap(const QString& name)
     if (name == QLatin1String("dateBtn"))
         openCalendar();
     else if (name == QLatin1String("cityBtn"))
-        openList(QStringLiteral("City"), m_textCity, m_dataCity,
-                 QStringLiteral("Please Select Date first"), &Route::cityPicked);
+        openList(QCoreApplication::translate("Route", "City"), m_textCity, m_dataCity,
+                 QCoreApplication::translate("Route", "Please Select Date first"),
+                 &Route::cityPicked);
     else if (name == QLatin1String("locationBtn"))
-        openList(QStringLiteral("Location"), m_textLocation, m_dataLocation,
-                 QStringLiteral("Please Select city first"), &Route::locationPicked);
+        //: The list of departure places of the chosen city.
+        openList(QCoreApplication::translate("Route", "Location"), m_textLocation, m_dataLocation,
+                 QCoreApplication::translate("Route", "Please Select city first"),
+                 &Route::locationPicked);
     else if (name == QLatin1String("routeBtn"))
         openRoutes();
     else if (name == QLatin1String("quantityBtn"))
@@ -108,7 +156,7 @@ void Route::tap(const QString& name)
 void Route::openCalendar()
 {
     m_main.mainPopup()->showCalender(
-        QStringLiteral("Date"), m_textDate,
+        QCoreApplication::translate("Route", "Date"), m_textDate,
         [this](const QString& label, const QString& value) { datePicked(label, value); });
 }
 
@@ -129,10 +177,12 @@ void Route::openList(const QString& header, const QString& current, const ItemRo
 
 void Route::openRoutes()
 {
-    const QString emptyText = m_textLocation == DEPARTURE_LOCATION
-                                  ? QStringLiteral("Please Select location first")
-                                  : QStringLiteral("Route not found for this location");
-    openList(QStringLiteral("Route"), m_textRoute, m_dataRoute, emptyText, &Route::routePicked);
+    const QString emptyText =
+        m_textLocation == DEPARTURE_LOCATION
+            ? QCoreApplication::translate("Route", "Please Select location first")
+            : QCoreApplication::translate("Route", "Route not found for this location");
+    openList(QCoreApplication::translate("Route", "Route"), m_textRoute, m_dataRoute, emptyText,
+             &Route::routePicked);
 }
 
 void Route::openQuantities()
@@ -140,7 +190,8 @@ void Route::openQuantities()
     if (!m_choosesQuantity)
         return;
     m_main.mainPopup()->showItemList(
-        QStringLiteral("Qty"), m_textQuantity,
+        //: The number of passengers.
+        QCoreApplication::translate("Route", "Qty"), m_textQuantity,
         {ItemList::Entry{QStringLiteral("1")}, ItemList::Entry{QStringLiteral("2")}},
         [this](int index, const QString& label, const QVariant& value) {
             quantityPicked(index, label, value);
@@ -185,8 +236,9 @@ void Route::locationPicked(int, const QString& label, const QVariant& value)
     const QString id = value.toString();
     if (m_textCity == QLatin1String("Tangerang") && id == QLatin1String("SH")) {
         m_main.mainPopup()->showConfirmationDialog(
-            QStringLiteral("Info"),
-            QStringLiteral(
+            QCoreApplication::translate("Route", "Info"),
+            QCoreApplication::translate(
+                "Route",
                 "Please approach our ticketing staff directly at the Terminal upon your arrival"));
         return;
     }

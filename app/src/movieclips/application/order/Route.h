@@ -44,17 +44,23 @@ class Route : public movieclips::application::FlowScreen
     Q_PROPERTY(movieclips::InputFieldAlert* alertRoute READ alertRoute CONSTANT)
     Q_PROPERTY(movieclips::InputFieldAlert* alertQuantity READ alertQuantity CONSTANT)
 public:
-    static inline const QString SELECT_DATE = QStringLiteral("Select date");
-    static inline const QString DEPARTURE_CITY = QStringLiteral("Departure City");
-    static inline const QString DEPARTURE_LOCATION = QStringLiteral("Departure Location");
-    static inline const QString SELECT_ROUTE = QStringLiteral("Select Your Route");
+    // What a field shows until it is chosen; the view's hints are the same
+    // texts in the same context.
+    static inline const QString SELECT_DATE =
+        QStringLiteral(QT_TRANSLATE_NOOP("Route", "Select date"));
+    static inline const QString DEPARTURE_CITY =
+        QStringLiteral(QT_TRANSLATE_NOOP("Route", "Departure City"));
+    static inline const QString DEPARTURE_LOCATION =
+        QStringLiteral(QT_TRANSLATE_NOOP("Route", "Departure Location"));
+    static inline const QString SELECT_ROUTE =
+        QStringLiteral(QT_TRANSLATE_NOOP("Route", "Select Your Route"));
 
     Route(Main& main, Order& order, QObject* parent = nullptr);
 
-    const QString& textDate() const { return m_textDate; }
-    const QString& textCity() const { return m_textCity; }
-    const QString& textLocation() const { return m_textLocation; }
-    const QString& textRoute() const { return m_textRoute; }
+    QString textDate() const;
+    QString textCity() const;
+    QString textLocation() const;
+    QString textRoute() const;
     const QString& textQuantity() const { return m_textQuantity; }
     bool choosesQuantity() const { return m_choosesQuantity; }
     InputFieldAlert* alertDate() const { return m_alertDate; }
@@ -75,8 +81,6 @@ public:
     // `nextBtn`, and `backBtn` where the screen has one.
     Q_INVOKABLE void tap(const QString& name);
 
-    // The first text found in a refusal's `errors`, depth first.
-
 signals:
     void fieldsChanged();
 
@@ -86,6 +90,7 @@ protected:
     Route(Main& main, TripFlow& flow, bool choosesQuantity, QObject* parent);
     virtual void back() {}
     bool showsBack() const override { return !choosesQuantity(); }
+    void languageChanged() override;
     // How the locations reply is judged: any reply that arrived.
     virtual net::Rules::Call locationsRule() const { return net::Rules::BookingLocations; }
     void setTextQuantity(const QString& quantity);

@@ -5,9 +5,9 @@ import Vantora
 Item {
     id: screen
     required property RouteController controller
-    property string step: "YOUR TRIP"
-    property string title: "Where are you going?"
-    property string quantityCaption: "Passengers"
+    property string step: qsTr("YOUR TRIP")
+    property string title: qsTr("Where are you going?")
+    property string quantityCaption: qsTr("Passengers")
     width: 480
     height: controller.screenHeight
 
@@ -25,7 +25,7 @@ Item {
             StepHeading {
                 step: screen.step
                 title: screen.title
-                subtitle: "Pick the day first: cities, places and routes follow from it."
+                subtitle: qsTr("Pick the day first: cities, places and routes follow from it.")
             }
             Rectangle {
                 x: 24
@@ -44,36 +44,36 @@ Item {
                         compact: true
                         controller: screen.controller
                         control: "dateBtn"
-                        label: "Travel date"
+                        label: qsTr("Travel date")
                         value: screen.controller.textDate
-                        hintText: "Select date"
+                        hintText: qsTr("Select date")
                         marker: screen.controller.alertDate
                     }
                     FormField {
                         compact: true
                         controller: screen.controller
                         control: "cityBtn"
-                        label: "From city"
+                        label: qsTr("From city")
                         value: screen.controller.textCity
-                        hintText: "Departure City"
+                        hintText: qsTr("Departure City")
                         marker: screen.controller.alertCity
                     }
                     FormField {
                         compact: true
                         controller: screen.controller
                         control: "locationBtn"
-                        label: "Departure place"
+                        label: qsTr("Departure place")
                         value: screen.controller.textLocation
-                        hintText: "Departure Location"
+                        hintText: qsTr("Departure Location")
                         marker: screen.controller.alertLocation
                     }
                     FormField {
                         compact: true
                         controller: screen.controller
                         control: "routeBtn"
-                        label: "Route"
+                        label: qsTr("Route")
                         value: screen.controller.textRoute
-                        hintText: "Select Your Route"
+                        hintText: qsTr("Select Your Route")
                         marker: screen.controller.alertRoute
                     }
                     FormField {
@@ -94,6 +94,6 @@ Item {
         y: screen.height - height
         controller: screen.controller
         backShown: !screen.controller.quantityChosen
-        textNext: "Find departures"
+        textNext: qsTr("Find departures")
     }
 }

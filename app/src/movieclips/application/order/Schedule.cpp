@@ -8,6 +8,7 @@
 #include "platform/RowModel.h"
 #include "utils/FormatText.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <limits>
 
@@ -40,7 +41,7 @@ QString slotText(const QString& departureTime)
 
 Schedule::Schedule(Main& main, TripFlow& flow, QObject* parent)
     : FlowScreen(main, flow, parent), m_localDate(main.platform().clock.currentDateTime()),
-      m_textRoute(flow.trip().tempRouteLabel), m_textDate(flow.trip().tempDateLabel),
+      m_textRoute(flow.trip().tempRouteLabel),
       m_timeSchedules(new platform::RowModel(
           {QStringLiteral("labelText"), QStringLiteral("price"), QStringLiteral("manifestsId"),
            QStringLiteral("slotState"), QStringLiteral("closed"), QStringLiteral("slotX"),
@@ -76,11 +77,11 @@ QString Schedule::textClass() const
 QString Schedule::classInWords(const QString& classId)
 {
     if (classId == QLatin1String("1"))
-        return QStringLiteral("8-seat van");
+        return QCoreApplication::translate("Schedule", "8-seat van");
     if (classId == QLatin1String("2"))
-        return QStringLiteral("12-seat minibus");
+        return QCoreApplication::translate("Schedule", "12-seat minibus");
     if (classId == QLatin1String("3"))
-        return QStringLiteral("40-seat coach");
+        return QCoreApplication::translate("Schedule", "40-seat coach");
     return {};
 }
 
@@ -94,12 +95,14 @@ bool Schedule::isFull(const QJsonObject& departure, int passengers)
     return !left || *left < passengers;
 }
 
-QString Schedule::fareText(const QJsonObject& departure)
+QString Schedule::fareText(const QJsonObject& departure, platform::Language::Code language)
 {
     const std::optional<qint64> fare = net::Reply::amountOf(departure.value(u"price"));
     if (!fare)
         return {};
-    return utils::FormatText::rupiah(double(*fare)) + QStringLiteral(" a seat");
+    //: The fare of one seat on a departure; %1 is the amount.
+    return QCoreApplication::translate("Schedule", "%1 a seat")
+        .arg(utils::FormatText::amount(double(*fare), language));
 }
 
 QString Schedule::seatsLeftText(const QJsonObject& departure, int passengers)
@@ -107,9 +110,12 @@ QString Schedule::seatsLeftText(const QJsonObject& departure, int passengers)
     if (!departure.contains(u"seatsLeft"))
         return {};
     if (isFull(departure, passengers))
-        return QStringLiteral("Full");
+        //: A departure with no room for the passengers.
+        return QCoreApplication::translate("Schedule", "Full");
     const qint64 left = *net::Reply::wholeOf(departure.value(u"seatsLeft"), 0, SEATS_LEFT_MAX);
-    return left == 1 ? QStringLiteral("1 seat left") : QStringLiteral("%1 seats left").arg(left);
+    //: %1 is the number of seats still free, more than one.
+    return left == 1 ? QCoreApplication::translate("Schedule", "1 seat left")
+                     : QCoreApplication::translate("Schedule", "%1 seats left").arg(left);
 }
 
 bool Schedule::isClosed(const QJsonObject& departure) const
@@ -131,6 +137,7 @@ void Schedule::fillSlots()
 {
     const TripState& trip = m_flow.trip();
     QList<QVariantMap> rows;
+    m_slotDepartures.clear();
     const int passengers = std::max(1, trip.tempQty.toInt());
     int column = 0;
     int row = 0;
@@ -157,10 +164,11 @@ void Schedule::fillSlots()
             {QStringLiteral("slotX"), column * COLUMN_WIDTH},
             {QStringLiteral("slotY"), row * ROW_HEIGHT},
             {QStringLiteral("name"), SLOT_PREFIX + QString::number(rows.size())},
-            {QStringLiteral("fare"), fareText(departure)},
+            {QStringLiteral("fare"), fareText(departure, language())},
             {QStringLiteral("seatsLeft"), seatsLeftText(departure, passengers)},
             {QStringLiteral("full"), isFull(departure, passengers)},
         });
+        m_slotDepartures.append(departure);
         if (++column == COLUMNS) {
             column = 0;
             ++row;
@@ -173,7 +181,19 @@ QString Schedule::textListCut() const
 {
     if (m_flow.trip().tempSchedule.size() <= LIMIT)
         return {};
-    return QStringLiteral("Showing the first %1 departures").arg(LIMIT);
+    return QCoreApplication::translate("Schedule", "Showing the first %1 departures").arg(LIMIT);
+}
+
+void Schedule::languageChanged()
+{
+    const int passengers = std::max(1, m_flow.trip().tempQty.toInt());
+    for (int row = 0; row < m_slotDepartures.size(); ++row) {
+        const QJsonObject& departure = m_slotDepartures.at(row);
+        m_timeSchedules->setValue(row, QStringLiteral("fare"), fareText(departure, language()));
+        m_timeSchedules->setValue(row, QStringLiteral("seatsLeft"),
+                                  seatsLeftText(departure, passengers));
+    }
+    emit textsChanged();
 }
 
 double Schedule::contentHeight() const

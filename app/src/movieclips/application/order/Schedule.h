@@ -29,16 +29,16 @@ class Schedule : public movieclips::application::FlowScreen
     QML_NAMED_ELEMENT(ScheduleController)
     QML_UNCREATABLE("Shown by its flow container")
     Q_PROPERTY(QString textRoute READ textRoute CONSTANT)
-    Q_PROPERTY(QString textDate READ textDate CONSTANT)
+    Q_PROPERTY(QString textDate READ textDate NOTIFY textsChanged)
     // The vehicle of the route in words, "12-seat minibus"; "" when unknown.
-    Q_PROPERTY(QString textClass READ textClass CONSTANT)
+    Q_PROPERTY(QString textClass READ textClass NOTIFY textsChanged)
     Q_PROPERTY(platform::RowModel* timeSchedules READ timeSchedules CONSTANT)
     Q_PROPERTY(double contentHeight READ contentHeight CONSTANT)
     Q_PROPERTY(int selectedTimeSchedule READ selectedTimeSchedule NOTIFY selectionChanged)
     Q_PROPERTY(double columnWidth READ columnWidth CONSTANT)
     Q_PROPERTY(double rowHeight READ rowHeight CONSTANT)
     // Under the grid when the day held more departures; else "".
-    Q_PROPERTY(QString textListCut READ textListCut CONSTANT)
+    Q_PROPERTY(QString textListCut READ textListCut NOTIFY textsChanged)
 public:
     static constexpr double COLUMN_WIDTH = 150;
     static constexpr double ROW_HEIGHT = 75;
@@ -51,7 +51,7 @@ public:
     Schedule(Main& main, TripFlow& flow, QObject* parent = nullptr);
 
     const QString& textRoute() const { return m_textRoute; }
-    const QString& textDate() const { return m_textDate; }
+    QString textDate() const { return tripDateLabel(); }
     QString textClass() const;
     platform::RowModel* timeSchedules() const { return m_timeSchedules; }
     double contentHeight() const;
@@ -74,12 +74,17 @@ public:
     // one that does not say how many are left is never full.
     static bool isFull(const QJsonObject& departure, int passengers);
     // "IDR 85,000 a seat"; "" without a fare that reads as an amount.
-    static QString fareText(const QJsonObject& departure);
+    static QString fareText(const QJsonObject& departure,
+                            platform::Language::Code language = platform::Language::English);
     // "5 seats left", "1 seat left", "Full"; "" when not sent.
     static QString seatsLeftText(const QJsonObject& departure, int passengers);
 
 signals:
     void selectionChanged();
+    void textsChanged();
+
+protected:
+    void languageChanged() override;
 
 private:
     void fillSlots();
@@ -90,8 +95,9 @@ private:
 
     const QDateTime m_localDate;
     QString m_textRoute;
-    QString m_textDate;
     platform::RowModel* m_timeSchedules;
+    // The departure of each slot, row by row.
+    QList<QJsonObject> m_slotDepartures;
     int m_selected = -1;
 };
 

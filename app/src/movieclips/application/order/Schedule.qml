@@ -40,8 +40,8 @@ Item {
                 readonly property bool unavailable: slot.closed || slot.full
                 readonly property bool chosen: slot.slotState === 2
                 // Under the fare: the seats left, or why it cannot be chosen.
-                readonly property string detail: slot.closed ? "closed"
-                    : slot.full ? "Full" : slot.seatsLeft
+                readonly property string detail: slot.closed ? qsTr("closed")
+                    : slot.full ? qsTr("Full") : slot.seatsLeft
                 objectName: "timeSchedule"
                 // The grid places each slot in its cell, at the controller's
                 // pitch; what it draws sits 15 in from the cell's left.
@@ -114,10 +114,12 @@ Item {
                 id: heading
                 parent: grid.contentItem
                 y: grid.originY - grid.topMargin + 22
-                step: "DEPARTURE"
-                title: "Choose a departure time"
+                step: qsTr("DEPARTURE")
+                title: qsTr("Choose a departure time")
                 subtitle: screen.controller.textRoute + "\n" + screen.controller.textDate
-                          + (screen.controller.textClass !== "" ? "\nBy " + screen.controller.textClass : "")
+                          + (screen.controller.textClass !== ""
+                             //: The vehicle of the route, as "By 12-seat minibus".
+                             ? "\n" + qsTr("By %1").arg(screen.controller.textClass) : "")
             }
             AppText {
                 id: empty
@@ -127,7 +129,7 @@ Item {
                 y: heading.y + heading.height + Theme.spacingLarge
                 width: 432
                 wrapMode: Text.Wrap
-                text: "There are no departures on this route on this day. Go back to pick another day or route."
+                text: qsTr("There are no departures on this route on this day. Go back to pick another day or route.")
                 color: Theme.inkSoft
                 font.pixelSize: Theme.fontBody
             }
@@ -153,6 +155,6 @@ Item {
         y: screen.height - height
         controller: screen.controller
         nextEnabled: screen.controller.selectedTimeSchedule >= 0
-        textNext: "Choose seats"
+        textNext: qsTr("Choose seats")
     }
 }

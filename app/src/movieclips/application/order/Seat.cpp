@@ -5,6 +5,7 @@
 #include "net/Reply.h"
 #include "platform/RowModel.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace movieclips::application::order {
@@ -146,6 +147,13 @@ void Seat::dropMemoryThatNoLongerFits(const QSet<int>& taken)
     if (!anotherCount && !takenSince)
         return;
     memory.reset();
+}
+
+QString Seat::textSequencePassenger() const
+{
+    return m_textSequencePassenger.isEmpty()
+               ? QString()
+               : QCoreApplication::translate("Seat", m_textSequencePassenger.toUtf8().constData());
 }
 
 int Seat::seatState(int number) const

@@ -30,6 +30,8 @@ class Seat : public movieclips::application::FlowScreen
     Q_PROPERTY(platform::RowModel* seats READ seats CONSTANT)
     Q_PROPERTY(QString textRoute READ textRoute CONSTANT)
     Q_PROPERTY(QString textSequencePassenger READ textSequencePassenger NOTIFY stepChanged)
+    // The first seat of two is being chosen: Next leads to the second.
+    Q_PROPERTY(bool choosingFirstOfTwo READ isChoosingFirstOfTwo NOTIFY stepChanged)
     Q_PROPERTY(bool firstPageShown READ isFirstPageShown NOTIFY pageChanged)
     // Whether the second page has been shown in this visit: until then its
     // seats need not be built.
@@ -42,8 +44,11 @@ class Seat : public movieclips::application::FlowScreen
     Q_PROPERTY(int rowsPerPage READ rowsPerPage CONSTANT)
 public:
     enum SeatState { Taken = 1, Free = 2, Chosen = 3 };
-    static inline const QString FIRST_PASSENGER = QStringLiteral("The First Passenger");
-    static inline const QString SECOND_PASSENGER = QStringLiteral("2nd Passenger");
+    // Kept in the seat memory in this form; shown in the language.
+    static inline const QString FIRST_PASSENGER =
+        QStringLiteral(QT_TRANSLATE_NOOP("Seat", "The First Passenger"));
+    static inline const QString SECOND_PASSENGER =
+        QStringLiteral(QT_TRANSLATE_NOOP("Seat", "2nd Passenger"));
     static constexpr double BOTTOM_SPACE = 70;
     static constexpr double DESIGN_WIDTH = 480;
     // The drawn map: a header with the route and the passenger step, the
@@ -70,7 +75,8 @@ public:
     int seatCount() const { return m_seatCount; }
     platform::RowModel* seats() const { return m_seats; }
     const QString& textRoute() const { return m_textRoute; }
-    const QString& textSequencePassenger() const { return m_textSequencePassenger; }
+    QString textSequencePassenger() const;
+    bool isChoosingFirstOfTwo() const { return m_textSequencePassenger == FIRST_PASSENGER; }
     bool isFirstPageShown() const { return m_firstPageShown; }
     bool isSecondPageSeen() const { return m_secondPageSeen; }
     double mapScale() const { return m_mapScale; }
@@ -88,6 +94,9 @@ public:
 signals:
     void stepChanged();
     void pageChanged();
+
+protected:
+    void languageChanged() override { emit stepChanged(); }
 
 private:
     void fill(const QString& rememberedQty);

@@ -37,7 +37,7 @@ Item {
             id: heading
             x: 10
             y: 36
-            text: "Choose your seat"
+            text: qsTr("Choose your seat")
             font.pixelSize: Theme.fontTitle
             font.bold: true
         }
@@ -64,9 +64,9 @@ Item {
             x: 10
             y: 70
             spacing: Theme.spacingLarge
-            Legend { shownState: 2; caption: "Free" }
-            Legend { shownState: 1; caption: "Taken" }
-            Legend { shownState: 3; caption: "Yours" }
+            Legend { shownState: 2; caption: qsTr("Free") }
+            Legend { shownState: 1; caption: qsTr("Taken") }
+            Legend { shownState: 3; caption: qsTr("Yours") }
         }
 
         // The vehicle body.
@@ -115,7 +115,7 @@ Item {
                 AppText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.bottom: parent.bottom
-                    text: "Driver"
+                    text: qsTr("Driver")
                     color: Theme.inkSoft
                     font.pixelSize: Theme.fontTiny
                 }
@@ -160,7 +160,7 @@ Item {
                                 Accessible.role: Accessible.RadioButton
                                 Accessible.checkable: true
                                 Accessible.checked: seat.seatState === 3
-                                Accessible.name: "Seat " + seat.number
+                                Accessible.name: qsTr("Seat %1").arg(seat.number)
                             }
                         }
                     }
@@ -177,8 +177,10 @@ Item {
             height: body.height
 
             AppText {
+                id: overviewCaption
                 width: parent.width
-                text: "Whole vehicle"
+                wrapMode: Text.Wrap
+                text: qsTr("Whole vehicle")
                 color: Theme.inkSoft
                 font.pixelSize: Theme.fontTiny
                 horizontalAlignment: Text.AlignHCenter
@@ -187,7 +189,7 @@ Item {
                 id: miniBody
                 readonly property real miniCell: Math.min(22, (parent.width - 12) / screen.columns)
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 18
+                y: overviewCaption.height + 4
                 width: screen.columns * miniCell + 12
                 height: screen.controller.floorPlan.length * miniCell + 12
                 radius: Theme.radiusSeat
@@ -228,7 +230,7 @@ Item {
                 color: pageTap.pressed ? Theme.primaryTintPressed : Theme.primaryTint
                 AppText {
                     anchors.centerIn: parent
-                    text: screen.controller.firstPageShown ? "Seats 21–40 ›" : "‹ Seats 1–20"
+                    text: screen.controller.firstPageShown ? qsTr("Seats 21–40 ›") : qsTr("‹ Seats 1–20")
                     color: Theme.primary
                     font.pixelSize: Theme.fontCaption
                     font.bold: true
@@ -240,8 +242,8 @@ Item {
                     name: screen.controller.firstPageShown ? "seat21to40Btn" : "seat1to20Btn"
                     controller: screen.controller
                     Accessible.role: Accessible.Button
-                    Accessible.name: screen.controller.firstPageShown ? "Show seats 21 to 40"
-                                                                        : "Show seats 1 to 20"
+                    Accessible.name: screen.controller.firstPageShown ? qsTr("Show seats 21 to 40")
+                                                                        : qsTr("Show seats 1 to 20")
                 }
             }
         }
@@ -251,8 +253,7 @@ Item {
         y: screen.height - height
         controller: screen.controller
         nextEnabled: screen.controller.chosenSeat !== ""
-        textNext: screen.controller.textSequencePassenger === "The First Passenger"
-                  ? "Next passenger" : "Continue"
+        textNext: screen.controller.choosingFirstOfTwo ? qsTr("Next passenger") : qsTr("Continue")
     }
 
     component Legend: Row {

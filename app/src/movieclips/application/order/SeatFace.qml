@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vantora
 
@@ -14,44 +15,54 @@ Rectangle {
     border.width: seatState === 2 ? (big ? 2 : 1) : 0
     border.color: Theme.primary
 
+    // The parts a face of its size and state does not show are not built:
+    // hidden, they would still be laid out and synchronised with the scene.
     // The backrest.
-    Rectangle {
-        visible: face.big
-        x: 6
-        y: 4
-        width: parent.width - 12
-        height: 5
-        radius: Theme.radiusMicro
-        color: face.seatState === 3 ? Theme.inkOnPrimary : face.seatState === 1 ? Theme.takenTrim : Theme.seatTrim
-        opacity: face.seatState === 3 ? 0.5 : 1
+    Repeater {
+        model: face.big ? 1 : 0
+        Rectangle {
+            x: 6
+            y: 4
+            width: face.width - 12
+            height: 5
+            radius: Theme.radiusMicro
+            color: face.seatState === 3 ? Theme.inkOnPrimary : face.seatState === 1 ? Theme.takenTrim : Theme.seatTrim
+            opacity: face.seatState === 3 ? 0.5 : 1
+        }
     }
-    AppText {
-        objectName: "textSeatNumber"
-        visible: face.big
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: 3
-        text: face.number
-        color: face.seatState === 3 ? Theme.inkOnPrimary : face.seatState === 1 ? Theme.takenInk : Theme.ink
-        font.pixelSize: Theme.fontMark
-        font.bold: true
-        font.strikeout: face.seatState === 1
+    Repeater {
+        model: face.big ? 1 : 0
+        AppText {
+            objectName: "textSeatNumber"
+            anchors.centerIn: face
+            anchors.verticalCenterOffset: 3
+            text: face.number
+            color: face.seatState === 3 ? Theme.inkOnPrimary : face.seatState === 1 ? Theme.takenInk : Theme.ink
+            font.pixelSize: Theme.fontMark
+            font.bold: true
+            font.strikeout: face.seatState === 1
+        }
     }
     // A corner mark, so the state reads without the colours.
-    AppText {
-        visible: face.big && face.seatState !== 2
-        anchors.right: parent.right
-        anchors.rightMargin: 4
-        anchors.bottom: parent.bottom
-        text: face.seatState === 3 ? "✓" : "✕"
-        color: face.seatState === 3 ? Theme.inkOnPrimary : Theme.takenInk
-        font.pixelSize: Theme.fontCaption
-        font.bold: true
+    Repeater {
+        model: face.big && face.seatState !== 2 ? 1 : 0
+        AppText {
+            anchors.right: face.right
+            anchors.rightMargin: 4
+            anchors.bottom: face.bottom
+            text: face.seatState === 3 ? "✓" : "✕"
+            color: face.seatState === 3 ? Theme.inkOnPrimary : Theme.takenInk
+            font.pixelSize: Theme.fontCaption
+            font.bold: true
+        }
     }
-    AppText {
-        visible: !face.big && face.seatState === 1 && face.width >= 14
-        anchors.centerIn: parent
-        text: "✕"
-        color: Theme.takenInk
-        font.pixelSize: Theme.fontMicro
+    Repeater {
+        model: !face.big && face.seatState === 1 && face.width >= 14 ? 1 : 0
+        AppText {
+            anchors.centerIn: face
+            text: "✕"
+            color: Theme.takenInk
+            font.pixelSize: Theme.fontMicro
+        }
     }
 }

@@ -1,13 +1,15 @@
 import QtQuick
-import Vantora
 
 // The root window: the splash, drawn in the first frame with nothing else
-// built, and the shell, whose types are loaded only after that frame.
+// built, and the shell, whose module is registered and loaded only after that
+// frame.
 Window {
     id: window
-    required property MainController main
+    // The root controller. Untyped: its type belongs to the app's module,
+    // which this window does not import.
+    required property var main
     visible: true
-    color: Theme.background
+    color: Brand.background
     title: "Vantora"
 
     MainSplashScreen {
@@ -22,6 +24,6 @@ Window {
         active: window.main.firstFrameDrawn
         // The shell takes the back key and Escape.
         focus: true
-        Component.onCompleted: setSource("Shell.qml", { main: window.main })
+        Component.onCompleted: setSource("qrc:/qt/qml/Vantora/src/Shell.qml", { main: window.main })
     }
 }
