@@ -1,6 +1,7 @@
 #include "App.h"
 #include "driver/AppDriver.h"
 #include "platform/AccessibleItem.h"
+#include "platform/AtSpiAttributes.h"
 #include "platform/Log.h"
 #include "platform/ScreenRecorder.h"
 
@@ -120,6 +121,7 @@ int main(int argc, char** argv)
     }
 
     platform::AccessibleItem::install();
+    platform::AtSpiAttributes::install();
     App app(*setup, options->storage, options->size);
     if (options->language)
         app.root().language()->apply(*options->language);

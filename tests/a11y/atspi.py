@@ -134,7 +134,8 @@ def census(app, screen):
     named = [n for n in seen if n.name.strip()]
     with_role = [n for n in seen if n.getRole() in CONTROL_ROLES]
     actionable = [n for n in seen if (acting | {"SetFocus"}) & set(actions(n))]
-    print("%s: %d controls, %d named, %d with a role, %d pressable"
-          % (screen, len(seen), len(named), len(with_role), len(actionable)))
+    small = too_small(app, seen)
+    print("%s: %d controls, %d named, %d with a role, %d pressable, %d under 44 units"
+          % (screen, len(seen), len(named), len(with_role), len(actionable), len(small)))
     return [describe(n) for n in seen
-            if n not in named or n not in with_role or n not in actionable] + too_small(app, seen)
+            if n not in named or n not in with_role or n not in actionable] + small

@@ -1,6 +1,7 @@
 """Prints, as a Markdown table, what a screen reader finds on every screen
 the accessibility tests walk: the controls shown, how many are named, have
-a control's role and can be pressed through AT-SPI.
+a control's role, can be pressed through AT-SPI, and are under 44 units
+either way.
 
 Usage: counts.py --app VANTORA --server VANTORA_SERVER [MODULE...]
 Each module runs in a process of its own (run.py); the figures are the
@@ -13,8 +14,10 @@ import subprocess
 import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
-LINE = re.compile(r"^(.+): (\d+) controls, (\d+) named, (\d+) with a role, (\d+) pressable$")
-MODULES = ["test_registration", "test_main_menu", "test_booking", "test_details"]
+LINE = re.compile(r"^(.+): (\d+) controls, (\d+) named, (\d+) with a role, (\d+) pressable, "
+                  r"(\d+) under 44 units$")
+MODULES = ["test_registration", "test_main_menu", "test_booking", "test_details",
+           "test_reschedule"]
 
 
 def main():
@@ -35,12 +38,12 @@ def main():
             match = LINE.match(line.strip())
             if match and match.group(1) not in [r[0] for r in rows]:
                 rows.append((match.group(1),) + tuple(int(n) for n in match.groups()[1:]))
-    print("| Screen | Controls | Named | With a role | Pressable |")
-    print("|---|---:|---:|---:|---:|")
+    print("| Screen | Controls | Named | With a role | Pressable | Under 44 units |")
+    print("|---|---:|---:|---:|---:|---:|")
     for row in rows:
-        print("| %s | %d | %d | %d | %d |" % row)
-    totals = [sum(r[i] for r in rows) for i in range(1, 5)]
-    print("| **All %d screens** | %d | %d | %d | %d |" % tuple([len(rows)] + totals))
+        print("| %s | %d | %d | %d | %d | %d |" % row)
+    totals = [sum(r[i] for r in rows) for i in range(1, 6)]
+    print("| **All %d screens** | %d | %d | %d | %d | %d |" % tuple([len(rows)] + totals))
     if failed:
         print("failed: " + ", ".join(failed), file=sys.stderr)
     return 1 if failed else 0

@@ -2,8 +2,9 @@
 bus with the accessibility bus, the stand-in server and the real app, its
 tree read and driven through AT-SPI.
 
-Everything a session starts runs in a process session of its own and is
-ended by pid when the session closes, also when a test fails."""
+Everything a session starts stays in the module's process group (run.py
+makes it) and is ended by pid when the session closes, also when a test
+fails; what outlives its parent is swept from the group at the close."""
 
 import json
 import os
@@ -43,8 +44,8 @@ def wait_for(what, condition, seconds=45.0, step=0.05):
         time.sleep(step)
 
 
-def _sessions_of(sids):
-    """Pids of every live process whose session is one of sids."""
+def _processes():
+    """(pid, parent, process group) of every live process."""
     found = []
     for entry in os.listdir("/proc"):
         if not entry.isdigit():
@@ -56,9 +57,40 @@ def _sessions_of(sids):
             continue
         # Fields after the command name, which may itself hold blanks.
         fields = stat[stat.rfind(")") + 2:].split()
-        state, sid = fields[0], int(fields[3])
-        if sid in sids and state != "Z":
-            found.append(int(entry))
+        if fields[0] != "Z":
+            found.append((int(entry), int(fields[1]), int(fields[2])))
+    return found
+
+
+def descendants(pid):
+    """Pids of every live process pid started, and they started, and so on."""
+    children = {}
+    for child, parent, _ in _processes():
+        children.setdefault(parent, []).append(child)
+    found, todo = [], list(children.get(pid, []))
+    while todo:
+        child = todo.pop()
+        found.append(child)
+        todo.extend(children.get(child, []))
+    return found
+
+
+def group_members(pgid, token=None):
+    """Pids of the live processes of the group, other than this one; with a
+    token, only those that carry it in their environment (a reused group
+    number reaches nothing of another's)."""
+    found = []
+    for pid, _, group in _processes():
+        if group != pgid or pid == os.getpid():
+            continue
+        if token is not None:
+            try:
+                with open("/proc/%d/environ" % pid, "rb") as f:
+                    if (GROUP_MARK + "=" + token).encode() not in f.read().split(b"\0"):
+                        continue
+            except OSError:
+                continue
+        found.append(pid)
     return found
 
 
@@ -71,6 +103,9 @@ def _parent(pid):
     return int(stat[stat.rfind(")") + 2:].split()[1])
 
 
+GROUP_MARK = "VANTORA_A11Y_RUN"
+
+
 class Session:
     """One display, one bus pair and one stand-in; apps come and go in it."""
 
@@ -80,7 +115,6 @@ class Session:
         self.size = size
         self.dir = tempfile.mkdtemp(prefix="vantora-a11y-")
         self.procs = {}
-        self.sids = set()
         self.env = dict(os.environ)
         self.app = None
         self.port = None
@@ -91,10 +125,8 @@ class Session:
         log = open(os.path.join(self.dir, name + ".log"), "wb")
         kwargs.setdefault("stdout", log)
         kwargs.setdefault("stderr", log)
-        proc = subprocess.Popen(argv, env=kwargs.pop("env", self.env),
-                                start_new_session=True, **kwargs)
+        proc = subprocess.Popen(argv, env=kwargs.pop("env", self.env), **kwargs)
         self.procs[name] = proc
-        self.sids.add(proc.pid)
         return proc
 
     def _stop(self, name):
@@ -104,21 +136,21 @@ class Session:
         # What it spawned first, the youngest first (the registry before the
         # accessibility bus), so that each is reaped by its parent; then itself.
         for _ in range(8):
-            others = [p for p in _sessions_of({proc.pid}) if p != proc.pid]
+            others = descendants(proc.pid)
             if not others:
                 break
             parents = {_parent(p) for p in others}
             leaves = [p for p in others if p not in parents]
             self._end(leaves)
-            self._wait_gone(lambda: set(leaves) & set(_sessions_of({proc.pid})), 3)
+            self._wait_gone(lambda: set(leaves) & set(descendants(proc.pid)), 3)
+        left = descendants(proc.pid)
+        self._end(left, signal.SIGKILL)
         self._end([proc.pid])
         try:
             proc.wait(5)
         except subprocess.TimeoutExpired:
             proc.kill()
             proc.wait()
-        self._wait_gone(lambda: _sessions_of({proc.pid}), 3)
-        self._end(_sessions_of({proc.pid}), signal.SIGKILL)
 
     @staticmethod
     def _end(pids, sig=signal.SIGTERM):
@@ -261,10 +293,25 @@ class Session:
     def close(self):
         for name in ("app", "server", "atspi", "dbus", "xvfb"):
             self._stop(name)
-        left = _sessions_of(self.sids)
+        # What outlived its parent came to run.py or to init; it is still
+        # in the group.
+        left = end_group(os.getpgid(0), os.environ.get(GROUP_MARK))
         shutil.rmtree(self.dir, ignore_errors=True)
         if left:
             raise HarnessError("processes left behind: %s" % left)
+
+
+def end_group(pgid, token):
+    """Ends every process of the group that carries the token, but this one;
+    returns what there was to end."""
+    if not token:
+        return []
+    left = group_members(pgid, token)
+    Session._end(left)
+    Session._wait_gone(lambda: group_members(pgid, token), 5)
+    Session._end(group_members(pgid, token), signal.SIGKILL)
+    Session._wait_gone(lambda: group_members(pgid, token), 5)
+    return left
 
 
 APP = None

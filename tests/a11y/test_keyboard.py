@@ -85,6 +85,54 @@ class KeyboardTest(harness.SessionTest, unittest.TestCase):
         harness.wait_for("the focus back on the date", lambda: (
             lambda n: n is not None and n.name.startswith("Travel date"))(focused(app)), 5)
 
+    def test_tab_and_shift_tab_reach_every_row_of_a_long_list(self):
+        app = self.menu()
+        # Through AT-SPI to the refund's list of banks, longer than the screen.
+        atspi.press(atspi.find(app, "Profile", pyatspi.ROLE_PUSH_BUTTON))
+        atspi.press(atspi.find(app, "My bookings", pyatspi.ROLE_PAGE_TAB))
+        atspi.press(atspi.find(app, "Choose which bookings to show", pyatspi.ROLE_PUSH_BUTTON))
+        atspi.press(harness.wait_for("the status picker", lambda: next(
+            (c for c in atspi.controls(app) if c.name.startswith("Paid, ")), None)))
+        atspi.press(harness.wait_for("a paid booking", lambda: next(
+            (c for c in atspi.controls(app) if c.name.startswith("Booking ")), None)))
+        atspi.press(atspi.find(app, "Refund", pyatspi.ROLE_PUSH_BUTTON))
+        box = harness.wait_for("the refund terms' tick box", lambda: next(
+            (c for c in atspi.walk(app) if c.getRole() == pyatspi.ROLE_CHECK_BOX), None))
+        atspi.act(box, "SetFocus")
+        atspi.act(box, "Toggle")
+        harness.wait_for("the terms ticked", lambda: atspi.has(box, pyatspi.STATE_CHECKED))
+        atspi.press(atspi.find(app, "Next", pyatspi.ROLE_PUSH_BUTTON))
+        method = harness.wait_for("the bank method", lambda: next(
+            (c for c in atspi.controls(app) if c.getRole() == pyatspi.ROLE_RADIO_BUTTON
+             and c.name.startswith("Bank")), None))
+        atspi.act(method, "Toggle")
+        harness.wait_for("the method checked", lambda: atspi.has(method, pyatspi.STATE_CHECKED))
+        atspi.press(atspi.find(app, "Next", pyatspi.ROLE_PUSH_BUTTON))
+        atspi.press(harness.wait_for("the bank field", lambda: next(
+            (c for c in atspi.controls(app) if c.name.startswith("Bank, ")), None)))
+        rows = harness.wait_for("the banks", lambda: [
+            c.name for c in atspi.controls(app) if c.getRole() == pyatspi.ROLE_RADIO_BUTTON])
+
+        # Each row reached is in view (focused() reads only what shows); past
+        # the last, the bar under the list.
+        first = self.tab_to(app, rows[0], pyatspi.ROLE_RADIO_BUTTON)
+        reached = [first.name]
+        while True:
+            now = self.move(app, lambda: key(TAB), reached[-1])
+            if now.getRole() != pyatspi.ROLE_RADIO_BUTTON:
+                break
+            self.assertNotIn(now.name, reached)
+            reached.append(now.name)
+            self.assertLess(len(reached), 200, "Tab never left the list")
+        self.assertGreater(len(reached), len(rows), "no row out of view was reached")
+        self.assertEqual(reached[:len(rows)], rows)
+        back = []
+        previous = now.name
+        for _ in reached:
+            previous = self.move(app, shift_tab, previous).name
+            back.append(previous)
+        self.assertEqual(back, list(reversed(reached)))
+
     # A whole booking with Tab, Return, Space and typing; AT-SPI only reads.
 
     def tab_to(self, app, name, role=None, starts=False, most=40):

@@ -1,8 +1,10 @@
 """Popups through AT-SPI: what they say, what they cover, and closing them."""
 
+import time
 import unittest
 
 import pyatspi
+from gi.repository import GLib
 
 import atspi
 import harness
@@ -26,6 +28,34 @@ class PopupTest(harness.SessionTest, unittest.TestCase):
         self.assertFalse(beneath & set(names), "showing beneath the calendar: %s"
                          % sorted(beneath & set(names)))
         self.assertTrue(atspi.controls(app), "the calendar shows no control")
+
+    def test_the_screen_beneath_a_popup_is_announced_hidden_and_shown_again(self):
+        app, date = self.booking_form()
+        screen = date.parent
+        heard = []
+
+        def on_showing(event):
+            heard.append((getattr(event.source, "path", None), event.detail1))
+
+        pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+        try:
+            # The events come through this process's main loop.
+            def heard_that(showing):
+                deadline = time.monotonic() + 0.2
+                while time.monotonic() < deadline:
+                    GLib.MainContext.default().iteration(False)
+                    time.sleep(0.01)
+                return (screen.path, showing) in heard
+
+            atspi.press(date)
+            atspi.find(app, "Set", pyatspi.ROLE_PUSH_BUTTON)
+            harness.wait_for("the screen announced hidden", lambda: heard_that(0))
+            self.assertFalse(atspi.showing(screen))
+            atspi.press(atspi.find(app, "Cancel", pyatspi.ROLE_PUSH_BUTTON))
+            harness.wait_for("the screen announced shown", lambda: heard_that(1))
+            self.assertTrue(atspi.showing(screen))
+        finally:
+            pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
 
     def test_a_dialog_says_its_message_and_its_ok_closes_it(self):
         app, _ = self.booking_form()

@@ -48,6 +48,8 @@ class RegistrationTest(harness.SessionTest, unittest.TestCase):
         # is refused and says so. It fills its box.
         self.assertEqual(atspi.text_content(code), "")
         self.assertEqual(code.description, "Enter your code")
+        # A reader offers the hint as what the empty field is for.
+        self.assertIn("placeholder-text:Enter your code", code.getAttributes())
         self.assertGreaterEqual(atspi.extents(code)[3], 60 * atspi.scale(app) - 1)
         atspi.press(atspi.find(app, "Verify", pyatspi.ROLE_PUSH_BUTTON))
         harness.wait_for("the code marked invalid",

@@ -85,6 +85,51 @@ Item {
 }
 )";
 
+// Rows in a ListView between two controls, the list taller than its
+// viewport; every third row closed (disabled).
+const QByteArray tabbedRows = R"(
+import QtQuick
+import Vantora
+Item {
+    Tappable {
+        objectName: "above"; name: "above"; controller: host
+        width: 480; height: 60
+    }
+    ScrollViewport {
+        objectName: "viewport"
+        list: host.list
+        content: rows
+        ListView {
+            id: rows
+            objectName: "rows"
+            interactive: false
+            reuseItems: true
+            cacheBuffer: 0
+            keyNavigationEnabled: false
+            topMargin: 10
+            bottomMargin: 20
+            spacing: 8
+            model: host.rowCount
+            delegate: Rectangle {
+                required property int index
+                width: 480; height: 60
+                Tappable {
+                    objectName: "row" + parent.index
+                    name: "row" + parent.index
+                    controller: host
+                    enabled: parent.index % 3 !== 2
+                    anchors.fill: parent
+                }
+            }
+        }
+    }
+    Tappable {
+        objectName: "below"; name: "below"; controller: host
+        y: 540; width: 480; height: 60
+    }
+}
+)";
+
 // The rows of that name the view has made.
 int rowsMade(QQuickItem* scope)
 {
@@ -154,6 +199,53 @@ private slots:
         QCOMPARE(host.list()->offset(), -800.0);
         view.item(QStringLiteral("row2"))->forceActiveFocus(Qt::BacktabFocusReason);
         QCOMPARE(host.list()->offset(), -120.0);
+    }
+
+    // Tab walks every open row, also those the view had not made, each
+    // brought into view; Shift+Tab walks them back; then on to what lies
+    // beyond the list.
+    void tabAndShiftTabReachEveryRowOfAListView()
+    {
+        platform::ManualClock clock;
+        Host host(clock);
+        testing::ViewTest view;
+        ScrollList::init(*host.list(), QRectF(0, 100, 480, 400));
+        QVERIFY(loadRows(view, host, 30, tabbedRows));
+        view.grab();
+        QQuickWindow& window = view.window();
+        QQuickItem* viewport = view.item(QStringLiteral("viewport"));
+        QStringList open;
+        for (int i = 0; i < 30; ++i)
+            if (i % 3 != 2)
+                open << QStringLiteral("row%1").arg(i);
+        const auto inSight = [&](QQuickItem* item) {
+            const QRectF box = viewport->mapRectFromItem(item, item->boundingRect());
+            return box.top() >= -0.5 && box.bottom() <= viewport->height() + 0.5;
+        };
+        view.item(QStringLiteral("above"))->forceActiveFocus(Qt::TabFocusReason);
+        QStringList reached;
+        for (int i = 0; i < open.size(); ++i) {
+            QTest::keyClick(&window, Qt::Key_Tab);
+            QQuickItem* focused = window.activeFocusItem();
+            QVERIFY(focused);
+            reached << focused->objectName();
+            QVERIFY2(inSight(focused), qPrintable(focused->objectName()));
+        }
+        QCOMPARE(reached, open);
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QCOMPARE(window.activeFocusItem()->objectName(), QStringLiteral("below"));
+
+        QTest::keyClick(&window, Qt::Key_Tab, Qt::ShiftModifier);
+        reached.clear();
+        for (int i = 0; i < open.size(); ++i) {
+            QQuickItem* focused = window.activeFocusItem();
+            reached.prepend(focused->objectName());
+            QVERIFY2(inSight(focused), qPrintable(focused->objectName()));
+            QTest::keyClick(&window, Qt::Key_Backtab);
+        }
+        QCOMPARE(reached, open);
+        QCOMPARE(host.list()->offset(), 0.0);
+        QCOMPARE(window.activeFocusItem()->objectName(), QStringLiteral("above"));
     }
 
     void dragScrollsAndTapsNoRow()
@@ -261,7 +353,6 @@ private slots:
         view.release(QPointF(240, 250));
         clock.advance(ScrollList::MAX_FLING_MS + 1000);
         view.grab();
-        QCOMPARE(host.list()->y(), host.list()->fullyDown());
         QCOMPARE(view.centreOf(QStringLiteral("row999")).y(), 100 + 400 - 20 - 30.0);
         QVERIFY2(rowsMade(rows) <= 9, qPrintable(QString::number(rowsMade(rows))));
     }

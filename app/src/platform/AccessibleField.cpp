@@ -8,6 +8,12 @@ namespace platform {
 
 AccessibleField::AccessibleField(QQuickItem* item) : AccessibleItem(item) {}
 
+QString AccessibleField::placeholder() const
+{
+    const QString shown = object()->property("shownHint").toString();
+    return shown.isEmpty() ? object()->property("accessibleHint").toString() : shown;
+}
+
 bool AccessibleField::showsHint() const
 {
     const QString hint = object()->property("accessibleHint").toString();

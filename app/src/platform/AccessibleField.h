@@ -19,6 +19,8 @@ public:
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;
     QStringList actionNames() const override;
+    // The hint a reader gives while the field is empty: the one it draws.
+    QString placeholder() const;
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;

@@ -2,6 +2,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/AccessibleField.h"
+#include "platform/CoverWatch.h"
 
 #include <QQuickWindow>
 
@@ -19,6 +20,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     // A multi-line editor keeps Qt Quick's interface.
     if (item->inherits("QQuickTextEdit") || !AccessibleItem::isAccessible(item))
         return nullptr;
+    CoverWatch::watchAncestors(item);
     // Owned by Qt's accessibility cache.
     if (item->inherits("QQuickTextInput"))
         return new AccessibleField(item);

@@ -5,6 +5,7 @@
 #include "utils/ScrollList.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickWindow>
 #include <QStyleHints>
@@ -85,7 +86,7 @@ void ScrollViewport::placeSelf()
 
 void ScrollViewport::placeContent()
 {
-    if (!m_list || !m_content)
+    if (!m_list || !m_content || m_positioning)
         return;
     if (!m_isView) {
         m_content->setY(m_list->offset());
@@ -226,9 +227,14 @@ void ScrollViewport::itemChange(ItemChange change, const ItemChangeData& data)
 {
     if (change == ItemSceneChange) {
         disconnect(m_focusConnection);
-        if (data.window)
+        if (m_window)
+            m_window->removeEventFilter(this);
+        m_window = data.window;
+        if (data.window) {
             m_focusConnection = connect(data.window, &QQuickWindow::activeFocusItemChanged, this,
                                         &ScrollViewport::showFocused);
+            data.window->installEventFilter(this);
+        }
     }
     QQuickItem::itemChange(change, data);
 }
@@ -250,6 +256,122 @@ void ScrollViewport::showFocused()
         return;
     m_list->fling().stop();
     m_list->setY(std::clamp(m_list->y() + delta, m_list->fullyDown(), m_list->fullyUp()));
+}
+
+// Seen before the focused row gets the key.
+bool ScrollViewport::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        const bool back = key->key() == Qt::Key_Backtab ||
+                          (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        if (plain && (back || key->key() == Qt::Key_Tab) && focusRowOutOfSight(!back))
+            return true;
+    }
+    return QQuickItem::eventFilter(watched, event);
+}
+
+namespace {
+
+// The control of a row that Tab reaches first going that way.
+QQuickItem* focusableIn(QQuickItem* row, bool forward)
+{
+    QQuickItem* found = nullptr;
+    const QList<QQuickItem*> children = row->childItems();
+    for (QQuickItem* child : children) {
+        if (!child->isVisible() || !child->isEnabled())
+            continue;
+        QQuickItem* inner = child->activeFocusOnTab() ? child : focusableIn(child, forward);
+        if (inner) {
+            found = inner;
+            if (forward)
+                break;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// Only the rows in sight are made, and in the order the view made them: Tab
+// and Shift+Tab go from row to row by their order in the list, bringing each
+// into view, into the list at its first or last row and out past its ends.
+bool ScrollViewport::focusRowOutOfSight(bool forward)
+{
+    if (!m_isView || !m_content || !m_list || !isVisible() || !isEnabled() || !window())
+        return false;
+    QQuickItem* focused = window()->activeFocusItem();
+    const auto* rows = m_content->property("contentItem").value<QQuickItem*>();
+    if (!focused || !rows)
+        return false;
+    QQuickItem* next = focused->nextItemInFocusChain(forward);
+    const int count = m_content->property("count").toInt();
+    if (!rows->isAncestorOf(focused)) {
+        // Coming in.
+        return next && rows->isAncestorOf(next) && focusRow(forward ? 0 : count - 1, forward);
+    }
+    QQuickItem* row = focused;
+    while (row->parentItem() != rows)
+        row = row->parentItem();
+    if (next && next != focused && row->isAncestorOf(next))
+        return false; // another control of the same row
+    int index = -1;
+    QMetaObject::invokeMethod(m_content, "indexAt", Q_RETURN_ARG(int, index),
+                              Q_ARG(qreal, row->x() + row->width() / 2),
+                              Q_ARG(qreal, row->y() + row->height() / 2));
+    if (index < 0)
+        return false;
+    if (focusRow(index + (forward ? 1 : -1), forward))
+        return true;
+    // Past the end: the first control beyond the list.
+    for (QQuickItem* item = next; item && item != focused;
+         item = item->nextItemInFocusChain(forward)) {
+        if (!rows->isAncestorOf(item)) {
+            item->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Focuses the row at `first`, or the nearest after it that way with a
+// control that takes the focus.
+bool ScrollViewport::focusRow(int first, bool forward)
+{
+    const int count = m_content->property("count").toInt();
+    for (int i = first; i >= 0 && i < count; i += forward ? 1 : -1) {
+        showRow(i);
+        QQuickItem* made = nullptr;
+        QMetaObject::invokeMethod(m_content, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, made),
+                                  Q_ARG(int, i));
+        if (QQuickItem* control = made ? focusableIn(made, forward) : nullptr) {
+            control->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The view places the row as little as it must; the list takes that place.
+void ScrollViewport::showRow(int index)
+{
+    constexpr int contain = 4; // ListView.Contain, GridView.Contain
+    m_positioning = true;
+    QMetaObject::invokeMethod(m_content, "positionViewAtIndex", Q_ARG(int, index),
+                              Q_ARG(int, contain));
+    m_positioning = false;
+    const double top =
+        m_content->property("originY").toDouble() - m_content->property("topMargin").toDouble();
+    double y = m_list->viewport().top() + top - m_content->property("contentY").toDouble();
+    // The first and last rows come with the list's margins.
+    if (index == 0)
+        y = m_list->fullyUp();
+    else if (index == m_content->property("count").toInt() - 1)
+        y = m_list->fullyDown();
+    m_list->fling().stop();
+    m_list->setY(std::clamp(y, m_list->fullyDown(), m_list->fullyUp()));
+    placeContent();
 }
 
 } // namespace utils

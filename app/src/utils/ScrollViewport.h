@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
 
 namespace utils {
@@ -14,7 +15,9 @@ class ScrollContent;
 // inside it, also those on the rows it holds, start a drag of the active
 // list; once the finger has moved past the platform's drag distance the drag
 // takes the pointer, so the row pressed is not tapped. A row that takes the
-// keyboard focus (Tab) is scrolled into view. See ScrollList.h.
+// keyboard focus (Tab) is scrolled into view; in a view that makes only the
+// rows in sight, Tab and Shift+Tab go through the rows in the list's order,
+// also those not made yet, each brought into view. See ScrollList.h.
 //
 // A long list gives a ListView or GridView (any Flickable, with `interactive`
 // false) as its content: the view is then kept as large as the viewport, the
@@ -54,6 +57,7 @@ protected:
     // desktop runs of the app.
     void wheelEvent(QWheelEvent* event) override;
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void placeContent();
@@ -67,12 +71,18 @@ private:
     void dragTo(QPointF scenePos);
     void endDrag();
     void showFocused();
+    bool focusRowOutOfSight(bool forward);
+    bool focusRow(int first, bool forward);
+    void showRow(int index);
 
     QPointer<ScrollContent> m_list;
     QPointer<QQuickItem> m_content;
     QList<QMetaObject::Connection> m_listConnections;
     QList<QMetaObject::Connection> m_contentConnections;
     QMetaObject::Connection m_focusConnection;
+    QPointer<QQuickWindow> m_window;
+    // The view is being positioned here: its contentY is not put back.
+    bool m_positioning = false;
     // The content is a Flickable that makes its own rows.
     bool m_isView = false;
     QPointF m_pressAt;
