@@ -74,8 +74,9 @@ void EnterPassengerData::promoChecked(const net::Reply& reply)
     const std::optional<qint64> discount = reply.amount(QStringLiteral("totalDiscount"));
     const std::optional<qint64> payment = reply.amount(QStringLiteral("totalPayment"));
     if (!discount || !payment) {
-        m_main.mainPopup()->showConfirmationDialog(core::Message::errorTitle(QStringLiteral("200")),
-                                                   core::Message::ERROR_HTTP_STATUS_500);
+        m_main.mainPopup()->showConfirmationDialog(
+            core::Message::errorTitle(QStringLiteral("200")),
+            core::Message::shown(core::Message::ERROR_HTTP_STATUS_500));
         return;
     }
     const QString code = textPromoCode()->text();

@@ -4,6 +4,7 @@
 #include "net/Reply.h"
 #include "utils/FormatText.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 namespace movieclips::application::refund {
@@ -39,34 +40,39 @@ std::optional<RefundQuote> RefundQuote::from(const net::Reply& reply, const QStr
     return quote;
 }
 
-QVariantList RefundQuote::lines() const
+QVariantList RefundQuote::lines(platform::Language::Code language) const
 {
-    QVariantList rows{BreakdownLine::make(QStringLiteral("Amount paid"),
-                                          FormatText::rupiah(m_amountPaid),
+    const QString less = QStringLiteral("− ");
+    QVariantList rows{BreakdownLine::make(QCoreApplication::translate("RefundQuote", "Amount paid"),
+                                          FormatText::amount(m_amountPaid, language),
                                           QStringLiteral("textAmountPaid")),
-                      BreakdownLine::make(QStringLiteral("Refund fee"),
-                                          QStringLiteral("− ") + FormatText::rupiah(m_refundFee),
+                      BreakdownLine::make(QCoreApplication::translate("RefundQuote", "Refund fee"),
+                                          less + FormatText::amount(m_refundFee, language),
                                           QStringLiteral("textRefundFee"))};
     if (m_rescheduleFeesKept > 0)
-        rows.append(
-            BreakdownLine::make(QStringLiteral("Reschedule fees, not refunded"),
-                                QStringLiteral("− ") + FormatText::rupiah(m_rescheduleFeesKept),
-                                QStringLiteral("textRescheduleFeesKept")));
-    rows.append(BreakdownLine::make(QStringLiteral("You get back"), refundAmountText(),
-                                    QStringLiteral("textRefundAmount"), true));
+        rows.append(BreakdownLine::make(
+            QCoreApplication::translate("RefundQuote", "Reschedule fees, not refunded"),
+            less + FormatText::amount(m_rescheduleFeesKept, language),
+            QStringLiteral("textRescheduleFeesKept")));
+    rows.append(BreakdownLine::make(QCoreApplication::translate("RefundQuote", "You get back"),
+                                    refundAmountText(language), QStringLiteral("textRefundAmount"),
+                                    true));
     return rows;
 }
 
-QString RefundQuote::refundAmountText() const
+QString RefundQuote::refundAmountText(platform::Language::Code language) const
 {
-    return FormatText::rupiah(m_refundAmount);
+    return FormatText::amount(m_refundAmount, language);
 }
 
 QString RefundQuote::whenText() const
 {
-    return QStringLiteral("Within %1 working day%2 of your request")
-        .arg(m_workingDays)
-        .arg(m_workingDays == 1 ? QString() : QStringLiteral("s"));
+    return m_workingDays == 1
+               ? QCoreApplication::translate("RefundQuote", "Within %n working day of your request",
+                                             nullptr, m_workingDays)
+               : QCoreApplication::translate("RefundQuote",
+                                             "Within %n working days of your request", nullptr,
+                                             m_workingDays);
 }
 
 } // namespace movieclips::application::refund
