@@ -117,6 +117,24 @@ class TestIndonesianViews : public QObject
         f->dropDeleted();
         f->settle();
     }
+    // The shell at 480 wide, in Indonesian, on a fresh frame.
+    bool openIndonesianShell()
+    {
+        const QSize size(480, 853);
+        f = std::make_unique<testing::FrameFixture>(size.width(), size.height());
+        f->main->language()->apply(platform::Language::Indonesian);
+        view = std::make_unique<ViewTest>(size);
+        view->setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(f->main.get())}});
+        return view->loadModuleFile(QStringLiteral("src/Shell.qml"));
+    }
+    // Saves the picture first, so that a failure can be looked at.
+    void expectEveryTextFits(const QString& picture)
+    {
+        const QStringList found = overflowing(view->root());
+        view->saveScreenshot(picture);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        QVERIFY2(view->warnings().isEmpty(), qPrintable(view->warnings().join(u'\n')));
+    }
     void tapShown(const QString& name)
     {
         const auto items = view->root()->findChildren<QQuickItem*>(name);
@@ -163,12 +181,7 @@ private slots:
     void everyTextFitsItsBox()
     {
         QFETCH(QString, screen);
-        const QSize size(480, 853);
-        f = std::make_unique<testing::FrameFixture>(size.width(), size.height());
-        f->main->language()->apply(platform::Language::Indonesian);
-        view = std::make_unique<ViewTest>(size);
-        view->setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(f->main.get())}});
-        QVERIFY(view->loadModuleFile(QStringLiteral("src/Shell.qml")));
+        QVERIFY(openIndonesianShell());
         auto& t = f->t;
 
         if (screen == "agreement") {
@@ -219,10 +232,7 @@ private slots:
         settle();
         t.clock.advance(2000); // slides and pop-ins at rest
         settle();
-        const QStringList found = overflowing(view->root());
-        view->saveScreenshot(QStringLiteral("id-") + screen);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
-        QVERIFY2(view->warnings().isEmpty(), qPrintable(view->warnings().join(u'\n')));
+        expectEveryTextFits(QStringLiteral("id-") + screen);
     }
 
     // The home screen, the section bar, the popups and the tickets kept on
@@ -337,10 +347,7 @@ private slots:
         settle();
         if (screen == "dialog-keptTickets")
             QVERIFY(popup.confirmationDialog() && popup.confirmationDialog()->isActionShown());
-        const QStringList found = overflowing(view->root());
-        view->saveScreenshot(QStringLiteral("id-") + screen);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
-        QVERIFY2(view->warnings().isEmpty(), qPrintable(view->warnings().join(u'\n')));
+        expectEveryTextFits(QStringLiteral("id-") + screen);
     }
 
     // The booking flow and the departure places, each state as the customer
@@ -376,12 +383,7 @@ private slots:
     void bookingTextsFitTheirBoxes()
     {
         QFETCH(QString, screen);
-        const QSize size(480, 853);
-        f = std::make_unique<testing::FrameFixture>(size.width(), size.height());
-        f->main->language()->apply(platform::Language::Indonesian);
-        view = std::make_unique<ViewTest>(size);
-        view->setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(f->main.get())}});
-        QVERIFY(view->loadModuleFile(QStringLiteral("src/Shell.qml")));
+        QVERIFY(openIndonesianShell());
         auto& t = f->t;
 
         t.clock.setDateTime(QDateTime(QDate(2026, 12, 23), QTime(7, 15)));
@@ -514,10 +516,7 @@ private slots:
         settle();
         t.clock.advance(2000); // slides and pop-ins at rest
         settle();
-        const QStringList found = overflowing(view->root());
-        view->saveScreenshot(QStringLiteral("id-") + screen);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
-        QVERIFY2(view->warnings().isEmpty(), qPrintable(view->warnings().join(u'\n')));
+        expectEveryTextFits(QStringLiteral("id-") + screen);
     }
 
     // The profile's choice, tapped on the screen: the shown texts follow at
@@ -746,10 +745,7 @@ private slots:
             content->setY(content->fullyDown());
             settle();
         }
-        const QStringList found = overflowing(view->root());
-        view->saveScreenshot(QStringLiteral("id-bookings-") + screen);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
-        QVERIFY2(view->warnings().isEmpty(), qPrintable(view->warnings().join(u'\n')));
+        expectEveryTextFits(QStringLiteral("id-bookings-") + screen);
     }
 };
 

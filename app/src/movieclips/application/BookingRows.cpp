@@ -1,7 +1,7 @@
 #include "movieclips/application/BookingRows.h"
 
+#include "net/Reply.h"
 #include "utils/FormatText.h"
-#include "utils/ReplyAmount.h"
 #include "utils/TripTime.h"
 
 #include <QCoreApplication>
@@ -143,19 +143,19 @@ void readAdditions(const Additions& more, qsizetype i, BookingRows::Row* row)
     if (const QString moves = more.text("replacesBookingId", i); isDigits(moves, 18))
         row->replacesBookingId = moves;
     if (row->look == BookingRows::PENDING) {
-        row->amountDue = utils::ReplyAmount::read(more.at("amountDue", i));
+        row->amountDue = net::Reply::amountOf(more.at("amountDue", i));
         row->payBefore = utils::TripTime::readIso(more.text("payBefore", i));
         if (const QString account = more.text("virtualAccount", i); isDigits(account, 32))
             row->virtualAccountNumber = account;
     } else if (row->look == BookingRows::PAID) {
         if (const QJsonValue code = more.at("ticket", i); code.isString())
             row->ticket = code.toString();
-        row->amountPaid = utils::ReplyAmount::read(more.at("amountPaid", i));
+        row->amountPaid = net::Reply::amountOf(more.at("amountPaid", i));
     } else if (row->look == BookingRows::CANCEL) {
         const QString state = more.text("refundState", i);
         if (state == QLatin1String("requested") || state == QLatin1String("sent")) {
             row->refundState = state;
-            row->refundAmount = utils::ReplyAmount::read(more.at("refundAmount", i));
+            row->refundAmount = net::Reply::amountOf(more.at("refundAmount", i));
             if (const QJsonValue to = more.at("refundTo", i); to.isString())
                 row->refundTo = to.toString();
             row->refundRequestedAt = utils::TripTime::readIso(more.text("refundRequestedAt", i));

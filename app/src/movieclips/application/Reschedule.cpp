@@ -12,7 +12,6 @@
 #include "net/Connect.h"
 #include "net/Reply.h"
 #include "utils/FormatText.h"
-#include "utils/ReplyAmount.h"
 
 #include <QJsonObject>
 
@@ -102,7 +101,7 @@ QVariantList Reschedule::breakdown() const
     std::optional<qint64> fee;
     const QJsonValue sent = payment.toObject().value(u"rescheduleFee");
     if (!sent.isUndefined() && !sent.isNull())
-        fee = utils::ReplyAmount::read(sent).value_or(0);
+        fee = net::Reply::amountOf(sent).value_or(0);
     return reschedule::RescheduleQuote::linesOfMove(due, fee, language);
 }
 

@@ -3,7 +3,6 @@
 #include "movieclips/application/BreakdownLine.h"
 #include "net/Reply.h"
 #include "utils/FormatText.h"
-#include "utils/ReplyAmount.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>
@@ -17,16 +16,15 @@ std::optional<RefundQuote> RefundQuote::from(const net::Reply& reply, const QStr
     if (status != QLatin1String("200") ||
         !reply.equals(QStringLiteral("errorCode"), QStringLiteral("0")))
         return std::nullopt;
-    const auto paid = utils::ReplyAmount::read(reply.field(QStringLiteral("amountPaid")));
-    const auto fee = utils::ReplyAmount::read(reply.field(QStringLiteral("refundFee")));
-    const auto amount = utils::ReplyAmount::read(reply.field(QStringLiteral("refundAmount")));
-    const auto days = utils::ReplyAmount::read(reply.field(QStringLiteral("refundWorkingDays")));
-    if (!paid || !fee || !amount || !days || *days < 1 || *days > 366)
+    const auto paid = net::Reply::amountOf(reply.field(QStringLiteral("amountPaid")));
+    const auto fee = net::Reply::amountOf(reply.field(QStringLiteral("refundFee")));
+    const auto amount = net::Reply::amountOf(reply.field(QStringLiteral("refundAmount")));
+    const auto days = net::Reply::wholeOf(reply.field(QStringLiteral("refundWorkingDays")), 1, 366);
+    if (!paid || !fee || !amount || !days)
         return std::nullopt;
     qint64 kept = 0;
     if (reply.has(QStringLiteral("rescheduleFeesKept"))) {
-        const auto read =
-            utils::ReplyAmount::read(reply.field(QStringLiteral("rescheduleFeesKept")));
+        const auto read = net::Reply::amountOf(reply.field(QStringLiteral("rescheduleFeesKept")));
         if (!read)
             return std::nullopt;
         kept = *read;

@@ -3,7 +3,6 @@
 #include "movieclips/application/BreakdownLine.h"
 #include "net/Reply.h"
 #include "utils/FormatText.h"
-#include "utils/ReplyAmount.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>
@@ -33,10 +32,10 @@ std::optional<RescheduleQuote> RescheduleQuote::from(const net::Reply& reply, co
     if (status != QLatin1String("200") ||
         !reply.equals(QStringLiteral("errorCode"), QStringLiteral("0")))
         return std::nullopt;
-    const auto paid = utils::ReplyAmount::read(reply.field(QStringLiteral("amountPaid")));
-    const auto fare = utils::ReplyAmount::read(reply.field(QStringLiteral("newFare")));
-    const auto fee = utils::ReplyAmount::read(reply.field(QStringLiteral("rescheduleFee")));
-    const auto due = utils::ReplyAmount::read(reply.field(QStringLiteral("amountDue")));
+    const auto paid = net::Reply::amountOf(reply.field(QStringLiteral("amountPaid")));
+    const auto fare = net::Reply::amountOf(reply.field(QStringLiteral("newFare")));
+    const auto fee = net::Reply::amountOf(reply.field(QStringLiteral("rescheduleFee")));
+    const auto due = net::Reply::amountOf(reply.field(QStringLiteral("amountDue")));
     if (!paid || !fare || !fee || !due)
         return std::nullopt;
     if (*due != std::max<qint64>(0, *fare - *paid) + *fee)
@@ -49,7 +48,7 @@ std::optional<RescheduleQuote> RescheduleQuote::from(const net::Reply& reply, co
     quote.m_newFareLower =
         reply.equals(QStringLiteral("newFareLower"), QStringLiteral("1")) || *fare < *paid;
     if (reply.has(QStringLiteral("amountBack"))) {
-        const auto back = utils::ReplyAmount::read(reply.field(QStringLiteral("amountBack")));
+        const auto back = net::Reply::amountOf(reply.field(QStringLiteral("amountBack")));
         if (!back)
             return std::nullopt;
         quote.m_amountBack = *back;
