@@ -764,7 +764,7 @@ The second of the two banner pictures.</extracomment>
     </message>
     <message>
         <source>Re-register with your new number. You confirm it with an SMS code, and your account and bookings move with you.</source>
-        <translation>Daftar ulang dengan nomor baru Anda. Anda mengonfirmasinya dengan kode SMS, dan akun serta pemesanan Anda ikut pindah.</translation>
+        <translation>Lakukan registrasi ulang dengan nomor baru Anda. Anda mengonfirmasinya dengan kode SMS, dan akun serta pemesanan Anda ikut pindah.</translation>
     </message>
     <message>
         <source>Re-register</source>
