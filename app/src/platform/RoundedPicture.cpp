@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QMutex>
 #include <QPainter>
-#include <QPainterPath>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
@@ -151,17 +150,14 @@ QImage RoundedPicture::picture(QSize pixels, double scale, const QColor& color, 
         std::min(borderWidth * scale, std::min(whole.width(), whole.height()) / 2);
     painter.setPen(Qt::NoPen);
     if (border > 0 && borderColor.alpha() > 0) {
-        // The border is the outer shape less the inner one, so a see-through
-        // fill does not show the border beneath it.
-        QPainterPath ring;
-        ring.addRoundedRect(whole, outer, outer);
-        QPainterPath inside;
-        const double inner = std::max(0.0, outer - border);
-        inside.addRoundedRect(whole.adjusted(border, border, -border, -border), inner, inner);
         painter.setBrush(borderColor);
-        painter.drawPath(ring.subtracted(inside));
+        painter.drawRoundedRect(whole, outer, outer);
+        // The fill replaces the border beneath it, so that a see-through fill
+        // does not show the border through it.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        const double inner = std::max(0.0, outer - border);
         painter.setBrush(color);
-        painter.drawPath(inside);
+        painter.drawRoundedRect(whole.adjusted(border, border, -border, -border), inner, inner);
     } else {
         painter.setBrush(color);
         painter.drawRoundedRect(whole, outer, outer);
