@@ -2,6 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id_ID">
 <context>
+    <name>BookingRows</name>
+    <message>
+        <source>Time: %1</source>
+        <translation>Jam: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Tanggal: %1</translation>
+    </message>
+    <message>
+        <source>Route: %1</source>
+        <translation>Rute: %1</translation>
+    </message>
+    <message>
+        <source>Refund: %1 to %2</source>
+        <extracomment>A refund&apos;s amount and where it goes, such as &quot;Refund: IDR 243,000 to BCA&quot;.</extracomment>
+        <translation>Pengembalian dana: %1 ke %2</translation>
+    </message>
+    <message>
+        <source>Refund: %1</source>
+        <translation>Pengembalian dana: %1</translation>
+    </message>
+    <message>
+        <source>Refund to %1</source>
+        <extracomment>Where a refund goes, a bank&apos;s name or GoPay.</extracomment>
+        <translation>Pengembalian dana ke %1</translation>
+    </message>
+    <message>
+        <source>Requested %1</source>
+        <extracomment>When the refund was asked for, such as &quot;Requested Sat, 26 Dec 2026, 19:30&quot;.</extracomment>
+        <translation>Diajukan %1</translation>
+    </message>
+    <message>
+        <source>The refund has been sent.</source>
+        <translation>Dana sudah dikirim.</translation>
+    </message>
+    <message>
+        <source>The refund is on its way.</source>
+        <translation>Dana sedang dalam proses pengembalian.</translation>
+    </message>
+    <message>
+        <source>This is the move of booking %1 to a new trip. If it is not paid by its payment deadline, the move lapses and booking %1 stays as it was.</source>
+        <translation>Ini adalah pemindahan pemesanan %1 ke perjalanan baru. Jika tidak dibayar sebelum batas waktu pembayarannya, pemindahan batal dan pemesanan %1 tetap seperti semula.</translation>
+    </message>
+    <message>
+        <source>Seat quantity: %1</source>
+        <translation>Jumlah kursi: %1</translation>
+    </message>
+</context>
+<context>
     <name>BookingStatus</name>
     <message>
         <source>Show bookings</source>
@@ -52,6 +102,17 @@
     <message>
         <source>Set</source>
         <translation>Pilih</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceList</name>
+    <message>
+        <source>Showing the first %1 banks</source>
+        <translation>Menampilkan %1 bank pertama</translation>
+    </message>
+    <message>
+        <source>Showing the first %1 reasons</source>
+        <translation>Menampilkan %1 alasan pertama</translation>
     </message>
 </context>
 <context>
@@ -454,20 +515,20 @@ The second of the two banner pictures.</extracomment>
         <translation>Tidak ada tiket yang tersimpan di ponsel ini.</translation>
     </message>
     <message>
-        <source>Earlier</source>
-        <translation>Sebelumnya</translation>
-    </message>
-    <message>
         <source>Earlier ticket</source>
         <translation>Tiket sebelumnya</translation>
     </message>
     <message>
-        <source>Later</source>
-        <translation>Berikutnya</translation>
-    </message>
-    <message>
         <source>Later ticket</source>
         <translation>Tiket berikutnya</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Sebelumnya</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Berikutnya</translation>
     </message>
 </context>
 <context>
@@ -539,6 +600,144 @@ The second of the two banner pictures.</extracomment>
     <message>
         <source>Info</source>
         <translation>Info</translation>
+    </message>
+</context>
+<context>
+    <name>MyOrder</name>
+    <message>
+        <source>My bookings</source>
+        <translation>Pemesanan Saya</translation>
+    </message>
+    <message>
+        <source>Showing</source>
+        <translation>Menampilkan</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ubah</translation>
+    </message>
+    <message>
+        <source>Choose which bookings to show</source>
+        <translation>Pilih pemesanan yang ditampilkan</translation>
+    </message>
+    <message>
+        <source>No paid bookings.</source>
+        <translation>Tidak ada pemesanan yang lunas.</translation>
+    </message>
+    <message>
+        <source>No cancelled bookings.</source>
+        <translation>Tidak ada pemesanan yang dibatalkan.</translation>
+    </message>
+    <message>
+        <source>No bookings waiting for payment.</source>
+        <translation>Tidak ada pemesanan yang menunggu pembayaran.</translation>
+    </message>
+    <message>
+        <source>Booking %1</source>
+        <extracomment>A booking&apos;s number in the list, such as &quot;Booking 1008100000000301&quot;; keep it short.</extracomment>
+        <translation>No. %1</translation>
+    </message>
+    <message>
+        <source>To pay %1</source>
+        <extracomment>The amount still due on a pending booking, such as &quot;To pay IDR 270,000&quot;.</extracomment>
+        <translation>Harus dibayar %1</translation>
+    </message>
+    <message>
+        <source>to pay %1</source>
+        <extracomment>Read out after a pending booking&apos;s route and date.</extracomment>
+        <translation>harus dibayar %1</translation>
+    </message>
+    <message>
+        <source>Cancel Booking</source>
+        <translation>Batalkan Pemesanan</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>YA</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <translation>TIDAK</translation>
+    </message>
+</context>
+<context>
+    <name>MyOrderDetail</name>
+    <message>
+        <source>Booking</source>
+        <translation>Pemesanan</translation>
+    </message>
+    <message>
+        <source>Still to pay</source>
+        <translation>Sisa pembayaran</translation>
+    </message>
+    <message>
+        <source>Pay before %1</source>
+        <extracomment>The payment deadline of a pending booking, such as &quot;Pay before Sat, 26 Dec 2026, 19:30&quot;.</extracomment>
+        <translation>Bayar sebelum %1</translation>
+    </message>
+    <message>
+        <source>Pay now</source>
+        <translation>Bayar sekarang</translation>
+    </message>
+    <message>
+        <source>Virtual account</source>
+        <translation>Virtual account</translation>
+    </message>
+    <message>
+        <source>Pay by bank transfer to this number.</source>
+        <translation>Bayar dengan transfer bank ke nomor ini.</translation>
+    </message>
+    <message>
+        <source>Paid by bank transfer to this number.</source>
+        <translation>Dibayar dengan transfer bank ke nomor ini.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
+    <message>
+        <source>Copy the virtual account number</source>
+        <translation>Salin nomor virtual account</translation>
+    </message>
+    <message>
+        <source>Reschedule</source>
+        <translation>Ubah jadwal</translation>
+    </message>
+    <message>
+        <source>Move to another trip</source>
+        <translation>Pindah ke perjalanan lain</translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation>Pengembalian dana</translation>
+    </message>
+    <message>
+        <source>Money back to a bank account or GoPay</source>
+        <translation>Dana kembali ke rekening bank atau GoPay</translation>
+    </message>
+    <message>
+        <source>Show ticket</source>
+        <translation>Lihat tiket</translation>
+    </message>
+    <message>
+        <source>Add to calendar</source>
+        <translation>Ke kalender</translation>
+    </message>
+    <message>
+        <source>Cancel booking</source>
+        <translation>Batalkan pemesanan</translation>
+    </message>
+    <message>
+        <source>My bookings</source>
+        <translation>Pemesanan Saya</translation>
+    </message>
+    <message>
+        <source>Not available for this booking</source>
+        <translation>Tidak tersedia untuk pemesanan ini</translation>
+    </message>
+    <message>
+        <source>%1, not available</source>
+        <translation>%1, tidak tersedia</translation>
     </message>
 </context>
 <context>
@@ -802,6 +1001,36 @@ The second of the two banner pictures.</extracomment>
     </message>
 </context>
 <context>
+    <name>PayBooking</name>
+    <message>
+        <source>How will you pay?</source>
+        <translation>Pilih cara pembayaran</translation>
+    </message>
+    <message>
+        <source>Pay now</source>
+        <translation>Bayar sekarang</translation>
+    </message>
+</context>
+<context>
+    <name>PayBookingSuccess</name>
+    <message>
+        <source>seats</source>
+        <translation>kursi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seat</source>
+        <translation>
+            <numerusform>%n kursi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seats</source>
+        <translation>
+            <numerusform>%n kursi</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PaymentMethod</name>
     <message>
         <source>How would you like to pay?</source>
@@ -829,11 +1058,395 @@ The second of the two banner pictures.</extracomment>
     </message>
 </context>
 <context>
+    <name>ReEnterPassengerData</name>
+    <message>
+        <source>Insufficient Payment: %1</source>
+        <extracomment>The amount a move to another trip left to pay, such as &quot;Insufficient Payment: IDR 50,000&quot;.</extracomment>
+        <translation>Kekurangan Pembayaran: %1</translation>
+    </message>
+    <message>
+        <source>Reschedule Fee: %1</source>
+        <extracomment>The fee within the amount left to pay, such as &quot;Reschedule Fee: IDR 25,000&quot;.</extracomment>
+        <translation>Biaya Ubah Jadwal: %1</translation>
+    </message>
+    <message>
+        <source>Continue to payment</source>
+        <translation>Lanjutkan ke pembayaran</translation>
+    </message>
+    <message>
+        <source>Reschedule</source>
+        <translation>Ubah jadwal</translation>
+    </message>
+    <message>
+        <source>Reschedule success</source>
+        <translation>Jadwal berhasil diubah</translation>
+    </message>
+    <message>
+        <source>Reschedule success 
+The amount still to pay could not be read. Please see My bookings or contact customer service.</source>
+        <translation>Jadwal berhasil diubah 
+Sisa pembayaran tidak dapat dibaca. Silakan lihat Pemesanan Saya atau hubungi layanan pelanggan.</translation>
+    </message>
+</context>
+<context>
+    <name>RefundBank</name>
+    <message>
+        <source>Refund to a bank account</source>
+        <translation>Pengembalian dana ke rekening bank</translation>
+    </message>
+    <message>
+        <source>The account must be in the name you give here.</source>
+        <translation>Rekening harus atas nama yang Anda isi di sini.</translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Choose your bank</source>
+        <translation>Pilih bank Anda</translation>
+    </message>
+    <message>
+        <source>Account holder&apos;s name</source>
+        <translation>Nama pemilik rekening</translation>
+    </message>
+    <message>
+        <source>As the bank has it</source>
+        <translation>Sesuai data bank</translation>
+    </message>
+    <message>
+        <source>Account number</source>
+        <translation>Nomor rekening</translation>
+    </message>
+    <message>
+        <source>For example 1234567890</source>
+        <translation>Contoh: 1234567890</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Alasan</translation>
+    </message>
+    <message>
+        <source>Why do you want a refund?</source>
+        <translation>Pilih alasan Anda</translation>
+    </message>
+</context>
+<context>
+    <name>RefundForm</name>
+    <message>
+        <source>Refund</source>
+        <translation>Ajukan pengembalian</translation>
+    </message>
+    <message>
+        <source>You get back %1, %2; the details are below the form.</source>
+        <extracomment>Above the refund form, such as &quot;You get back IDR 243,000, within 14 working days of your request; the details are below the form.&quot;</extracomment>
+        <translation>Anda menerima kembali %1, %2; rinciannya ada di bawah formulir.</translation>
+    </message>
+    <message>
+        <source>Working out your refund…</source>
+        <translation>Menghitung pengembalian dana Anda…</translation>
+    </message>
+    <message>
+        <source>The amount refunded will be shown in the answer to your request.</source>
+        <translation>Jumlah dana yang dikembalikan akan ditampilkan dalam jawaban atas pengajuan Anda.</translation>
+    </message>
+    <message>
+        <source>Your booking will be cancelled and its seats released.</source>
+        <translation>Pemesanan Anda akan dibatalkan dan kursinya dilepas.</translation>
+    </message>
+    <message>
+        <source>Your refund request has been received.</source>
+        <translation>Pengajuan pengembalian dana Anda telah diterima.</translation>
+    </message>
+</context>
+<context>
+    <name>RefundGoPay</name>
+    <message>
+        <source>Refund to GoPay</source>
+        <translation>Pengembalian dana ke GoPay</translation>
+    </message>
+    <message>
+        <source>The wallet of the phone number you give here receives the money.</source>
+        <translation>Dana dikirim ke dompet GoPay dari nomor ponsel yang Anda isi di sini.</translation>
+    </message>
+    <message>
+        <source>Wallet holder&apos;s name</source>
+        <translation>Nama pemilik dompet</translation>
+    </message>
+    <message>
+        <source>As GoPay has it</source>
+        <translation>Sesuai data GoPay</translation>
+    </message>
+    <message>
+        <source>GoPay phone number</source>
+        <translation>Nomor ponsel GoPay</translation>
+    </message>
+    <message>
+        <source>For example 081234567890</source>
+        <translation>Contoh: 081234567890</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Alasan</translation>
+    </message>
+    <message>
+        <source>Why do you want a refund?</source>
+        <translation>Pilih alasan Anda</translation>
+    </message>
+</context>
+<context>
+    <name>RefundMethod</name>
+    <message>
+        <source>Refund method</source>
+        <translation>Metode pengembalian dana</translation>
+    </message>
+    <message>
+        <source>Choose where your money goes.</source>
+        <translation>Pilih ke mana dana Anda dikirim.</translation>
+    </message>
+    <message>
+        <source>Refund charge: 10% of the amount paid. 90% comes back to you.</source>
+        <translation>Biaya pengembalian: 10% dari jumlah yang dibayar. 90% kembali kepada Anda.</translation>
+    </message>
+</context>
+<context>
+    <name>RefundQuote</name>
+    <message>
+        <source>Amount paid</source>
+        <translation>Jumlah dibayar</translation>
+    </message>
+    <message>
+        <source>Refund fee</source>
+        <translation>Biaya pengembalian</translation>
+    </message>
+    <message>
+        <source>Reschedule fees, not refunded</source>
+        <translation>Biaya ubah jadwal, tidak dikembalikan</translation>
+    </message>
+    <message>
+        <source>You get back</source>
+        <translation>Anda terima kembali</translation>
+    </message>
+    <message numerus="yes">
+        <source>Within %n working day of your request</source>
+        <translation>
+            <numerusform>Dalam %n hari kerja sejak pengajuan Anda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Within %n working days of your request</source>
+        <translation>
+            <numerusform>Dalam %n hari kerja sejak pengajuan Anda</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RefundTermsAndConditions</name>
+    <message>
+        <source>I have read and agree to the refund terms.</source>
+        <translation>Saya telah membaca dan menyetujui ketentuan pengembalian dana.</translation>
+    </message>
+    <message>
+        <source>I agree to the refund terms</source>
+        <translation>Saya menyetujui ketentuan pengembalian dana</translation>
+    </message>
+    <message>
+        <source>Refund terms</source>
+        <translation>Ketentuan pengembalian dana</translation>
+    </message>
+    <message>
+        <source>Last time no refund method was chosen. Read the terms again, then choose where the money goes.</source>
+        <translation>Sebelumnya belum ada metode pengembalian yang dipilih. Baca kembali ketentuannya, lalu pilih ke mana dana dikirim.</translation>
+    </message>
+    <message>
+        <source>Please read these terms before you ask for your money back.</source>
+        <translation>Harap baca ketentuan ini sebelum Anda mengajukan pengembalian dana.</translation>
+    </message>
+    <message>
+        <source>Which bookings</source>
+        <translation>Pemesanan yang berlaku</translation>
+    </message>
+    <message>
+        <source>A paid booking can be refunded while My bookings offers Refund for it, up to 2 hours before departure. Bookings made free by a promo code and bookings already moved to another trip cannot be refunded.</source>
+        <translation>Pemesanan yang sudah dibayar dapat dikembalikan dananya selama Pemesanan Saya menawarkan Pengembalian dana untuknya, paling lambat 2 jam sebelum keberangkatan. Pemesanan yang digratiskan dengan kode promo dan pemesanan yang sudah dipindahkan ke perjalanan lain tidak dapat dikembalikan dananya.</translation>
+    </message>
+    <message>
+        <source>How much comes back</source>
+        <translation>Berapa yang dikembalikan</translation>
+    </message>
+    <message>
+        <source>You receive 90% of the amount you paid for the booking. The remaining 10% is the refund charge. Reschedule fees paid earlier are not refunded.</source>
+        <translation>Anda menerima 90% dari jumlah yang Anda bayar untuk pemesanan. Sisa 10% adalah biaya pengembalian. Biaya ubah jadwal yang dibayar sebelumnya tidak dikembalikan.</translation>
+    </message>
+    <message>
+        <source>Where it goes</source>
+        <translation>Ke mana dana dikirim</translation>
+    </message>
+    <message>
+        <source>To a bank account or a GoPay wallet that you name on the next screens. Check the holder&apos;s name and the number: money sent to an account you gave us cannot be called back.</source>
+        <translation>Ke rekening bank atau dompet GoPay yang Anda sebutkan di layar berikutnya. Periksa nama pemilik dan nomornya: dana yang dikirim ke rekening yang Anda berikan tidak dapat ditarik kembali.</translation>
+    </message>
+    <message>
+        <source>What happens next</source>
+        <translation>Apa yang terjadi selanjutnya</translation>
+    </message>
+    <message>
+        <source>Your booking is cancelled at once and its seats are released; this cannot be undone. The money reaches you within 14 working days.</source>
+        <translation>Pemesanan Anda langsung dibatalkan dan kursinya dilepas; ini tidak dapat dibatalkan. Dana sampai kepada Anda dalam 14 hari kerja.</translation>
+    </message>
+</context>
+<context>
     <name>RegistrationHead</name>
     <message>
         <source>Step %1 of %2</source>
         <extracomment>The registration&apos;s steps: this one, then how many there are.</extracomment>
         <translation>Langkah %1 dari %2</translation>
+    </message>
+</context>
+<context>
+    <name>Reschedule</name>
+    <message>
+        <source>NEW TRIP</source>
+        <translation>PERJALANAN BARU</translation>
+    </message>
+    <message>
+        <source>Choose your new trip</source>
+        <translation>Pilih perjalanan baru Anda</translation>
+    </message>
+    <message>
+        <source>Seats, as booked</source>
+        <translation>Kursi, sesuai pemesanan</translation>
+    </message>
+    <message>
+        <source>RESCHEDULE</source>
+        <translation>UBAH JADWAL</translation>
+    </message>
+    <message>
+        <source>Check your new trip</source>
+        <translation>Periksa perjalanan baru Anda</translation>
+    </message>
+    <message>
+        <source>Your booking moves to this trip, with the same number of seats.</source>
+        <translation>Pemesanan Anda dipindahkan ke perjalanan ini, dengan jumlah kursi yang sama.</translation>
+    </message>
+    <message>
+        <source>Your trip has been moved. Continue to pay what is still due for it.</source>
+        <translation>Perjalanan Anda sudah dipindahkan. Lanjutkan untuk membayar sisa tagihannya.</translation>
+    </message>
+    <message>
+        <source>How will you pay the rest?</source>
+        <translation>Pilih cara bayar sisanya</translation>
+    </message>
+    <message>
+        <source>Pay now</source>
+        <translation>Bayar sekarang</translation>
+    </message>
+    <message>
+        <source>Your trip is moved</source>
+        <translation>Perjalanan Anda dipindahkan</translation>
+    </message>
+</context>
+<context>
+    <name>RescheduleQuote</name>
+    <message>
+        <source>To pay</source>
+        <translation>Harus dibayar</translation>
+    </message>
+    <message>
+        <source>Nothing to pay</source>
+        <translation>Tidak ada yang harus dibayar</translation>
+    </message>
+    <message>
+        <source>Paid for your booking</source>
+        <translation>Dibayar untuk pemesanan Anda</translation>
+    </message>
+    <message>
+        <source>New fare, %1</source>
+        <extracomment>The fare of the new trip for the booking&apos;s seats, such as &quot;New fare, 2 seats&quot;.</extracomment>
+        <translation>Tarif baru, %1</translation>
+    </message>
+    <message>
+        <source>Reschedule fee</source>
+        <translation>Biaya ubah jadwal</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Tidak ada</translation>
+    </message>
+    <message>
+        <source>Still to pay</source>
+        <translation>Sisa pembayaran</translation>
+    </message>
+    <message>
+        <source>Comes back to you</source>
+        <translation>Kembali kepada Anda</translation>
+    </message>
+    <message>
+        <source>The new fare is lower than what you paid; the difference is not paid back.</source>
+        <translation>Tarif baru lebih rendah dari yang Anda bayar; selisihnya tidak dikembalikan.</translation>
+    </message>
+    <message>
+        <source>Fare difference</source>
+        <translation>Selisih tarif</translation>
+    </message>
+    <message>
+        <source>Still to pay, fee included</source>
+        <translation>Sisa pembayaran, termasuk biaya</translation>
+    </message>
+</context>
+<context>
+    <name>RescheduleTermsAndConditions</name>
+    <message>
+        <source>I have read and agree to the reschedule terms</source>
+        <translation>Saya telah membaca dan menyetujui ketentuan ubah jadwal</translation>
+    </message>
+    <message>
+        <source>I agree to the reschedule terms</source>
+        <translation>Saya menyetujui ketentuan ubah jadwal</translation>
+    </message>
+    <message>
+        <source>Choose new trip</source>
+        <translation>Pilih perjalanan baru</translation>
+    </message>
+    <message>
+        <source>RESCHEDULE</source>
+        <translation>UBAH JADWAL</translation>
+    </message>
+    <message>
+        <source>Before you move your trip</source>
+        <translation>Sebelum Anda memindahkan perjalanan</translation>
+    </message>
+    <message>
+        <source>Read how a reschedule works, then choose your new trip.</source>
+        <translation>Baca cara kerja ubah jadwal, lalu pilih perjalanan baru Anda.</translation>
+    </message>
+    <message>
+        <source>1. Only a paid booking can be rescheduled, and only up to 2 hours before its departure.</source>
+        <translation>1. Hanya pemesanan yang sudah dibayar yang dapat diubah jadwalnya, dan paling lambat 2 jam sebelum keberangkatannya.</translation>
+    </message>
+    <message>
+        <source>2. Your booking moves to one new departure with the same number of seats. You choose the new date, departure place, route, time and seats.</source>
+        <translation>2. Pemesanan Anda dipindahkan ke satu keberangkatan baru dengan jumlah kursi yang sama. Anda memilih tanggal, tempat keberangkatan, rute, jam, dan kursi yang baru.</translation>
+    </message>
+    <message>
+        <source>3. When the new trip costs no more than you paid and no fee applies, the move is done at once: your old seats are released and the new booking is paid.</source>
+        <translation>3. Jika perjalanan baru tidak lebih mahal dari yang Anda bayar dan tidak ada biaya, pemindahan langsung dilakukan: kursi lama Anda dilepas dan pemesanan baru sudah lunas.</translation>
+    </message>
+    <message>
+        <source>4. A move to a cheaper trip gives no money back.</source>
+        <translation>4. Pemindahan ke perjalanan yang lebih murah tidak mendapat pengembalian dana.</translation>
+    </message>
+    <message>
+        <source>3. When the new trip costs more than you paid, you pay the difference. A reschedule fee may apply when your current departure is close; the fee is shown before you pay.</source>
+        <translation>3. Jika perjalanan baru lebih mahal dari yang Anda bayar, Anda membayar selisihnya. Biaya ubah jadwal dapat dikenakan jika keberangkatan Anda saat ini sudah dekat; biayanya ditampilkan sebelum Anda membayar.</translation>
+    </message>
+    <message>
+        <source>4. Where it can be worked out, the summary shows what you paid, the new fare, the fee and the amount still to pay before you confirm the move; the amount is shown again once the move is made, and you pay it straight away by the method you choose. Until it is paid your old booking stays yours, and the new pending booking in My bookings names the booking it replaces. If it is not paid by its payment deadline, the move lapses and your old booking is given back as it was.</source>
+        <translation>4. Jika dapat dihitung, ringkasan menampilkan yang sudah Anda bayar, tarif baru, biaya, dan sisa pembayaran sebelum Anda mengonfirmasi pemindahan; jumlahnya ditampilkan lagi setelah pemindahan dilakukan, dan Anda langsung membayarnya dengan metode yang Anda pilih. Selama belum dibayar, pemesanan lama tetap milik Anda, dan pemesanan baru yang menunggu pembayaran di Pemesanan Saya menyebutkan pemesanan yang digantikannya. Jika tidak dibayar sebelum batas waktu pembayarannya, pemindahan batal dan pemesanan lama Anda dikembalikan seperti semula.</translation>
+    </message>
+    <message>
+        <source>5. A move to a cheaper trip gives no money back.</source>
+        <translation>5. Pemindahan ke perjalanan yang lebih murah tidak mendapat pengembalian dana.</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1673,32 @@ The second of the two banner pictures.</extracomment>
     </message>
 </context>
 <context>
+    <name>SelectBank</name>
+    <message>
+        <source>Your bank</source>
+        <translation>Bank Anda</translation>
+    </message>
+    <message>
+        <source>Choose the bank of the account that receives the refund.</source>
+        <translation>Pilih bank dari rekening yang menerima pengembalian dana.</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Pilih</translation>
+    </message>
+</context>
+<context>
+    <name>SelectReason</name>
+    <message>
+        <source>Reason for the refund</source>
+        <translation>Alasan pengembalian dana</translation>
+    </message>
+    <message>
+        <source>Choose the one that fits best.</source>
+        <translation>Pilih yang paling sesuai.</translation>
+    </message>
+</context>
+<context>
     <name>SendSMS</name>
     <message>
         <source>- Your Phone Number -</source>
@@ -1085,6 +1724,25 @@ The second of the two banner pictures.</extracomment>
     <message>
         <source>Send code</source>
         <translation>Kirim kode</translation>
+    </message>
+</context>
+<context>
+    <name>StatusChip</name>
+    <message>
+        <source>Refunded</source>
+        <translation>Dana dikembalikan</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Lunas</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Dibatalkan</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Belum dibayar</translation>
     </message>
 </context>
 <context>
@@ -1352,10 +2010,32 @@ The second of the two banner pictures.</extracomment>
     </message>
 </context>
 <context>
+    <name>movieclips::application::MyOrder</name>
+    <message>
+        <source>Showing the first %1 bookings</source>
+        <translation>Menampilkan %1 pemesanan pertama</translation>
+    </message>
+</context>
+<context>
     <name>movieclips::application::MyProfile</name>
     <message>
         <source>The language is changed for now, but this phone could not keep the choice for the next start.</source>
         <translation>Bahasa sudah diganti untuk saat ini, tetapi ponsel ini tidak dapat menyimpan pilihan tersebut untuk pembukaan berikutnya.</translation>
+    </message>
+</context>
+<context>
+    <name>movieclips::application::Reschedule</name>
+    <message numerus="yes">
+        <source>%n seats</source>
+        <translation>
+            <numerusform>%n kursi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seat</source>
+        <translation>
+            <numerusform>%n kursi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1364,6 +2044,66 @@ The second of the two banner pictures.</extracomment>
         <source>%1 (free)</source>
         <extracomment>A ticket&apos;s paid amount when the booking cost nothing; %1 is the amount, such as IDR 0.</extracomment>
         <translation>%1 (gratis)</translation>
+    </message>
+</context>
+<context>
+    <name>movieclips::application::reschedule::ReOrderSuccess</name>
+    <message>
+        <source>Done</source>
+        <translation>Selesai</translation>
+    </message>
+</context>
+<context>
+    <name>utils::Countdown</name>
+    <message numerus="yes">
+        <source>%n day</source>
+        <translation>
+            <numerusform>%n hari</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n hari</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour</source>
+        <translation>
+            <numerusform>%n jam</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <translation>
+            <numerusform>%n jam</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute</source>
+        <translation>
+            <numerusform>%n menit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n menit</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>The time left to pay, such as &quot;2 hours 20 minutes left&quot;.</extracomment>
+        <translation>Sisa %1</translation>
+    </message>
+    <message>
+        <source>%1:%2 left</source>
+        <extracomment>Minutes and seconds left to pay, such as &quot;12:05 left&quot;.</extracomment>
+        <translation>Sisa %1:%2</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Kedaluwarsa</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "BookingLists.h"
 #include "TicketSigner.h"
 #include "movieclips/application/BookingRows.h"
 #include "net/ReplyNormaliser.h"
@@ -40,34 +41,6 @@ const QByteArray lists = R"(
     "shelterDepartureName":["Jakarta","Bogor","Depok"],
     "shelterDestinationName":["Bandung","Cirebon","Garut"],
     "bookingQuantity":[2,1,"1"],"canReschedule":[1,0,1],"canRefund":[1,1,0])";
-
-// `pending` pending and `paid` paid bookings, taking turns, with ids from 1
-// in the order of the reply.
-QByteArray manyBookings(int pending, int paid)
-{
-    QJsonArray status, time, from, to, quantity, id, yes;
-    for (int i = 0, p = 0, q = 0; p < pending || q < paid; ++i) {
-        const bool pendingTurn = p < pending && (i % 2 == 0 || q >= paid);
-        status.append(pendingTurn ? 1 : 2);
-        (pendingTurn ? p : q) += 1;
-        time.append(QStringLiteral("2026-12-24 08:30:00.0"));
-        from.append(QStringLiteral("Jakarta"));
-        to.append(QStringLiteral("Bandung"));
-        quantity.append(1);
-        id.append(i + 1);
-        yes.append(1);
-    }
-    return QJsonDocument(QJsonObject{{"bookingStatus", status},
-                                     {"bookingTime", time},
-                                     {"shelterDepartureName", from},
-                                     {"shelterDestinationName", to},
-                                     {"bookingQuantity", quantity},
-                                     {"bookingId", id},
-                                     {"canReschedule", yes},
-                                     {"canRefund", yes},
-                                     {"payment", QJsonArray()}})
-        .toJson(QJsonDocument::Compact);
-}
 
 // Three bookings, pending, paid and cancelled, and the given optional lists.
 QByteArray withAdditions(const QByteArray& additions)
@@ -342,7 +315,7 @@ private slots:
         QFETCH(int, pending);
         QFETCH(int, paid);
         QFETCH(int, lastPendingId);
-        const BookingRows rows = rowsOf(manyBookings(pending, paid));
+        const BookingRows rows = rowsOf(testing::bookingList(pending, paid));
         const auto listed = [](int count) {
             return int(std::min<qsizetype>(count, BookingRows::LIMIT));
         };

@@ -69,6 +69,9 @@ private slots:
         QTest::newRow("price a word") << "price" << QJsonValue(QStringLiteral("cheap"));
         QTest::newRow("price NaN") << "price" << QJsonValue(QStringLiteral("NaN"));
         QTest::newRow("price 1e308") << "price" << QJsonValue(1e308);
+        QTest::newRow("price with half a rupiah") << "price" << QJsonValue(92000.5);
+        QTest::newRow("price with half a rupiah as text")
+            << "price" << QJsonValue(QStringLiteral("92000.50"));
         QTest::newRow("price an object") << "price" << QJsonValue(QJsonObject());
         QTest::newRow("price missing") << "price" << QJsonValue(QJsonValue::Undefined);
         QTest::newRow("time 25:61") << "departureTime" << QJsonValue(QStringLiteral("25:61:00"));

@@ -1,4 +1,5 @@
 #include "platform/Clock.h"
+#include "platform/Language.h"
 #include "utils/Countdown.h"
 #include "utils/TripTime.h"
 
@@ -52,6 +53,36 @@ private slots:
         platform::ManualClock clock;
         clock.setDateTime(QDateTime(QDate(2026, 12, 26), QTime(3, 0), Qt::UTC));
         clock.advance(advanceMs, advanceMs > 0 ? advanceMs : 16);
+        QCOMPARE(Countdown::text(utils::TripTime::readIso(deadline), clock), text);
+    }
+
+    void saysWhatIsLeftInIndonesian_data()
+    {
+        QTest::addColumn<QString>("deadline");
+        QTest::addColumn<QString>("text");
+        // The clock stands at 2026-12-26 10:00:00 in Jakarta.
+        QTest::newRow("past") << "2026-12-26T09:00:00+07:00"
+                              << "Kedaluwarsa";
+        QTest::newRow("the last hour") << "2026-12-26T10:12:05+07:00"
+                                       << "Sisa 12:05";
+        QTest::newRow("an hour") << "2026-12-26T11:00:00+07:00"
+                                 << "Sisa 1 jam";
+        QTest::newRow("hours and a minute") << "2026-12-26T13:01:00+07:00"
+                                            << "Sisa 3 jam 1 menit";
+        QTest::newRow("days and hours") << "2026-12-29T13:30:00+07:00"
+                                        << "Sisa 3 hari 3 jam";
+        QTest::newRow("unreadable") << "soon"
+                                    << "";
+    }
+
+    void saysWhatIsLeftInIndonesian()
+    {
+        QFETCH(QString, deadline);
+        QFETCH(QString, text);
+        platform::Language language(nullptr, QLocale(QLocale::English));
+        language.apply(platform::Language::Indonesian);
+        platform::ManualClock clock;
+        clock.setDateTime(QDateTime(QDate(2026, 12, 26), QTime(3, 0), Qt::UTC));
         QCOMPARE(Countdown::text(utils::TripTime::readIso(deadline), clock), text);
     }
 

@@ -1,4 +1,5 @@
 #include "FrameFixture.h"
+#include "MyOrderFixture.h"
 #include "TicketSigner.h"
 #include "ViewTest.h"
 #include "core/Message.h"
@@ -7,6 +8,14 @@
 #include "movieclips/MainRegistration.h"
 #include "movieclips/MainTutorial.h"
 #include "movieclips/ScreenSwitcher.h"
+#include "movieclips/application/PayBooking.h"
+#include "movieclips/application/Reschedule.h"
+#include "movieclips/application/refund/ReTermsAndConditions.h"
+#include "movieclips/application/refund/RefundBank.h"
+#include "movieclips/application/refund/RefundGoPay.h"
+#include "movieclips/application/refund/RefundMethod.h"
+#include "movieclips/application/refund/SelectBank.h"
+#include "movieclips/application/refund/SelectReason.h"
 #include "platform/Language.h"
 #include "platform/TextFieldPart.h"
 #include "utils/ScrollContent.h"
@@ -38,14 +47,27 @@ const QByteArray bookingPayNow = R"([
     {"id":2,"paymentMethod":"ATM Transfer","description":"Pay to a virtual account at any ATM","image":""},
     {"id":3,"paymentMethod":"Card or e-wallet","description":"","image":""}])";
 
+// The items below `item` as drawn, the rows a view makes included (they are
+// no QObject children of the view).
+void collectDrawn(QQuickItem* item, QSet<QQuickItem*>& items)
+{
+    for (QQuickItem* child : item->childItems()) {
+        items.insert(child);
+        collectDrawn(child, items);
+    }
+}
+
 // Every shown text wider than its box: a line that does not wrap wider than
 // the text item, a text cut short by its elision or line limit, or a text item
 // reaching out of the drawn box (a button, a card) that holds it.
 QStringList overflowing(QQuickItem* root)
 {
     QStringList found;
-    const auto items = root->findChildren<QQuickItem*>();
-    for (QQuickItem* item : items) {
+    QSet<QQuickItem*> items;
+    for (QQuickItem* child : root->findChildren<QQuickItem*>())
+        items.insert(child);
+    collectDrawn(root, items);
+    for (QQuickItem* item : std::as_const(items)) {
         if (!item->inherits("QQuickText") || !item->isVisible())
             continue;
         const QString text = item->property("text").toString();
@@ -86,6 +108,7 @@ class TestIndonesianViews : public QObject
 {
     Q_OBJECT
     std::unique_ptr<testing::FrameFixture> f;
+    std::unique_ptr<testing::MyOrderFixture> bookingsFixture;
     std::unique_ptr<ViewTest> view;
 
     void settle()
@@ -93,6 +116,24 @@ class TestIndonesianViews : public QObject
         QCoreApplication::processEvents();
         f->dropDeleted();
         f->settle();
+    }
+    // The shell at 480 wide, in Indonesian, on a fresh frame.
+    bool openIndonesianShell()
+    {
+        const QSize size(480, 853);
+        f = std::make_unique<testing::FrameFixture>(size.width(), size.height());
+        f->main->language()->apply(platform::Language::Indonesian);
+        view = std::make_unique<ViewTest>(size);
+        view->setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(f->main.get())}});
+        return view->loadModuleFile(QStringLiteral("src/Shell.qml"));
+    }
+    // Saves the picture first, so that a failure can be looked at.
+    void expectEveryTextFits(const QString& picture)
+    {
+        const QStringList found = overflowing(view->root());
+        view->saveScreenshot(picture);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        QVERIFY2(view->warnings().isEmpty(), qPrintable(view->warnings().join(u'\n')));
     }
     void tapShown(const QString& name)
     {
@@ -125,6 +166,7 @@ private slots:
     {
         view.reset();
         f.reset();
+        bookingsFixture.reset();
     }
 
     void everyTextFitsItsBox_data()
@@ -139,12 +181,7 @@ private slots:
     void everyTextFitsItsBox()
     {
         QFETCH(QString, screen);
-        const QSize size(480, 853);
-        f = std::make_unique<testing::FrameFixture>(size.width(), size.height());
-        f->main->language()->apply(platform::Language::Indonesian);
-        view = std::make_unique<ViewTest>(size);
-        view->setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(f->main.get())}});
-        QVERIFY(view->loadModuleFile(QStringLiteral("src/Shell.qml")));
+        QVERIFY(openIndonesianShell());
         auto& t = f->t;
 
         if (screen == "agreement") {
@@ -195,10 +232,7 @@ private slots:
         settle();
         t.clock.advance(2000); // slides and pop-ins at rest
         settle();
-        const QStringList found = overflowing(view->root());
-        view->saveScreenshot(QStringLiteral("id-") + screen);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
-        QVERIFY2(view->warnings().isEmpty(), qPrintable(view->warnings().join(u'\n')));
+        expectEveryTextFits(QStringLiteral("id-") + screen);
     }
 
     // The home screen, the section bar, the popups and the tickets kept on
@@ -313,10 +347,7 @@ private slots:
         settle();
         if (screen == "dialog-keptTickets")
             QVERIFY(popup.confirmationDialog() && popup.confirmationDialog()->isActionShown());
-        const QStringList found = overflowing(view->root());
-        view->saveScreenshot(QStringLiteral("id-") + screen);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
-        QVERIFY2(view->warnings().isEmpty(), qPrintable(view->warnings().join(u'\n')));
+        expectEveryTextFits(QStringLiteral("id-") + screen);
     }
 
     // The booking flow and the departure places, each state as the customer
@@ -352,12 +383,7 @@ private slots:
     void bookingTextsFitTheirBoxes()
     {
         QFETCH(QString, screen);
-        const QSize size(480, 853);
-        f = std::make_unique<testing::FrameFixture>(size.width(), size.height());
-        f->main->language()->apply(platform::Language::Indonesian);
-        view = std::make_unique<ViewTest>(size);
-        view->setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(f->main.get())}});
-        QVERIFY(view->loadModuleFile(QStringLiteral("src/Shell.qml")));
+        QVERIFY(openIndonesianShell());
         auto& t = f->t;
 
         t.clock.setDateTime(QDateTime(QDate(2026, 12, 23), QTime(7, 15)));
@@ -490,10 +516,7 @@ private slots:
         settle();
         t.clock.advance(2000); // slides and pop-ins at rest
         settle();
-        const QStringList found = overflowing(view->root());
-        view->saveScreenshot(QStringLiteral("id-") + screen);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
-        QVERIFY2(view->warnings().isEmpty(), qPrintable(view->warnings().join(u'\n')));
+        expectEveryTextFits(QStringLiteral("id-") + screen);
     }
 
     // The profile's choice, tapped on the screen: the shown texts follow at
@@ -528,6 +551,201 @@ private slots:
         tapShown(QStringLiteral("languageEnBtn"));
         QVERIFY(shownTexts().contains(QStringLiteral("Re-register")));
         QVERIFY2(view->warnings().isEmpty(), qPrintable(view->warnings().join(u'\n')));
+    }
+    // My bookings: the lists by status, a booking's details with its virtual
+    // account, ticket or refund, paying a pending booking, the refund flow
+    // and the reschedule's terms and quote.
+    void myBookingsTextsFitTheirBoxes_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const char* screen : {"list-pending",      "list-paid",           "list-cancel",
+                                   "list-empty",        "detail-pending",      "detail-move",
+                                   "detail-paid",       "detail-refunded",     "ticket",
+                                   "pay-method",        "pay-success",         "refund-terms",
+                                   "refund-method",     "refund-bank",         "refund-bank-marked",
+                                   "refund-selectBank", "refund-selectReason", "refund-goPay",
+                                   "refund-received",   "reschedule-terms",    "reschedule-quote",
+                                   "reschedule-moved",  "reschedule-result"})
+            QTest::newRow(screen) << QString::fromLatin1(screen);
+    }
+
+    void myBookingsTextsFitTheirBoxes()
+    {
+        QFETCH(QString, screen);
+        const QSize size(480, 853);
+        bookingsFixture = std::make_unique<testing::MyOrderFixture>(size.width(), size.height());
+        testing::MyOrderFixture& m = *bookingsFixture;
+        auto& t = m.t;
+        const auto settle = [&m] {
+            QCoreApplication::processEvents();
+            m.dropDeleted();
+            m.settle();
+        };
+        t.clock.setDateTime(QDateTime(QDate(2026, 12, 24), QTime(10, 0), QTimeZone(7 * 3600)));
+        const testing::TicketSigner signer;
+        net::Setup setup = net::Connect::setup();
+        setup.ticketPublicKey = signer.publicKeyBase64();
+        net::Connect::attach(setup, t.http, t.tokenHttp);
+        m.main->language()->apply(platform::Language::Indonesian);
+        view = std::make_unique<ViewTest>(size);
+        view->setInitialProperties({{QStringLiteral("main"), QVariant::fromValue(m.main.get())}});
+        QVERIFY(view->loadModuleFile(QStringLiteral("src/Shell.qml")));
+
+        // Pending 301 due within the hour, pending 302 moving booking 303,
+        // paid 303 with its ticket, cancelled 304 refunded to a bank.
+        const QString ticket = signer.code(testing::TicketSigner::payload(
+            "303", "1008100000000303", "2026-12-26T19:30:00+07:00", "5,6", "Dewi Lestari"));
+        const QJsonObject list{
+            {"bookingStatus", QJsonArray{1, 1, 2, 3}},
+            {"bookingTime", QJsonArray{"2026-12-26 19:30:00", "2026-12-28 06:15:00",
+                                       "2026-12-26 19:30:00", "2026-12-20 08:00:00"}},
+            {"shelterDepartureName",
+             QJsonArray{"Dipati Ukur", "Kelapa Gading", "Dipati Ukur", "Blok M"}},
+            {"shelterDestinationName",
+             QJsonArray{"Bandara Soetta", "Pasteur", "Bandara Soetta", "Pasteur"}},
+            {"bookingQuantity", QJsonArray{2, 2, 2, 1}},
+            {"bookingId", QJsonArray{301, 302, 303, 304}},
+            {"canReschedule", QJsonArray{0, 0, 1, 0}},
+            {"canRefund", QJsonArray{0, 0, 1, 0}},
+            {"bookingNumber", QJsonArray{"1008100000000301", "1008100000000302", "1008100000000303",
+                                         "1008100000000304"}},
+            {"replacesBookingId", QJsonArray{QJsonValue(), "303", QJsonValue(), QJsonValue()}},
+            {"amountDue", QJsonArray{540000, 75000, QJsonValue(), QJsonValue()}},
+            {"payBefore", QJsonArray{"2026-12-24T10:40:00+07:00", "2026-12-25T12:00:00+07:00",
+                                     QJsonValue(), QJsonValue()}},
+            {"virtualAccount",
+             QJsonArray{"10081000000000301", "10081000000000302", QJsonValue(), QJsonValue()}},
+            {"ticket", QJsonArray{QJsonValue(), QJsonValue(), ticket, QJsonValue()}},
+            {"amountPaid", QJsonArray{QJsonValue(), QJsonValue(), 540000, QJsonValue()}},
+            {"refundState", QJsonArray{QJsonValue(), QJsonValue(), QJsonValue(), "requested"}},
+            {"refundAmount", QJsonArray{QJsonValue(), QJsonValue(), QJsonValue(), 243000}},
+            {"refundTo", QJsonArray{QJsonValue(), QJsonValue(), QJsonValue(), "Bank Mandiri"}},
+            {"refundRequestedAt",
+             QJsonArray{QJsonValue(), QJsonValue(), QJsonValue(), "2026-12-19T09:05:00+07:00"}},
+            {"payment", QJsonArray()}};
+        const QByteArray bookings = QJsonDocument(list).toJson(QJsonDocument::Compact);
+        const auto invoke = [](QObject* screen, const char* name) {
+            QVERIFY(screen);
+            QVERIFY(QMetaObject::invokeMethod(screen, "tap", Q_ARG(QString, QString(name))));
+        };
+
+        movieclips::application::MyOrder& myOrder = m.openWith(
+            screen == "list-empty" ? QByteArray(R"({"bookingStatus":[],"payment":[]})") : bookings);
+        settle();
+        if (screen == "list-paid" || screen == "detail-paid" || screen == "ticket" ||
+            screen.startsWith("refund") || screen.startsWith("reschedule"))
+            m.chooseStatus(QStringLiteral("paidBtn"));
+        else if (screen == "list-cancel" || screen == "detail-refunded")
+            m.chooseStatus(QStringLiteral("cancelBtn"));
+        settle();
+        if (screen.startsWith("detail") || screen == "ticket" || screen.startsWith("pay") ||
+            screen.startsWith("refund") || screen.startsWith("reschedule"))
+            myOrder.tap(QStringLiteral("bookingRow%1").arg(screen == "detail-move" ? 1 : 0));
+        settle();
+        if (screen == "ticket")
+            myOrder.tap(QStringLiteral("ticketBtn"));
+        if (screen.startsWith("pay")) {
+            myOrder.tap(QStringLiteral("payBookingBtn"));
+            m.answer(R"([{"id": 2, "paymentMethod": "ATM transfer", "description":
+                          "To a virtual account", "image": ""}])");
+            settle();
+            if (screen == "pay-success") {
+                QObject* method = myOrder.payMc()->screens()->screen();
+                invoke(method, "payNowBtn0");
+                invoke(method, "nextBtn");
+                m.answer(R"({"errorCode":"0","token":"000000000301","companyCode":"10081",)"
+                         R"("bookingNumber":"1008100000000301","totalPayment":540000,)"
+                         R"("payBefore":"2026-12-24T10:40:00+07:00"})");
+            }
+        }
+        movieclips::application::Refund& refund = m.refund();
+        if (screen.startsWith("refund")) {
+            myOrder.tap(QStringLiteral("refundBtn"));
+            settle();
+            if (screen != "refund-terms") {
+                refund.termsAndConditionsMc()->tap(QStringLiteral("checkBoxBtn"));
+                refund.termsAndConditionsMc()->tap(QStringLiteral("nextBtn"));
+                m.answer(testing::REFUND_METHODS);
+            }
+            if (screen != "refund-terms" && screen != "refund-method") {
+                const bool goPay = screen == "refund-goPay" || screen == "refund-received";
+                m.tap(*refund.refundMethodMc(),
+                      QStringLiteral("refundMethodBtn%1").arg(goPay ? 1 : 0));
+                refund.refundMethodMc()->tap(QStringLiteral("nextBtn"));
+                m.answer(R"({"errorCode":"0","amountPaid":540000,"refundFee":54000,)"
+                         R"("refundAmount":486000,"refundWorkingDays":14})");
+            }
+            if (screen == "refund-bank-marked")
+                refund.refundBankMc()->tap(QStringLiteral("nextBtn"));
+            if (screen == "refund-selectBank") {
+                refund.refundBankMc()->tap(QStringLiteral("selectBankBtn"));
+                m.answer(testing::BANKS);
+            }
+            if (screen == "refund-selectReason") {
+                refund.refundBankMc()->tap(QStringLiteral("selectReasonBtn"));
+                m.answer(testing::REASONS);
+            }
+            if (screen == "refund-received") {
+                auto& form = *refund.refundGoPayMc();
+                form.textName()->setText(QStringLiteral("Dewi Lestari"));
+                form.textPhone()->setText(QStringLiteral("081234567890"));
+                form.tap(QStringLiteral("selectReasonBtn"));
+                m.answer(testing::REASONS);
+                m.tap(*refund.selectReasonMc(), QStringLiteral("refundReasonBtn0"));
+                form.tap(QStringLiteral("nextBtn"));
+                m.answer(R"({"errorCode":"0"})");
+            }
+        }
+        movieclips::application::Reschedule& reschedule = *myOrder.rescheduleMc();
+        if (screen.startsWith("reschedule")) {
+            myOrder.tap(QStringLiteral("rescheduleBtn"));
+            reschedule.switchTo(QStringLiteral("termsAndConditions"));
+            if (screen != "reschedule-terms") {
+                auto& trip = reschedule.trip();
+                trip.tempCityLabel = QStringLiteral("Bandung");
+                trip.tempRouteLabel = QStringLiteral("Dipati Ukur - Bandara Soetta");
+                trip.tempDateLabel = QStringLiteral("Senin, 28 Desember 2026");
+                trip.tempTimeLabel = QStringLiteral("13.00");
+                trip.manifestsId = QStringLiteral("77");
+                trip.fromId = QStringLiteral("DU");
+                trip.price = QStringLiteral("300000");
+                trip.p1SeatId = QStringLiteral("3");
+                trip.p2SeatId = QStringLiteral("4");
+                reschedule.switchTo(QStringLiteral("enterPassengerData"));
+                m.answer(R"({"errorCode":"0","amountPaid":540000,"newFare":600000,)"
+                         R"("rescheduleFee":50000,"amountDue":110000})");
+            }
+            if (screen == "reschedule-moved" || screen == "reschedule-result") {
+                invoke(reschedule.screens()->screen(), "nextBtn");
+                m.answer(R"({"errorCode":"0","booking":{"bookingId":305},)"
+                         R"("payment":{"insufficientPayment":110000,"rescheduleFee":50000}})");
+            }
+            if (screen == "reschedule-result") {
+                m.tapOk();
+                m.answer(R"({"showPayNow":1})");
+                m.answer(R"([{"id":2,"paymentMethod":"ATM Transfer","description":"",)"
+                         R"("image":""}])");
+                invoke(reschedule.screens()->screen(), "payNowBtn0");
+                invoke(reschedule.screens()->screen(), "nextBtn");
+                m.answer(R"({"errorCode":0,"payment":{"token":"58812","companyCode":"10081"}})");
+                QCOMPARE(reschedule.path(), QStringLiteral("reschedule/orderSuccess"));
+            }
+        }
+        settle();
+        t.clock.advance(2000); // slides and pop-ins at rest
+        settle();
+        if (screen == "reschedule-quote") {
+            // The quote's lines are at the foot of the summary.
+            view->grab();
+            auto* content = reschedule.screens()
+                                ->screen()
+                                ->property("contentMc")
+                                .value<utils::ScrollContent*>();
+            QVERIFY(content);
+            content->setY(content->fullyDown());
+            settle();
+        }
+        expectEveryTextFits(QStringLiteral("id-bookings-") + screen);
     }
 };
 

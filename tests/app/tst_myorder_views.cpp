@@ -1,3 +1,4 @@
+#include "BookingLists.h"
 #include "MyOrderFixture.h"
 #include "ViewTest.h"
 #include "movieclips/application/Reschedule.h"
@@ -6,9 +7,6 @@
 #include "utils/ScrollContent.h"
 #include "utils/ScrollList.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QQuickItem>
 #include <QtTest>
 
@@ -17,35 +15,6 @@ using testing::BOOKINGS;
 using testing::REASONS;
 using testing::REFUND_METHODS;
 using testing::ViewTest;
-
-namespace {
-
-// `count` pending bookings, with ids from 1.
-QByteArray pendingBookings(int count)
-{
-    QJsonArray status, time, from, to, quantity, id, yes;
-    for (int i = 0; i < count; ++i) {
-        status.append(1);
-        time.append(QStringLiteral("2026-12-24 08:30:00.0"));
-        from.append(QStringLiteral("Jakarta"));
-        to.append(QStringLiteral("Bandung"));
-        quantity.append(1);
-        id.append(i + 1);
-        yes.append(1);
-    }
-    return QJsonDocument(QJsonObject{{"bookingStatus", status},
-                                     {"bookingTime", time},
-                                     {"shelterDepartureName", from},
-                                     {"shelterDestinationName", to},
-                                     {"bookingQuantity", quantity},
-                                     {"bookingId", id},
-                                     {"canReschedule", yes},
-                                     {"canRefund", yes},
-                                     {"payment", QJsonArray()}})
-        .toJson(QJsonDocument::Compact);
-}
-
-} // namespace
 
 // My bookings and its refund flow in the real views, driven with real taps
 // and typing through the shell, with pictures of every screen.
@@ -236,7 +205,7 @@ private slots:
         f->FrameFixture::open(QStringLiteral("myProfile"));
         settle();
         tap(QStringLiteral("myOrderBtn"));
-        f->answer(pendingBookings(600));
+        f->answer(testing::bookingList(600));
         settle();
         view->grab();
         QCOMPARE(f->myOrder().containerPendingMc()->count(), 500);

@@ -5,10 +5,12 @@
 #include "movieclips/application/TicketCard.h"
 #include "movieclips/application/order/OrderSuccess.h"
 #include "movieclips/application/order/PaymentMethod.h"
+#include "platform/Language.h"
 #include "platform/RowModel.h"
 #include "utils/TicketCode.h"
 #include "utils/TicketStore.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 using movieclips::application::MyOrder;
@@ -124,6 +126,44 @@ private slots:
 
         myOrder.tap(QStringLiteral("copyVaBtn"));
         QCOMPARE(f->t.device.copiedTexts, QList<QString>{QStringLiteral("10081000000000201")});
+    }
+
+    // The list and the detail on show are formed again in the other language
+    // at once; the server's date and time stay as sent.
+    void aPendingBookingFollowsALanguageSwitch()
+    {
+        MyOrder& myOrder = openBooking("pendingBtn", 0, bookings(ticketCode()));
+        QSignalSpy detail(&myOrder, &MyOrder::detailChanged);
+        QSignalSpy timeLeft(&myOrder, &MyOrder::timeLeftChanged);
+        platform::Language& language = *f->main->language();
+
+        language.apply(platform::Language::Indonesian);
+        QVERIFY(myOrder.detailBookingVisible());
+        QCOMPARE(myOrder.textBookingId(), QStringLiteral("000000000201"));
+        QVERIFY(detail.count() > 0);
+        QVERIFY(timeLeft.count() > 0);
+        QCOMPARE(myOrder.textAmountDue(), QStringLiteral("Rp240.000"));
+        QCOMPARE(myOrder.textPayBefore(), QStringLiteral("Kam, 24 Des 2026, 10.10"));
+        QCOMPARE(myOrder.textTimeLeft(), QStringLiteral("Sisa 10:00"));
+        QCOMPARE(myOrder.textTime(), QStringLiteral("Jam: 19:30:00"));
+        QCOMPARE(myOrder.textDate(), QStringLiteral("Tanggal: 2026-12-26"));
+        QCOMPARE(myOrder.textSeatQuantity(), QStringLiteral("Jumlah kursi: 2"));
+        QCOMPARE(myOrder.containerPendingMc()->value(0, "textAmountDue").toString(),
+                 QStringLiteral("Rp240.000"));
+        QCOMPARE(myOrder.containerPendingMc()->value(0, "textTimeLeft").toString(),
+                 QStringLiteral("Sisa 10:00"));
+        f->t.clock.advance(10 * 60 * 1000);
+        QCOMPARE(myOrder.textTimeLeft(), QStringLiteral("Kedaluwarsa"));
+        QVERIFY(myOrder.timeLeftExpired());
+        QVERIFY(myOrder.containerPendingMc()->value(0, "timeLeftExpired").toBool());
+
+        language.apply(platform::Language::English);
+        QCOMPARE(myOrder.textAmountDue(), QStringLiteral("IDR 240,000"));
+        QCOMPARE(myOrder.textPayBefore(), QStringLiteral("Thu, 24 Dec 2026, 10:10"));
+        QCOMPARE(myOrder.textTimeLeft(), QStringLiteral("Expired"));
+        QCOMPARE(myOrder.textTime(), QStringLiteral("Time: 19:30:00"));
+        QCOMPARE(myOrder.containerPendingMc()->value(0, "textTimeLeft").toString(),
+                 QStringLiteral("Expired"));
     }
 
     void withoutTheOptionalFactsThePendingBookingIsAsBefore_data()

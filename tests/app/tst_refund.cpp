@@ -11,9 +11,12 @@
 #include "platform/TextFieldPart.h"
 #include "platform/TwoState.h"
 
+#include "platform/Language.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace movieclips::application::refund;
@@ -485,6 +488,42 @@ private slots:
         QTest::newRow("a blank") << "Dewi Lestari";
         QTest::newRow("an ampersand") << "Dewi & Co";
         QTest::newRow("query characters") << "A+B=C?#%";
+    }
+
+    // The quote on show is written again in the other language at once.
+    void theQuoteFollowsALanguageSwitch()
+    {
+        toMethods();
+        method().tap(QStringLiteral("refundMethodBtn0"));
+        method().tap(QStringLiteral("nextBtn"));
+        answerQuote(200, R"({"errorCode":"0","amountPaid":165005,"refundFee":16501,)"
+                         R"("refundAmount":148504,"refundWorkingDays":14})");
+        QSignalSpy quote(&bank(), &RefundForm::quoteChanged);
+        platform::Language& language = *f->main->language();
+        const auto values = [this] {
+            QStringList shown;
+            for (const QVariant& line : bank().quoteLines())
+                shown << line.toMap().value(QStringLiteral("value")).toString();
+            return shown;
+        };
+
+        language.apply(platform::Language::Indonesian);
+        QVERIFY(quote.count() > 0);
+        QCOMPARE(values(), (QStringList{"Rp165.005", "− Rp16.501", "Rp148.504"}));
+        QCOMPARE(bank().textRefundWhen(),
+                 QStringLiteral("Dalam 14 hari kerja sejak pengajuan Anda"));
+        // "Anda" keeps its capital inside the sentence.
+        QCOMPARE(bank().textQuoteHeadline(),
+                 QStringLiteral("Anda menerima kembali Rp148.504, dalam 14 hari kerja sejak "
+                                "pengajuan Anda; rinciannya ada di bawah formulir."));
+        QCOMPARE(bank().textNext(), QStringLiteral("Ajukan pengembalian"));
+
+        language.apply(platform::Language::English);
+        QCOMPARE(values(), (QStringList{"IDR 165,005", "− IDR 16,501", "IDR 148,504"}));
+        QCOMPARE(bank().textQuoteHeadline(),
+                 QStringLiteral("You get back IDR 148,504, within 14 working days of your "
+                                "request; the details are below the form."));
+        QCOMPARE(bank().textNext(), QStringLiteral("Refund"));
     }
 
     void eachFormShowsTheQuoteOfWhatComesBack_data()

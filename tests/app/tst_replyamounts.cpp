@@ -39,8 +39,19 @@ private slots:
         QTest::newRow("digits") << QByteArray(R"("150000")") << qint64(150000);
         QTest::newRow("zero") << QByteArray("0") << qint64(0);
         QTest::newRow("zero digits") << QByteArray(R"("0")") << qint64(0);
-        QTest::newRow("digits with a fraction") << QByteArray(R"("50000.00")") << qint64(50000);
-        QTest::newRow("number with a fraction") << QByteArray("1500.75") << qint64(1500);
+        QTest::newRow("digits with a zero fraction")
+            << QByteArray(R"("50000.00")") << qint64(50000);
+        QTest::newRow("digits with one zero") << QByteArray(R"("50000.0")") << qint64(50000);
+        QTest::newRow("number written with a zero fraction")
+            << QByteArray("1500.0") << qint64(1500);
+        QTest::newRow("digits in blanks") << QByteArray(R"(" 150000 ")") << qint64(150000);
+        // A fraction of a rupiah is the sender's fault: nothing, never cut off.
+        QTest::newRow("number with a fraction") << QByteArray("1500.75") << NONE;
+        QTest::newRow("digits with a fraction") << QByteArray(R"("1500.75")") << NONE;
+        QTest::newRow("digits with a fraction below a sen") << QByteArray(R"("1500.001")") << NONE;
+        QTest::newRow("half a rupiah") << QByteArray("0.5") << NONE;
+        QTest::newRow("digits and a point") << QByteArray(R"("1500.")") << NONE;
+        QTest::newRow("a point and zeros") << QByteArray(R"(".00")") << NONE;
         QTest::newRow("the ceiling") << QByteArray("999999999999") << Reply::MAX_AMOUNT;
         QTest::newRow("above the ceiling") << QByteArray("1000000000000") << NONE;
         QTest::newRow("object") << QByteArray(R"({"value":0})") << NONE;

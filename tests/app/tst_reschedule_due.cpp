@@ -3,6 +3,9 @@
 #include "movieclips/application/reschedule/ReOrderSuccess.h"
 #include "movieclips/application/reschedule/RePaymentMethod.h"
 
+#include "platform/Language.h"
+
+#include <QSignalSpy>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -84,6 +87,70 @@ private slots:
         QVERIFY(result);
         QCOMPARE(result->textInsufficientPayment(), due);
         QCOMPARE(result->textRescheduleFee(), fee);
+    }
+
+    // The summary's breakdown and the move's dialog in Indonesian, and back.
+    void theBreakdownAndTheDialogFollowTheLanguage()
+    {
+        const auto values = [](const QVariantList& lines) {
+            QStringList shown;
+            for (const QVariant& line : lines)
+                shown << line.toMap().value(QStringLiteral("value")).toString();
+            return shown;
+        };
+        f->start(QStringLiteral("901"), QStringLiteral("2"));
+        f->chooseTrip(QStringLiteral("2"));
+        auto* summary = f->open<ReEnterPassengerData>(QStringLiteral("enterPassengerData"));
+        QVERIFY(f->t.http.respond(200, R"({"errorCode":"0","amountPaid":170000,"newFare":200000,)"
+                                       R"("rescheduleFee":50000,"amountDue":80000})"));
+        QSignalSpy bar(summary, &ReEnterPassengerData::barChanged);
+        platform::Language& language = *f->main->language();
+
+        language.apply(platform::Language::Indonesian);
+        QVERIFY(bar.count() > 0);
+        QCOMPARE(values(summary->breakdown()),
+                 (QStringList{"Rp170.000", "Rp200.000", "Rp50.000", "Rp80.000"}));
+        QCOMPARE(summary->breakdown().at(1).toMap().value(QStringLiteral("caption")).toString(),
+                 QStringLiteral("Tarif baru, 2 kursi"));
+        QCOMPARE(summary->textNext(), QStringLiteral("Ubah jadwal"));
+        summary->tap(QStringLiteral("nextBtn"));
+        QVERIFY(f->t.http.respond(200, R"({"errorCode":"0","booking":{"bookingId":"902"},)"
+                                       R"("payment":{"insufficientPayment":80000,)"
+                                       R"("rescheduleFee":50000}})"));
+        QCOMPARE(f->dialogText(),
+                 QStringLiteral("Jadwal berhasil diubah \nKekurangan Pembayaran: Rp80.000\n"
+                                "Biaya Ubah Jadwal: Rp50.000"));
+        QCOMPARE(summary->textInsufficientPayment(), QStringLiteral("Rp80.000"));
+
+        language.apply(platform::Language::English);
+        QCOMPARE(summary->textInsufficientPayment(), QStringLiteral("IDR 80,000"));
+        QCOMPARE(summary->textRescheduleFee(), QStringLiteral("IDR 50,000"));
+        QCOMPARE(summary->textNext(), QStringLiteral("Continue to payment"));
+        QCOMPARE(ReEnterPassengerData::successText(80000, QJsonObject{{"rescheduleFee", 50000}},
+                                                   platform::Language::English),
+                 QStringLiteral("Reschedule success \nInsufficient Payment: IDR 80,000\n"
+                                "Reschedule Fee: IDR 50,000"));
+
+        // The result that follows says it in the language shown too.
+        f->ok();
+        QVERIFY(f->t.http.respond(200, R"({"showPayNow":1})"));
+        QVERIFY(f->t.http.respond(200, atmOnly));
+        auto* methods = f->shown<RePaymentMethod>();
+        QVERIFY(methods);
+        methods->tap(QStringLiteral("payNowBtn0"));
+        methods->tap(QStringLiteral("nextBtn"));
+        QVERIFY(f->t.http.respond(
+            200, R"({"errorCode":0,"payment":{"token":"58812","companyCode":"10081"}})"));
+        auto* result = f->shown<ReOrderSuccess>();
+        QVERIFY(result);
+        QSignalSpy texts(result, &ReOrderSuccess::textsChanged);
+        language.apply(platform::Language::Indonesian);
+        QVERIFY(texts.count() > 0);
+        QCOMPARE(result->textInsufficientPayment(), QStringLiteral("Rp80.000"));
+        QCOMPARE(values(result->breakdown()),
+                 (QStringList{"Rp170.000", "Rp200.000", "Rp50.000", "Rp80.000"}));
+        QCOMPARE(result->textNext(), QStringLiteral("Selesai"));
+        language.apply(platform::Language::English);
     }
 
     void theQuoteBreaksTheAmountDownBeforeAndAfterTheMove_data()

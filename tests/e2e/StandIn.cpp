@@ -94,7 +94,8 @@ QString StandIn::log() const
 bool StandIn::signInDemoCustomer(const QString& storageDir)
 {
     QFile session(QDir(storageDir).filePath(QStringLiteral("mobile20")));
-    return session.open(QIODevice::WriteOnly) && session.write("081200000001") == 12;
+    const QByteArray number = DEMO_CUSTOMER.toLatin1();
+    return session.open(QIODevice::WriteOnly) && session.write(number) == number.size();
 }
 
 } // namespace testing

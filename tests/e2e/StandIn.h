@@ -7,6 +7,9 @@
 
 namespace testing {
 
+// The customer of the stand-in's demo database.
+inline const QString DEMO_CUSTOMER = QStringLiteral("081200000001");
+
 // The stand-in server on a free loopback port with a fresh demo database,
 // stopped when the object goes.
 class StandIn

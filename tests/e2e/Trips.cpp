@@ -2,6 +2,7 @@
 
 #include "net/Connect.h"
 #include "platform/QtHttpClient.h"
+#include "platform/RowModel.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -68,6 +69,51 @@ QPair<QString, QString> departureAndSeats(const Trip& trip, int skip)
         if (!taken.contains(QString::number(seat)))
             free << QString::number(seat);
     return {manifestId, free.join(QLatin1Char(','))};
+}
+
+Trip blokMToPasteur(int daysAhead)
+{
+    Trip trip;
+    trip.date = travelDate(daysAhead);
+    QObject* context = QCoreApplication::instance();
+    trip.cityId = idOf(ask([&](auto h) {
+                           Connect::order(context, "city", {}, {}, {}, {}, trip.date, {}, h);
+                       }).reply.list(QStringLiteral("shelterCities")),
+                       QStringLiteral("cityName"), QStringLiteral("Jakarta"));
+    trip.departureId = idOf(ask([&](auto h) {
+                                Connect::order(context, "location", trip.cityId, {}, {}, {},
+                                               trip.date, {}, h);
+                            }).reply.list(QStringLiteral("shelterDepartures")),
+                            QStringLiteral("shelterDepartureName"), QStringLiteral("Blok M"));
+    const auto routes = ask([&](auto h) {
+                            Connect::order(context, "route", trip.cityId, trip.departureId, {}, {},
+                                           trip.date, {}, h);
+                        }).reply.list(QStringLiteral("routes"));
+    for (const QJsonValue& value : routes) {
+        const Reply route(value);
+        if (route.text(QStringLiteral("routeDescription")).contains(QStringLiteral("Pasteur"))) {
+            trip.routeId = route.text(QStringLiteral("id"));
+            trip.vehicleClassId = route.text(QStringLiteral("routeClass"));
+        }
+    }
+    return trip;
+}
+
+Answer bookTwoSeats(const QString& customer, const Trip& trip, int skip, const QString& payNow)
+{
+    const auto [manifestId, seats] = departureAndSeats(trip, skip);
+    return ask([&](auto h) {
+        Connect::booking(QCoreApplication::instance(), customer, manifestId, trip.departureId,
+                         payNow, seats, {}, h);
+    });
+}
+
+int rowOf(const platform::RowModel& rows, const QString& bookingId)
+{
+    for (int row = 0; row < rows.count(); ++row)
+        if (rows.value(row, QStringLiteral("bookingId")).toString() == bookingId)
+            return row;
+    return -1;
 }
 
 bool payAtTheReceipt(const QString& hostName, const QString& token)

@@ -10,6 +10,10 @@
 
 #include <functional>
 
+namespace platform {
+class RowModel;
+}
+
 namespace testing {
 
 struct Answer
@@ -39,6 +43,16 @@ struct Trip
 // The first bookable departure of the trip after `skip` others, and two
 // free seats on it joined by ",".
 QPair<QString, QString> departureAndSeats(const Trip& trip, int skip);
+
+// The Blok M - Pasteur route out of Jakarta, `daysAhead` days after today.
+Trip blokMToPasteur(int daysAhead);
+
+// Two seats for `customer` on the trip's first bookable departure after
+// `skip` others; `payNow` as the booking sends it ("0" to pay later).
+Answer bookTwoSeats(const QString& customer, const Trip& trip, int skip, const QString& payNow);
+
+// The row of the booking in one of My bookings' lists, -1 when not listed.
+int rowOf(const platform::RowModel& rows, const QString& bookingId);
 
 // The development button of the payment page of `token`: true when the
 // payment was marked paid.

@@ -1,3 +1,4 @@
+#include "BookingLists.h"
 #include "StandIn.h"
 #include "StubOperator.h"
 
@@ -223,40 +224,40 @@ const QString menuStillWorks = QStringLiteral("wait mainMenu 20\n"
                                               "expect textWelcome Welcome, Dewi Lestari\n"
                                               "tap profileBtn\n"
                                               "wait main/myProfile\n");
-const QString toPassengerData = QStringLiteral("wait mainMenu 20\n"
-                                               "tap orderBtn\n"
-                                               "wait main/order/route\n"
-                                               "tap dateBtn\n"
-                                               "wait-popup calender\n"
-                                               "day +1\n"
-                                               "tap setBtn\n"
-                                               "wait main/order/route\n"
-                                               "tap cityBtn\n"
-                                               "wait-popup itemList\n"
-                                               "tap-text Jakarta\n"
-                                               "wait main/order/route\n"
-                                               "tap-text Departure Location\n"
-                                               "wait-popup itemList\n"
-                                               "tap-text Blok M\n"
-                                               "wait main/order/route\n"
-                                               "tap routeBtn\n"
-                                               "wait-popup itemList\n"
-                                               "tap-text Blok M - Pasteur\n"
-                                               "wait main/order/route\n"
-                                               "tap quantityBtn\n"
-                                               "wait-popup itemList\n"
-                                               "tap-text 2\n"
-                                               "tap nextBtn\n"
-                                               "wait main/order/schedule\n"
-                                               "tap-text 16:00\n"
-                                               "tap-text 19:30\n"
-                                               "tap nextBtn\n"
-                                               "wait main/order/seat\n"
-                                               "tap seat7\n"
-                                               "tap nextBtn\n"
-                                               "tap seat8\n"
-                                               "tap nextBtn\n"
-                                               "wait main/order/enterPassengerData\n");
+const QString toSchedule = QStringLiteral("wait mainMenu 20\n"
+                                          "tap orderBtn\n"
+                                          "wait main/order/route\n"
+                                          "tap dateBtn\n"
+                                          "wait-popup calender\n"
+                                          "day +1\n"
+                                          "tap setBtn\n"
+                                          "wait main/order/route\n"
+                                          "tap cityBtn\n"
+                                          "wait-popup itemList\n"
+                                          "tap-text Jakarta\n"
+                                          "wait main/order/route\n"
+                                          "tap-text Departure Location\n"
+                                          "wait-popup itemList\n"
+                                          "tap-text Blok M\n"
+                                          "wait main/order/route\n"
+                                          "tap routeBtn\n"
+                                          "wait-popup itemList\n"
+                                          "tap-text Blok M - Pasteur\n"
+                                          "wait main/order/route\n"
+                                          "tap quantityBtn\n"
+                                          "wait-popup itemList\n"
+                                          "tap-text 2\n"
+                                          "tap nextBtn\n"
+                                          "wait main/order/schedule\n");
+const QString toPassengerData = toSchedule + QStringLiteral("tap-text 16:00\n"
+                                                            "tap-text 19:30\n"
+                                                            "tap nextBtn\n"
+                                                            "wait main/order/seat\n"
+                                                            "tap seat7\n"
+                                                            "tap nextBtn\n"
+                                                            "tap seat8\n"
+                                                            "tap nextBtn\n"
+                                                            "wait main/order/enterPassengerData\n");
 const QString toPaymentMethod =
     toPassengerData + QStringLiteral("tap nextBtn\n"
                                      "wait main/order/paymentMethod 20\n");
@@ -345,31 +346,6 @@ const QString toRescheduleSummary =
                                   "tap seat6\n"
                                   "tap nextBtn\n"
                                   "wait main/myOrder/reschedule/enterPassengerData\n");
-
-// `count` bookings in the parallel lists of the booking list, all pending.
-QByteArray manyBookings(int count)
-{
-    QJsonArray status, time, from, to, quantity, id, yes;
-    for (int i = 0; i < count; ++i) {
-        status.append(1);
-        time.append(QStringLiteral("2026-12-24 08:30:00.0"));
-        from.append(QStringLiteral("Blok M"));
-        to.append(QStringLiteral("Pasteur"));
-        quantity.append(1);
-        id.append(i + 1);
-        yes.append(1);
-    }
-    return QJsonDocument(QJsonObject{{"bookingStatus", status},
-                                     {"bookingTime", time},
-                                     {"shelterDepartureName", from},
-                                     {"shelterDestinationName", to},
-                                     {"bookingQuantity", quantity},
-                                     {"bookingId", id},
-                                     {"canReschedule", yes},
-                                     {"canRefund", yes},
-                                     {"payment", QJsonArray()}})
-        .toJson(QJsonDocument::Compact);
-}
 
 QByteArray manyBanks(int count)
 {
@@ -641,31 +617,6 @@ private slots:
                                      "absent Continue to payment\n"
             << QByteArray("/mobile/manifest/check");
 
-        const QString schedule = QStringLiteral("wait mainMenu 20\n"
-                                                "tap orderBtn\n"
-                                                "wait main/order/route\n"
-                                                "tap dateBtn\n"
-                                                "wait-popup calender\n"
-                                                "day +1\n"
-                                                "tap setBtn\n"
-                                                "wait main/order/route\n"
-                                                "tap cityBtn\n"
-                                                "wait-popup itemList\n"
-                                                "tap-text Jakarta\n"
-                                                "wait main/order/route\n"
-                                                "tap-text Departure Location\n"
-                                                "wait-popup itemList\n"
-                                                "tap-text Blok M\n"
-                                                "wait main/order/route\n"
-                                                "tap routeBtn\n"
-                                                "wait-popup itemList\n"
-                                                "tap-text Blok M - Pasteur\n"
-                                                "wait main/order/route\n"
-                                                "tap quantityBtn\n"
-                                                "wait-popup itemList\n"
-                                                "tap-text 2\n"
-                                                "tap nextBtn\n"
-                                                "wait main/order/schedule\n");
         QTest::newRow("departures at a price of -1 and at 25:61")
             << Replacements{{"/mobile/manifest/picker", departures([](QJsonObject& departure) {
                                  const QString time = departure.value(u"departureTime").toString();
@@ -674,11 +625,11 @@ private slots:
                                  if (time.startsWith(QLatin1String("19:30")))
                                      departure[u"departureTime"] = QStringLiteral("25:61:00");
                              })}}
-            << schedule + "absent 16:00\n"
-                          "absent 25:61\n"
-                          "absent 19:30\n"
-                          "tap backBtn\n"
-                          "wait main/order/route\n"
+            << toSchedule + "absent 16:00\n"
+                            "absent 25:61\n"
+                            "absent 19:30\n"
+                            "tap backBtn\n"
+                            "wait main/order/route\n"
             << QByteArray();
     }
 
@@ -749,7 +700,8 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("script");
         QTest::newRow("100,000 bookings")
-            << QByteArray("/mobile/customer/booking") << manyBookings(100000)
+            << QByteArray("/mobile/customer/booking")
+            << testing::bookingList(100000, 0, QStringLiteral("Blok M"), QStringLiteral("Pasteur"))
             << toMyBookings + "wait main/myOrder 20\n"
                               "expect textRoute Route: Blok M - Pasteur\n"
                               "tap bookingRow0\n"

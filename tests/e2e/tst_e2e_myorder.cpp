@@ -1,5 +1,4 @@
-#include "Main.h"
-#include "RealPlatform.h"
+#include "PhoneApp.h"
 #include "StandIn.h"
 #include "Trips.h"
 #include "mobile/popup/BookingStatus.h"
@@ -14,34 +13,13 @@
 #include "movieclips/application/refund/RefundMethod.h"
 #include "movieclips/application/refund/SelectBank.h"
 #include "movieclips/application/refund/SelectReason.h"
-#include "net/Connect.h"
-#include "platform/RowModel.h"
 #include "platform/TextFieldPart.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using movieclips::application::MyOrder;
-using net::Connect;
-using testing::ask;
-using testing::idOf;
-
-namespace {
-
-const QString customer = QStringLiteral("081200000001");
-
-// The row of the booking in one of My bookings' lists, -1 when not listed.
-int rowOf(const platform::RowModel& rows, const QString& bookingId)
-{
-    for (int row = 0; row < rows.count(); ++row)
-        if (rows.value(row, QStringLiteral("bookingId")).toString() == bookingId)
-            return row;
-    return -1;
-}
-
-} // namespace
+using testing::rowOf;
 
 // A paid booking found in My bookings and refunded to a bank through the
 // app's own screens, against the stand-in over real HTTP.
@@ -50,8 +28,7 @@ class TestE2eMyOrder : public QObject
     Q_OBJECT
     QTemporaryDir storageDir;
     std::unique_ptr<testing::StandIn> server;
-    std::unique_ptr<testing::RealPlatform> phone;
-    std::unique_ptr<Main> main;
+    std::unique_ptr<testing::PhoneApp> main;
 
     movieclips::MainApplication* frame() const
     {
@@ -71,35 +48,8 @@ class TestE2eMyOrder : public QObject
     // A booking on a virtual account, paid on the receipt page.
     QString paidBooking()
     {
-        testing::Trip trip;
-        trip.date = testing::travelDate(2);
-        trip.cityId = idOf(ask([&](auto h) {
-                               Connect::order(QCoreApplication::instance(), "city", {}, {}, {}, {},
-                                              trip.date, {}, h);
-                           }).reply.list(QStringLiteral("shelterCities")),
-                           QStringLiteral("cityName"), QStringLiteral("Jakarta"));
-        trip.departureId = idOf(ask([&](auto h) {
-                                    Connect::order(QCoreApplication::instance(), "location",
-                                                   trip.cityId, {}, {}, {}, trip.date, {}, h);
-                                }).reply.list(QStringLiteral("shelterDepartures")),
-                                QStringLiteral("shelterDepartureName"), QStringLiteral("Blok M"));
-        const auto routes = ask([&](auto h) {
-                                Connect::order(QCoreApplication::instance(), "route", trip.cityId,
-                                               trip.departureId, {}, {}, trip.date, {}, h);
-                            }).reply.list(QStringLiteral("routes"));
-        for (const QJsonValue& value : routes) {
-            const net::Reply route(value);
-            if (route.text(QStringLiteral("routeDescription"))
-                    .contains(QStringLiteral("Pasteur"))) {
-                trip.routeId = route.text(QStringLiteral("id"));
-                trip.vehicleClassId = route.text(QStringLiteral("routeClass"));
-            }
-        }
-        const auto [manifestId, seats] = testing::departureAndSeats(trip, 0);
-        const testing::Answer booked = ask([&](auto h) {
-            Connect::booking(QCoreApplication::instance(), customer, manifestId, trip.departureId,
-                             QStringLiteral("2"), seats, {}, h);
-        });
+        const testing::Answer booked = testing::bookTwoSeats(
+            testing::DEMO_CUSTOMER, testing::blokMToPasteur(2), 0, QStringLiteral("2"));
         const QString token = booked.reply.text(QStringLiteral("token"));
         if (token.isEmpty()) {
             qWarning("booking refused: %s", qPrintable(booked.reply.toDebugText()));
@@ -115,21 +65,13 @@ private slots:
     {
         server = std::make_unique<testing::StandIn>();
         QVERIFY(server->isRunning());
-        QFile session(QDir(storageDir.path()).filePath(QStringLiteral("mobile20")));
-        QVERIFY(session.open(QIODevice::WriteOnly));
-        session.write(customer.toLatin1());
-        session.close();
-        phone = std::make_unique<testing::RealPlatform>(storageDir.path());
-        Connect::attach(server->setup(), phone->http, phone->tokenHttp);
-        main = std::make_unique<Main>(phone->platform);
-        main->start(480, 800);
+        QVERIFY(testing::StandIn::signInDemoCustomer(storageDir.path()));
+        main = std::make_unique<testing::PhoneApp>(server->setup(), storageDir.path());
         QTRY_COMPARE_WITH_TIMEOUT(main->label(), QStringLiteral("mainMenu"), 15000);
     }
     void cleanupTestCase()
     {
         main.reset();
-        Connect::detach();
-        phone.reset();
         server.reset();
     }
 

@@ -1,5 +1,4 @@
-#include "Main.h"
-#include "RealPlatform.h"
+#include "PhoneApp.h"
 #include "StandIn.h"
 #include "Trips.h"
 #include "mobile/popup/BookingStatus.h"
@@ -26,20 +25,9 @@
 
 using movieclips::application::MyOrder;
 using net::Connect;
-using testing::ask;
-using testing::idOf;
+using testing::rowOf;
 
 namespace {
-
-const QString customer = QStringLiteral("081200000001");
-
-int rowOf(const platform::RowModel& rows, const QString& bookingId)
-{
-    for (int row = 0; row < rows.count(); ++row)
-        if (rows.value(row, QStringLiteral("bookingId")).toString() == bookingId)
-            return row;
-    return -1;
-}
 
 // One POST to the stand-in outside the app, as the operator's gate makes it.
 QJsonObject post(const QString& url, const QJsonObject& body, const QString& bearer = {})
@@ -72,8 +60,7 @@ class TestE2eTickets : public QObject
     Q_OBJECT
     QTemporaryDir storageDir;
     std::unique_ptr<testing::StandIn> server;
-    std::unique_ptr<testing::RealPlatform> phone;
-    std::unique_ptr<Main> main;
+    std::unique_ptr<testing::PhoneApp> main;
     net::Setup setup;
 
     movieclips::MainApplication* frame() const
@@ -86,19 +73,8 @@ class TestE2eTickets : public QObject
     {
         return qobject_cast<T*>(myOrder().payMc()->screens()->screen());
     }
-    void startApp()
-    {
-        phone = std::make_unique<testing::RealPlatform>(storageDir.path());
-        Connect::attach(setup, phone->http, phone->tokenHttp);
-        main = std::make_unique<Main>(phone->platform);
-        main->start(480, 800);
-    }
-    void stopApp()
-    {
-        main.reset();
-        Connect::detach();
-        phone.reset();
-    }
+    void startApp() { main = std::make_unique<testing::PhoneApp>(setup, storageDir.path()); }
+    void stopApp() { main.reset(); }
     void waitForThePopupToClose()
     {
         QTRY_COMPARE_WITH_TIMEOUT(popup().state(), QStringLiteral("blank"), 10000);
@@ -112,34 +88,8 @@ class TestE2eTickets : public QObject
     // Pay later on Blok M - Pasteur, two days ahead.
     QString payLaterBooking()
     {
-        testing::Trip trip;
-        trip.date = testing::travelDate(2);
-        trip.cityId = idOf(ask([&](auto h) {
-                               Connect::order(qApp, "city", {}, {}, {}, {}, trip.date, {}, h);
-                           }).reply.list(QStringLiteral("shelterCities")),
-                           QStringLiteral("cityName"), QStringLiteral("Jakarta"));
-        trip.departureId =
-            idOf(ask([&](auto h) {
-                     Connect::order(qApp, "location", trip.cityId, {}, {}, {}, trip.date, {}, h);
-                 }).reply.list(QStringLiteral("shelterDepartures")),
-                 QStringLiteral("shelterDepartureName"), QStringLiteral("Blok M"));
-        const auto routes = ask([&](auto h) {
-                                Connect::order(qApp, "route", trip.cityId, trip.departureId, {}, {},
-                                               trip.date, {}, h);
-                            }).reply.list(QStringLiteral("routes"));
-        for (const QJsonValue& value : routes) {
-            const net::Reply route(value);
-            if (route.text(QStringLiteral("routeDescription"))
-                    .contains(QStringLiteral("Pasteur"))) {
-                trip.routeId = route.text(QStringLiteral("id"));
-                trip.vehicleClassId = route.text(QStringLiteral("routeClass"));
-            }
-        }
-        const auto [manifestId, seats] = testing::departureAndSeats(trip, 1);
-        const testing::Answer booked = ask([&](auto h) {
-            Connect::booking(qApp, customer, manifestId, trip.departureId, QStringLiteral("0"),
-                             seats, {}, h);
-        });
+        const testing::Answer booked = testing::bookTwoSeats(
+            testing::DEMO_CUSTOMER, testing::blokMToPasteur(2), 1, QStringLiteral("0"));
         return booked.reply.text(QStringLiteral("bookingId"));
     }
 

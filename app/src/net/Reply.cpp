@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QVariant>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -42,15 +43,17 @@ std::optional<qint64> digitsValue(QStringView digits)
     return value;
 }
 
-// The whole part of a number or of a decimal text; `fraction` says whether
-// a fraction may follow it.
-std::optional<qint64> wholePartOf(const QJsonValue& value, bool fraction)
+// A whole number, as a JSON number or as a decimal text. `zeroFraction` lets
+// the text end in "." and zeros ("50000.00", as a decimal column writes
+// whole rupiah); any other fraction is no whole number and reads as nothing,
+// never cut off to its whole part.
+std::optional<qint64> wholeNumberOf(const QJsonValue& value, bool zeroFraction)
 {
     if (value.isDouble()) {
         const double d = value.toDouble();
-        if (!std::isfinite(d) || d < 0 || d >= 1e15 || (!fraction && d != std::floor(d)))
+        if (!std::isfinite(d) || d < 0 || d >= 1e15 || d != std::floor(d))
             return std::nullopt;
-        return qint64(std::floor(d));
+        return qint64(d);
     }
     if (!value.isString())
         return std::nullopt;
@@ -58,7 +61,9 @@ std::optional<qint64> wholePartOf(const QJsonValue& value, bool fraction)
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     if (point < 0)
         return digitsValue(text);
-    if (!fraction || !digitsValue(QStringView(text).mid(point + 1)))
+    const QStringView fraction = QStringView(text).mid(point + 1);
+    if (!zeroFraction || fraction.isEmpty() ||
+        !std::all_of(fraction.begin(), fraction.end(), [](QChar c) { return c == u'0'; }))
         return std::nullopt;
     return digitsValue(QStringView(text).left(point));
 }
@@ -67,7 +72,7 @@ std::optional<qint64> wholePartOf(const QJsonValue& value, bool fraction)
 
 std::optional<qint64> Reply::amountOf(const QJsonValue& value)
 {
-    const std::optional<qint64> amount = wholePartOf(value, true);
+    const std::optional<qint64> amount = wholeNumberOf(value, true);
     if (!amount || *amount > MAX_AMOUNT)
         return std::nullopt;
     return amount;
@@ -80,7 +85,7 @@ std::optional<qint64> Reply::amount(const QString& key) const
 
 std::optional<qint64> Reply::wholeOf(const QJsonValue& value, qint64 min, qint64 max)
 {
-    const std::optional<qint64> number = wholePartOf(value, false);
+    const std::optional<qint64> number = wholeNumberOf(value, false);
     if (!number || *number < min || *number > max)
         return std::nullopt;
     return number;

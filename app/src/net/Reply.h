@@ -41,8 +41,9 @@ public:
     //
     // The highest amount in rupiah a reply may carry; twice it still fits.
     static constexpr qint64 MAX_AMOUNT = 999'999'999'999;
-    // A whole amount in rupiah, 0 to MAX_AMOUNT: a JSON number or a text of
-    // digits, either maybe with a fraction, of which the whole part counts.
+    // An amount in whole rupiah, 0 to MAX_AMOUNT: a JSON number or a text of
+    // digits, maybe followed by "." and zeros. A fraction of a rupiah is a
+    // fault of the sender, so such an amount is nothing, as is any other.
     std::optional<qint64> amount(const QString& key) const;
     static std::optional<qint64> amountOf(const QJsonValue& value);
     // A whole number from `min` to `max`, as a JSON number or digits.

@@ -2,6 +2,8 @@
 
 #include "platform/Clock.h"
 
+#include <QCoreApplication>
+
 namespace utils {
 
 namespace {
@@ -11,19 +13,31 @@ constexpr qint64 MINUTE = 60 * SECOND;
 constexpr qint64 HOUR = 60 * MINUTE;
 constexpr qint64 DAY = 24 * HOUR;
 
-QString count(qint64 n, const char* one, const char* many)
+// One and more are two sources, as English writes them apart.
+QString days(qint64 n)
 {
-    return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
+    return n == 1 ? QCoreApplication::translate("utils::Countdown", "%n day", nullptr, int(n))
+                  : QCoreApplication::translate("utils::Countdown", "%n days", nullptr, int(n));
+}
+
+QString hours(qint64 n)
+{
+    return n == 1 ? QCoreApplication::translate("utils::Countdown", "%n hour", nullptr, int(n))
+                  : QCoreApplication::translate("utils::Countdown", "%n hours", nullptr, int(n));
+}
+
+QString minutes(qint64 n)
+{
+    return n == 1 ? QCoreApplication::translate("utils::Countdown", "%n minute", nullptr, int(n))
+                  : QCoreApplication::translate("utils::Countdown", "%n minutes", nullptr, int(n));
 }
 
 // Two units, the second left out when it is zero.
-QString pair(qint64 big, const char* bigOne, const char* bigMany, qint64 small,
-             const char* smallOne, const char* smallMany)
+QString pair(const QString& big, qint64 small, QString (*smallText)(qint64))
 {
-    QString text = count(big, bigOne, bigMany);
-    if (small > 0)
-        text += QLatin1Char(' ') + count(small, smallOne, smallMany);
-    return text + QStringLiteral(" left");
+    const QString both = small > 0 ? big + QLatin1Char(' ') + smallText(small) : big;
+    //: The time left to pay, such as "2 hours 20 minutes left".
+    return QCoreApplication::translate("utils::Countdown", "%1 left").arg(both);
 }
 
 } // namespace
@@ -34,17 +48,18 @@ QString Countdown::text(const QDateTime& deadline, qint64 now)
         return {};
     const qint64 left = deadline.toMSecsSinceEpoch() - now;
     if (left <= 0)
-        return EXPIRED;
+        return QCoreApplication::translate("utils::Countdown", EXPIRED.toUtf8().constData());
     // Whole seconds rounded up, so "0:00 left" is never shown before the end.
     const qint64 seconds = (left + SECOND - 1) / SECOND;
     if (seconds < 3600)
-        return QStringLiteral("%1:%2 left")
+        //: Minutes and seconds left to pay, such as "12:05 left".
+        return QCoreApplication::translate("utils::Countdown", "%1:%2 left")
             .arg(seconds / 60)
             .arg(seconds % 60, 2, 10, QLatin1Char('0'));
     const qint64 rounded = seconds * SECOND;
     if (rounded < DAY)
-        return pair(rounded / HOUR, "hour", "hours", rounded % HOUR / MINUTE, "minute", "minutes");
-    return pair(rounded / DAY, "day", "days", rounded % DAY / HOUR, "hour", "hours");
+        return pair(hours(rounded / HOUR), rounded % HOUR / MINUTE, minutes);
+    return pair(days(rounded / DAY), rounded % DAY / HOUR, hours);
 }
 
 QString Countdown::text(const QDateTime& deadline, const platform::Clock& clock)

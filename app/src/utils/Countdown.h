@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -17,7 +18,10 @@ namespace utils {
 class Countdown
 {
 public:
-    static inline const QString EXPIRED = QStringLiteral("Expired");
+    static inline const QString EXPIRED =
+        QStringLiteral(QT_TRANSLATE_NOOP("utils::Countdown", "Expired"));
+
+    // In the language of the installed translation.
 
     static QString text(const QDateTime& deadline, qint64 nowMsecsSinceEpoch);
     static QString text(const QDateTime& deadline, const platform::Clock& clock);

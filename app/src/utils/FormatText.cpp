@@ -6,11 +6,6 @@
 
 namespace utils {
 
-QString FormatText::rupiah(double value)
-{
-    return QStringLiteral("IDR ") + money(value);
-}
-
 QString FormatText::money(double value)
 {
     if (std::isnan(value))

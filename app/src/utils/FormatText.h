@@ -14,8 +14,6 @@ public:
     // in thousands with ",", a one-digit fraction padded to two ("1,234.50").
     // Not a number gives "NaN"; infinities give "Infinity" and "-Infinity".
     static QString money(double value);
-    // The amount in rupiah as every screen writes it: "IDR " and money().
-    static QString rupiah(double value);
     // An amount of rupiah in the language's own form: "IDR 270,000" in
     // English (the prefix then money()), "Rp270.000" in Indonesian (grouped
     // with ".", the fraction after ","). Only for showing: amounts sent to the

@@ -1,8 +1,8 @@
 #include "utils/TicketStore.h"
 
+#include "net/Reply.h"
 #include "platform/Clock.h"
 #include "platform/Storage.h"
-#include "utils/ReplyAmount.h"
 #include "utils/TicketCode.h"
 
 #include <QFile>
@@ -68,7 +68,7 @@ QList<TicketStore::Ticket> TicketStore::read() const
         // An entry that does not read is left out; the others still count. A file
         // written before amounts were kept has none, and its tickets show none.
         if (const auto ticket = Ticket::make(text(BOOKING_ID), text(CODE), text(FROM), text(TO),
-                                             ReplyAmount::read(entry.value(AMOUNT_PAID))))
+                                             net::Reply::amountOf(entry.value(AMOUNT_PAID))))
             tickets.append(*ticket);
     }
     return tickets;

@@ -1,7 +1,6 @@
 #include "movieclips/application/BookingFacts.h"
 
 #include "net/Reply.h"
-#include "utils/ReplyAmount.h"
 #include "utils/TripTime.h"
 
 namespace movieclips::application {
@@ -11,7 +10,7 @@ BookingFacts BookingFacts::read(const net::Reply& reply)
     BookingFacts facts;
     facts.bookingId = reply.text(QStringLiteral("bookingId"));
     facts.bookingNumber = reply.text(QStringLiteral("bookingNumber"));
-    facts.totalPayment = utils::ReplyAmount::read(reply.field(QStringLiteral("totalPayment")));
+    facts.totalPayment = net::Reply::amountOf(reply.field(QStringLiteral("totalPayment")));
     facts.payBefore = utils::TripTime::readIso(reply.text(QStringLiteral("payBefore")));
     facts.ticket = reply.text(QStringLiteral("ticket"));
     return facts;

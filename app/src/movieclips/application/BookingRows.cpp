@@ -1,9 +1,10 @@
 #include "movieclips/application/BookingRows.h"
 
+#include "net/Reply.h"
 #include "utils/FormatText.h"
-#include "utils/ReplyAmount.h"
 #include "utils/TripTime.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -71,16 +72,20 @@ QString lookOf(const QJsonValue& status)
 
 using Entry = std::array<QJsonValue, ColumnCount>;
 
+// The server's date and time are shown as sent, under labels in the language.
 BookingRows::Row rowOf(const Entry& entry)
 {
     BookingRows::Row row;
     row.look = lookOf(entry[Status]);
     const QString time = Reply::textOf(entry[Time]);
-    row.textTime = QStringLiteral("Time: ") + BookingRows::timeOf(time);
-    row.textDate = QStringLiteral("Date: ") + BookingRows::dateOf(time);
+    row.textTime =
+        QCoreApplication::translate("BookingRows", "Time: %1").arg(BookingRows::timeOf(time));
+    row.textDate =
+        QCoreApplication::translate("BookingRows", "Date: %1").arg(BookingRows::dateOf(time));
     row.from = Reply::textOf(entry[Departure]);
     row.to = Reply::textOf(entry[Destination]);
-    row.textRoute = QStringLiteral("Route: ") + row.from + QStringLiteral(" - ") + row.to;
+    row.textRoute = QCoreApplication::translate("BookingRows", "Route: %1")
+                        .arg(row.from + QStringLiteral(" - ") + row.to);
     // One or two seats, or none known: a booking of another size is listed
     // and cannot be moved.
     if (const std::optional<qint64> quantity = Reply::wholeOf(entry[Quantity], 1, 2))
@@ -138,19 +143,19 @@ void readAdditions(const Additions& more, qsizetype i, BookingRows::Row* row)
     if (const QString moves = more.text("replacesBookingId", i); isDigits(moves, 18))
         row->replacesBookingId = moves;
     if (row->look == BookingRows::PENDING) {
-        row->amountDue = utils::ReplyAmount::read(more.at("amountDue", i));
+        row->amountDue = net::Reply::amountOf(more.at("amountDue", i));
         row->payBefore = utils::TripTime::readIso(more.text("payBefore", i));
         if (const QString account = more.text("virtualAccount", i); isDigits(account, 32))
             row->virtualAccountNumber = account;
     } else if (row->look == BookingRows::PAID) {
         if (const QJsonValue code = more.at("ticket", i); code.isString())
             row->ticket = code.toString();
-        row->amountPaid = utils::ReplyAmount::read(more.at("amountPaid", i));
+        row->amountPaid = net::Reply::amountOf(more.at("amountPaid", i));
     } else if (row->look == BookingRows::CANCEL) {
         const QString state = more.text("refundState", i);
         if (state == QLatin1String("requested") || state == QLatin1String("sent")) {
             row->refundState = state;
-            row->refundAmount = utils::ReplyAmount::read(more.at("refundAmount", i));
+            row->refundAmount = net::Reply::amountOf(more.at("refundAmount", i));
             if (const QJsonValue to = more.at("refundTo", i); to.isString())
                 row->refundTo = to.toString();
             row->refundRequestedAt = utils::TripTime::readIso(more.text("refundRequestedAt", i));
@@ -159,21 +164,30 @@ void readAdditions(const Additions& more, qsizetype i, BookingRows::Row* row)
 }
 
 // Where a refunded booking's money goes, and since when.
-QString refundText(const BookingRows::Row& row)
+QString refundText(const BookingRows::Row& row, platform::Language::Code language)
 {
     if (row.refundState.isEmpty())
         return {};
     QStringList lines;
-    if (row.refundAmount)
-        lines << QStringLiteral("Refund: ") + utils::FormatText::rupiah(double(*row.refundAmount)) +
-                     (row.refundTo.isEmpty() ? QString() : QStringLiteral(" to ") + row.refundTo);
+    const QString amount = row.refundAmount
+                               ? utils::FormatText::amount(double(*row.refundAmount), language)
+                               : QString();
+    if (row.refundAmount && !row.refundTo.isEmpty())
+        //: A refund's amount and where it goes, such as "Refund: IDR 243,000 to BCA".
+        lines << QCoreApplication::translate("BookingRows", "Refund: %1 to %2")
+                     .arg(amount, row.refundTo);
+    else if (row.refundAmount)
+        lines << QCoreApplication::translate("BookingRows", "Refund: %1").arg(amount);
     else if (!row.refundTo.isEmpty())
-        lines << QStringLiteral("Refund to ") + row.refundTo;
+        //: Where a refund goes, a bank's name or GoPay.
+        lines << QCoreApplication::translate("BookingRows", "Refund to %1").arg(row.refundTo);
     if (row.refundRequestedAt.isValid())
-        lines << QStringLiteral("Requested ") + utils::TripTime::dateAndTime(row.refundRequestedAt);
+        //: When the refund was asked for, such as "Requested Sat, 26 Dec 2026, 19:30".
+        lines << QCoreApplication::translate("BookingRows", "Requested %1")
+                     .arg(utils::TripTime::dateAndTime(row.refundRequestedAt, language));
     lines << (row.refundState == QLatin1String("sent")
-                  ? QStringLiteral("The refund has been sent.")
-                  : QStringLiteral("The refund is on its way."));
+                  ? QCoreApplication::translate("BookingRows", "The refund has been sent.")
+                  : QCoreApplication::translate("BookingRows", "The refund is on its way."));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -181,8 +195,10 @@ QString replacesText(const BookingRows::Row& row)
 {
     if (row.look != BookingRows::PENDING || row.replacesBookingId.isEmpty())
         return {};
-    return QStringLiteral("This is the move of booking %1 to a new trip. If it is not paid by its "
-                          "payment deadline, the move lapses and booking %1 stays as it was.")
+    return QCoreApplication::translate(
+               "BookingRows",
+               "This is the move of booking %1 to a new trip. If it is not paid by its "
+               "payment deadline, the move lapses and booking %1 stays as it was.")
         .arg(row.replacesBookingId);
 }
 
@@ -198,7 +214,8 @@ bool BookingRows::Row::refundable() const
     return !isZero(canRefund);
 }
 
-BookingRows::BookingRows(const net::Reply& reply)
+BookingRows::BookingRows(const net::Reply& reply, platform::Language::Code language)
+    : m_language(language)
 {
     std::array<QJsonArray, ColumnCount> columns;
     qsizetype whole = std::numeric_limits<qsizetype>::max();
@@ -301,14 +318,15 @@ BookingRows::Detail BookingRows::detail(const Row& row) const
     detail.textTime = row.textTime;
     detail.textDate = row.textDate;
     detail.textRoute = row.textRoute;
-    detail.textSeatQuantity = QStringLiteral("Seat quantity: ") + row.seatQty;
+    detail.textSeatQuantity =
+        QCoreApplication::translate("BookingRows", "Seat quantity: %1").arg(row.seatQty);
     detail.virtualAccount = row.virtualAccountNumber.isEmpty() ? virtualAccount(row.bookingId)
                                                                : row.virtualAccountNumber;
     detail.actionsShown = row.look == PAID;
     detail.rescheduleEnabled = detail.actionsShown && row.reschedulable() && !row.seatQty.isEmpty();
     detail.refundEnabled = detail.actionsShown && row.refundable();
     detail.refunded = row.isRefunded();
-    detail.textRefund = refundText(row);
+    detail.textRefund = refundText(row, m_language);
     detail.textReplaces = replacesText(row);
     return detail;
 }

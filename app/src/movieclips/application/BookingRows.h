@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/Reply.h"
+#include "platform/Language.h"
 #include "utils/TicketStore.h"
 
 #include <QDateTime>
@@ -101,7 +102,10 @@ public:
     static constexpr qsizetype LIMIT = 500;
 
     BookingRows() = default;
-    explicit BookingRows(const net::Reply& reply);
+    // The texts of the rows and details in `language`, the server's dates and
+    // times as sent.
+    explicit BookingRows(const net::Reply& reply,
+                         platform::Language::Code language = platform::Language::English);
 
     // The rows of one look, in the order of the reply; empty for any other word.
     const QList<Row>& rows(const QString& look) const;
@@ -126,6 +130,7 @@ private:
     // The index of the look's list, -1 for a look that is listed nowhere.
     static int listOf(const QString& look);
 
+    platform::Language::Code m_language = platform::Language::English;
     std::array<QList<Row>, 3> m_lists;
     std::array<bool, 3> m_cut = {false, false, false};
     QJsonArray m_payments;

@@ -21,6 +21,7 @@
 #include "utils/TripTime.h"
 #include "utils/VirtualAccount.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace movieclips::application {
@@ -30,6 +31,7 @@ namespace {
 const QString ROW_CONTROL = QStringLiteral("bookingRow");
 const QString AMOUNT_DUE_ROLE = QStringLiteral("textAmountDue");
 const QString TIME_LEFT_ROLE = QStringLiteral("textTimeLeft");
+const QString EXPIRED_ROLE = QStringLiteral("timeLeftExpired");
 
 QStringList rowRoles()
 {
@@ -42,15 +44,21 @@ QStringList rowRoles()
             QStringLiteral("refunded"),
             AMOUNT_DUE_ROLE,
             TIME_LEFT_ROLE,
+            EXPIRED_ROLE,
             QStringLiteral("textNumber")};
 }
 
-QString amountText(const std::optional<qint64>& amount)
+QString amountText(const std::optional<qint64>& amount, platform::Language::Code language)
 {
-    return amount ? utils::FormatText::rupiah(static_cast<double>(*amount)) : QString();
+    return amount ? utils::FormatText::amount(static_cast<double>(*amount), language) : QString();
 }
 
-QList<QVariantMap> rowsOf(const QList<BookingRows::Row>& rows)
+bool isPast(const QDateTime& deadline, qint64 now)
+{
+    return deadline.isValid() && deadline.toMSecsSinceEpoch() <= now;
+}
+
+QList<QVariantMap> rowsOf(const QList<BookingRows::Row>& rows, platform::Language::Code language)
 {
     QList<QVariantMap> maps;
     maps.reserve(rows.size());
@@ -62,8 +70,9 @@ QList<QVariantMap> rowsOf(const QList<BookingRows::Row>& rows)
                      {QStringLiteral("bookingId"), row.bookingId},
                      {QStringLiteral("seatQty"), row.seatQty},
                      {QStringLiteral("refunded"), row.isRefunded()},
-                     {AMOUNT_DUE_ROLE, amountText(row.amountDue)},
+                     {AMOUNT_DUE_ROLE, amountText(row.amountDue, language)},
                      {TIME_LEFT_ROLE, QString()},
+                     {EXPIRED_ROLE, false},
                      {QStringLiteral("textNumber"),
                       row.bookingNumber.isEmpty() ? row.bookingId : row.bookingNumber}});
     }
@@ -84,6 +93,7 @@ MyOrder::MyOrder(Main& main, double areaHeight, QObject* parent)
       m_payMc(new PayBooking(main, pageHeight(), this)),
       m_ticketMc(new TicketCard({}, QString(), 1, this))
 {
+    connect(main.language(), &platform::Language::changed, this, &MyOrder::languageChanged);
     connect(m_payMc, &PayBooking::finished, this, &MyOrder::endFlow);
     connect(m_payMc, &PayBooking::pathChanged, this, &MyOrder::updatePath);
     connect(m_payMc, &PayBooking::visibleChanged, this, &MyOrder::flowVisibilityChanged);
@@ -125,7 +135,7 @@ QString MyOrder::textListCut() const
 {
     if (!m_rows.isCut(m_statusMc))
         return {};
-    return QStringLiteral("Showing the first %1 bookings").arg(BookingRows::LIMIT);
+    return tr("Showing the first %1 bookings").arg(BookingRows::LIMIT);
 }
 
 void MyOrder::init()
@@ -153,7 +163,8 @@ void MyOrder::getMyOrder()
     fillLists(BookingRows());
     net::Connect::myOrder(listener(), m_main.mobile(), [this](const net::Reply& reply) {
         m_main.mainPopup()->destroy();
-        const BookingRows rows(reply);
+        m_reply = reply;
+        const BookingRows rows(reply, language());
         keepTickets(rows);
         fillLists(rows);
     });
@@ -168,9 +179,9 @@ void MyOrder::keepTickets(const BookingRows& rows)
 void MyOrder::fillLists(const BookingRows& rows)
 {
     m_rows = rows;
-    m_containerPendingMc->setRows(rowsOf(rows.rows(BookingRows::PENDING)));
-    m_containerPaidMc->setRows(rowsOf(rows.rows(BookingRows::PAID)));
-    m_containerCancelMc->setRows(rowsOf(rows.rows(BookingRows::CANCEL)));
+    m_containerPendingMc->setRows(rowsOf(rows.rows(BookingRows::PENDING), language()));
+    m_containerPaidMc->setRows(rowsOf(rows.rows(BookingRows::PAID), language()));
+    m_containerCancelMc->setRows(rowsOf(rows.rows(BookingRows::CANCEL), language()));
     refreshTimeLeft();
     emit listCutChanged();
     activateScrolling();
@@ -191,6 +202,7 @@ void MyOrder::refreshTimeLeft()
     for (int i = 0; i < pending.size() && i < m_containerPendingMc->count(); ++i) {
         const QDateTime& deadline = pending.at(i).payBefore;
         m_containerPendingMc->setValue(i, TIME_LEFT_ROLE, utils::Countdown::text(deadline, now));
+        m_containerPendingMc->setValue(i, EXPIRED_ROLE, isPast(deadline, now));
         sooner(utils::Countdown::nextChangeMs(deadline, now));
     }
     const QString left = m_detailBookingVisible && m_detail.look == BookingRows::PENDING
@@ -198,6 +210,7 @@ void MyOrder::refreshTimeLeft()
                              : QString();
     if (left != m_textTimeLeft) {
         m_textTimeLeft = left;
+        m_timeLeftExpired = isPast(m_detailRow.payBefore, now);
         emit timeLeftChanged();
     }
     if (next >= 0)
@@ -304,11 +317,13 @@ void MyOrder::openDetail(int row)
     const QList<BookingRows::Row>& rows = m_rows.rows(m_statusMc);
     if (row >= rows.size())
         return;
+    m_detailIndex = row;
     m_detailRow = rows.at(row);
     m_detail = m_rows.detail(m_detailRow);
     m_detail.look = m_statusMc;
-    m_textAmountDue =
-        m_detail.look == BookingRows::PENDING ? amountText(m_detailRow.amountDue) : QString();
+    m_textAmountDue = m_detail.look == BookingRows::PENDING
+                          ? amountText(m_detailRow.amountDue, language())
+                          : QString();
     closeTicket();
     emit detailChanged();
     m_detailContentMc->setY(m_detailContentMc->fullyUp());
@@ -336,7 +351,7 @@ QString MyOrder::textNoVaGrouped() const
 QString MyOrder::textPayBefore() const
 {
     return m_detail.look == BookingRows::PENDING
-               ? utils::TripTime::dateAndTime(m_detailRow.payBefore)
+               ? utils::TripTime::dateAndTime(m_detailRow.payBefore, language())
                : QString();
 }
 
@@ -366,6 +381,7 @@ void MyOrder::openTicket()
     m_ticketMc = new TicketCard({m_detail.bookingId, m_detailRow.ticket, m_detailRow.from,
                                  m_detailRow.to, m_detailRow.amountPaid},
                                 net::Connect::setup().ticketPublicKey, m_main.screenScale(), this);
+    m_ticketMc->setLanguage(m_main.language());
     m_ticketShown = true;
     emit ticketChanged();
     // The view may still read it until it is told.
@@ -393,14 +409,44 @@ void MyOrder::addToCalendar()
                               m_main.platform().clock.currentDateTime());
 }
 
+platform::Language::Code MyOrder::language() const
+{
+    return m_main.language()->current();
+}
+
+void MyOrder::languageChanged()
+{
+    // The rows and the detail are formed again from the list as it came.
+    const BookingRows rows(m_reply, language());
+    const QString look = m_detail.look;
+    fillLists(rows);
+    if (m_detailBookingVisible && m_detailIndex < m_rows.rows(look).size()) {
+        m_detailRow = m_rows.rows(look).at(m_detailIndex);
+        m_detail = m_rows.detail(m_detailRow);
+        m_detail.look = look;
+        m_textAmountDue = look == BookingRows::PENDING
+                              ? amountText(m_detailRow.amountDue, language())
+                              : QString();
+        emit detailChanged();
+    }
+    m_textTimeLeft.clear();
+    refreshTimeLeft();
+    emit listCutChanged();
+}
+
 void MyOrder::askToCancel()
 {
     QPointer<MyOrder> self(this);
-    m_main.mainPopup()->showMessageAlert(CANCEL_TITLE, core::Message::ALERT_CANCEL_BOOKING, YES, NO,
-                                         [self](const QString& label) {
-                                             if (self && label == YES)
-                                                 self->cancelBooking();
-                                         });
+    const QString yes = QCoreApplication::translate("MyOrder", YES.toUtf8().constData());
+    m_main.mainPopup()->showMessageAlert(
+        QCoreApplication::translate("MyOrder", CANCEL_TITLE.toUtf8().constData()),
+        QCoreApplication::translate("core::Message",
+                                    core::Message::ALERT_CANCEL_BOOKING.toUtf8().constData()),
+        yes, QCoreApplication::translate("MyOrder", NO.toUtf8().constData()),
+        [self, yes](const QString& label) {
+            if (self && label == yes)
+                self->cancelBooking();
+        });
 }
 
 void MyOrder::cancelBooking()

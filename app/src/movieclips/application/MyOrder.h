@@ -3,6 +3,7 @@
 #include "movieclips/application/BookingRows.h"
 #include "movieclips/application/Section.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -63,6 +64,7 @@ class MyOrder : public movieclips::application::Section
     Q_PROPERTY(QString textAmountDue READ textAmountDue NOTIFY detailChanged)
     Q_PROPERTY(QString textPayBefore READ textPayBefore NOTIFY detailChanged)
     Q_PROPERTY(QString textTimeLeft READ textTimeLeft NOTIFY timeLeftChanged)
+    Q_PROPERTY(bool timeLeftExpired READ timeLeftExpired NOTIFY timeLeftChanged)
     Q_PROPERTY(bool payNowShown READ isPayNowShown NOTIFY detailChanged)
     // A paid booking with its ticket: the ticket, and its trip for the calendar.
     Q_PROPERTY(bool ticketAvailable READ isTicketAvailable NOTIFY detailChanged)
@@ -76,9 +78,11 @@ class MyOrder : public movieclips::application::Section
     Q_PROPERTY(movieclips::application::Reschedule* rescheduleMc READ rescheduleMc CONSTANT)
     Q_PROPERTY(movieclips::application::Refund* refundMc READ refundMc CONSTANT)
 public:
-    static inline const QString CANCEL_TITLE = QStringLiteral("Cancel Booking");
-    static inline const QString YES = QStringLiteral("YES");
-    static inline const QString NO = QStringLiteral("NO");
+    // The cancel dialog's texts in English; shown translated.
+    static inline const QString CANCEL_TITLE =
+        QStringLiteral(QT_TRANSLATE_NOOP("MyOrder", "Cancel Booking"));
+    static inline const QString YES = QStringLiteral(QT_TRANSLATE_NOOP("MyOrder", "YES"));
+    static inline const QString NO = QStringLiteral(QT_TRANSLATE_NOOP("MyOrder", "NO"));
     // The status controls above the lists.
     static constexpr double LIST_TOP = 132;
     // The detail view's bottom bar with its back control.
@@ -117,6 +121,7 @@ public:
     const QString& textAmountDue() const { return m_textAmountDue; }
     QString textPayBefore() const;
     const QString& textTimeLeft() const { return m_textTimeLeft; }
+    bool timeLeftExpired() const { return m_timeLeftExpired; }
     bool isPayNowShown() const;
     bool isTicketAvailable() const;
     bool isTicketShown() const { return m_ticketShown; }
@@ -149,6 +154,8 @@ signals:
     void listCutChanged();
 
 private:
+    platform::Language::Code language() const;
+    void languageChanged();
     void tapOnList(const QString& name);
     void tapOnDetail(const QString& name);
     void chooseStatus();
@@ -179,12 +186,16 @@ private:
     platform::RowModel* m_containerPaidMc;
     platform::RowModel* m_containerCancelMc;
     utils::ScrollContent* m_listMc;
+    // The last list as the server sent it, for forming its texts again.
+    net::Reply m_reply;
     BookingRows m_rows;
+    qsizetype m_detailIndex = 0;
     bool m_detailBookingVisible = false;
     BookingRows::Detail m_detail;
     BookingRows::Row m_detailRow;
     QString m_textAmountDue;
     QString m_textTimeLeft;
+    bool m_timeLeftExpired = false;
     quint64 m_timeLeftCall = 0;
     utils::ScrollContent* m_detailContentMc;
     Reschedule* m_rescheduleMc;

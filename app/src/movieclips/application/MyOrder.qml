@@ -37,7 +37,7 @@ Item {
 
             AppText {
                 x: 24; y: 20
-                text: "My bookings"
+                text: qsTr("My bookings")
                 font.pixelSize: Theme.fontTitleLarge
                 font.bold: true
             }
@@ -50,21 +50,22 @@ Item {
                 border.color: Theme.line
 
                 AppText {
+                    id: showingText
                     x: 18
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Showing"
+                    text: qsTr("Showing")
                     color: Theme.inkSoft
                     font.pixelSize: Theme.fontSmall
                 }
                 StatusChip {
-                    x: 96
+                    x: Math.max(96, showingText.x + showingText.implicitWidth + 12)
                     anchors.verticalCenter: parent.verticalCenter
                     status: section.controller.statusMc
                 }
                 AppText {
                     anchors.right: parent.right; anchors.rightMargin: 18
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Change  \u25BE"
+                    text: qsTr("Change") + "  \u25BE"
                     color: Theme.primary
                     font.pixelSize: Theme.fontSmall
                     font.bold: true
@@ -76,7 +77,7 @@ Item {
                     name: "statusBtn"
                     controller: section.controller
                     Accessible.role: Accessible.Button
-                    Accessible.name: "Choose which bookings to show"
+                    Accessible.name: qsTr("Choose which bookings to show")
                 }
             }
         }
@@ -90,9 +91,9 @@ Item {
                      && !section.covered
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: section.controller.statusMc === "paid" ? "No paid bookings."
-                  : section.controller.statusMc === "cancel" ? "No cancelled bookings."
-                  : "No bookings waiting for payment."
+            text: section.controller.statusMc === "paid" ? qsTr("No paid bookings.")
+                  : section.controller.statusMc === "cancel" ? qsTr("No cancelled bookings.")
+                  : qsTr("No bookings waiting for payment.")
             color: Theme.inkSoft
             font.pixelSize: Theme.fontBody
         }
@@ -183,6 +184,7 @@ Item {
         required property string textNumber
         required property string textAmountDue
         required property string textTimeLeft
+        required property bool timeLeftExpired
         required property bool refunded
         x: 24
         width: 432
@@ -193,8 +195,13 @@ Item {
         border.color: Theme.line
 
         AppText {
+            objectName: "textRowNumber"
             x: 18; y: 16
-            text: "Booking " + card.textNumber
+            // Clear of the status beside it.
+            width: chip.x - x - 8
+            elide: Text.ElideRight
+            //: A booking's number in the list, such as "Booking 1008100000000301"; keep it short.
+            text: qsTr("Booking %1").arg(card.textNumber)
             color: Theme.inkSoft
             font.pixelSize: Theme.fontSmall
         }
@@ -233,9 +240,10 @@ Item {
             visible: card.textAmountDue !== ""
             x: 18; y: whenText.y + whenText.height + 8
             width: parent.width - 60
-            text: "To pay " + card.textAmountDue + (card.textTimeLeft !== "" ? "  ·  " + card.textTimeLeft : "")
+            //: The amount still due on a pending booking, such as "To pay IDR 270,000".
+            text: qsTr("To pay %1").arg(card.textAmountDue) + (card.textTimeLeft !== "" ? "  ·  " + card.textTimeLeft : "")
             elide: Text.ElideRight
-            color: card.textTimeLeft === "Expired" ? Theme.danger : Theme.primary
+            color: card.timeLeftExpired ? Theme.danger : Theme.primary
             font.pixelSize: Theme.fontSmall
             font.bold: true
         }
@@ -253,9 +261,10 @@ Item {
             name: "bookingRow" + card.index
             controller: card.controller
             Accessible.role: Accessible.Button
-            Accessible.name: "Booking " + card.textNumber + ", " + chip.word + ", " + card.textRoute
+            Accessible.name: qsTr("Booking %1").arg(card.textNumber) + ", " + chip.word + ", " + card.textRoute
                              + ", " + card.textDate
-                             + (card.textAmountDue !== "" ? ", to pay " + card.textAmountDue : "")
+                             //: Read out after a pending booking's route and date.
+                             + (card.textAmountDue !== "" ? ", " + qsTr("to pay %1").arg(card.textAmountDue) : "")
         }
     }
 }

@@ -45,7 +45,7 @@ Rectangle {
                         height: 30
                         AppText {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "Booking"
+                            text: qsTr("Booking")
                             color: Theme.inkSoft
                             font.pixelSize: Theme.fontSmall
                         }
@@ -129,7 +129,7 @@ Rectangle {
                     spacing: Theme.spacingSmall
 
                     AppText {
-                        text: "Still to pay"
+                        text: qsTr("Still to pay")
                         color: Theme.inkSoft
                         font.pixelSize: Theme.fontSmall
                     }
@@ -149,7 +149,7 @@ Rectangle {
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             text: detail.controller.textTimeLeft
-                            color: detail.controller.textTimeLeft === "Expired" ? Theme.danger : Theme.primary
+                            color: detail.controller.timeLeftExpired ? Theme.danger : Theme.primary
                             font.pixelSize: Theme.fontBody
                             font.bold: true
                         }
@@ -158,7 +158,8 @@ Rectangle {
                         objectName: "textPayBefore"
                         visible: detail.controller.textPayBefore !== ""
                         width: parent.width
-                        text: "Pay before " + detail.controller.textPayBefore
+                        //: The payment deadline of a pending booking, such as "Pay before Sat, 26 Dec 2026, 19:30".
+                        text: qsTr("Pay before %1").arg(detail.controller.textPayBefore)
                         wrapMode: Text.Wrap
                         color: Theme.inkSoft
                         font.pixelSize: Theme.fontBody
@@ -168,7 +169,7 @@ Rectangle {
                         width: parent.width
                         controller: detail.controller
                         control: "payBookingBtn"
-                        label: "Pay now"
+                        label: qsTr("Pay now")
                     }
                 }
             }
@@ -185,7 +186,7 @@ Rectangle {
 
                 AppText {
                     x: 20; y: 16
-                    text: "Virtual account"
+                    text: qsTr("Virtual account")
                     color: Theme.primary
                     font.pixelSize: Theme.fontSmall
                     font.bold: true
@@ -208,8 +209,8 @@ Rectangle {
                     objectName: "textVaNote"
                     // A paid booking keeps the account it was paid into: no call to pay again.
                     text: detail.controller.detailState === "pending"
-                          ? "Pay by bank transfer to this number."
-                          : "Paid by bank transfer to this number."
+                          ? qsTr("Pay by bank transfer to this number.")
+                          : qsTr("Paid by bank transfer to this number.")
                     elide: Text.ElideRight
                     color: Theme.inkSoft
                     font.pixelSize: Theme.fontSmall
@@ -223,9 +224,9 @@ Rectangle {
                     height: 36
                     controller: detail.controller
                     control: "copyVaBtn"
-                    label: "Copy"
+                    label: qsTr("Copy")
                     outlined: true
-                    accessibleName: "Copy the virtual account number"
+                    accessibleName: qsTr("Copy the virtual account number")
                 }
             }
 
@@ -238,14 +239,14 @@ Rectangle {
 
                 ActionButton {
                     control: "rescheduleBtn"
-                    label: "Reschedule"
-                    detailText: "Move to another trip"
+                    label: qsTr("Reschedule")
+                    detailText: qsTr("Move to another trip")
                     available: detail.controller.rescheduleEnabled
                 }
                 ActionButton {
                     control: "refundBtn"
-                    label: "Refund"
-                    detailText: "Money back to a bank account or GoPay"
+                    label: qsTr("Refund")
+                    detailText: qsTr("Money back to a bank account or GoPay")
                     available: detail.controller.refundEnabled
                 }
             }
@@ -259,13 +260,13 @@ Rectangle {
                     width: 210
                     controller: detail.controller
                     control: "ticketBtn"
-                    label: "Show ticket"
+                    label: qsTr("Show ticket")
                 }
                 PageButton {
                     width: 210
                     controller: detail.controller
                     control: "addToCalendarBtn"
-                    label: "Add to calendar"
+                    label: qsTr("Add to calendar")
                     outlined: true
                 }
             }
@@ -280,7 +281,7 @@ Rectangle {
                 border.color: Theme.danger
                 AppText {
                     anchors.centerIn: parent
-                    text: "Cancel booking"
+                    text: qsTr("Cancel booking")
                     color: Theme.danger
                     font.pixelSize: Theme.fontBody
                     font.bold: true
@@ -292,7 +293,7 @@ Rectangle {
                     name: "cancelBtn"
                     controller: detail.controller
                     Accessible.role: Accessible.Button
-                    Accessible.name: "Cancel booking"
+                    Accessible.name: qsTr("Cancel booking")
                 }
             }
         }
@@ -310,7 +311,7 @@ Rectangle {
         nextShown: false
         y: parent.height - height
         controller: detail.controller
-        textBack: detail.controller.ticketShown ? "Booking" : "My bookings"
+        textBack: detail.controller.ticketShown ? qsTr("Booking") : qsTr("My bookings")
     }
 
     // Reschedule or refund: dimmed and said to be unavailable when the
@@ -338,7 +339,7 @@ Rectangle {
             objectName: action.control + "Note"
             x: 20; y: 40
             width: parent.width - 60
-            text: action.available ? action.detailText : "Not available for this booking"
+            text: action.available ? action.detailText : qsTr("Not available for this booking")
             elide: Text.ElideRight
             color: Theme.inkOnPrimary
             font.pixelSize: Theme.fontSmall
@@ -358,7 +359,7 @@ Rectangle {
             controller: detail.controller
             enabled: action.available
             Accessible.role: Accessible.Button
-            Accessible.name: action.available ? action.label : action.label + ", not available"
+            Accessible.name: action.available ? action.label : qsTr("%1, not available").arg(action.label)
         }
     }
 }

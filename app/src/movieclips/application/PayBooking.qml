@@ -30,8 +30,8 @@ Item {
         id: paymentMethodView
         PaymentMethod {
             controller: flow.controller.screens.screen as PaymentMethodController
-            title: "How will you pay?"
-            textNext: "Pay now"
+            title: qsTr("How will you pay?")
+            textNext: qsTr("Pay now")
         }
     }
     Component {

@@ -1,5 +1,6 @@
 #include "movieclips/application/Reschedule.h"
 
+#include "Main.h"
 #include "movieclips/ScreenSwitcher.h"
 #include "movieclips/application/reschedule/ReEnterPassengerData.h"
 #include "movieclips/application/reschedule/ReOrderSuccess.h"
@@ -11,7 +12,6 @@
 #include "net/Connect.h"
 #include "net/Reply.h"
 #include "utils/FormatText.h"
-#include "utils/ReplyAmount.h"
 
 #include <QJsonObject>
 
@@ -71,40 +71,38 @@ void Reschedule::finish()
     emit finished();
 }
 
-QString Reschedule::rescheduleFeeMoney(const QJsonValue& payment)
+std::optional<qint64> Reschedule::rescheduleFee(const QJsonValue& payment)
 {
     const QJsonValue fee = payment.toObject().value(u"rescheduleFee");
     if (fee.isUndefined() || fee.isNull())
-        return {};
-    // A fee that cannot be read shows as 0: it is told, not charged; what is
-    // charged is the amount still to pay.
-    const std::optional<qint64> amount = net::Reply::amountOf(fee);
-    return amount ? utils::FormatText::money(double(*amount)) : QStringLiteral("0");
+        return std::nullopt;
+    return net::Reply::amountOf(fee).value_or(0);
 }
 
 QString Reschedule::insufficientPaymentText() const
 {
-    return utils::FormatText::rupiah(insufficientPayment);
+    return utils::FormatText::amount(insufficientPayment, m_main.language()->current());
 }
 
 QString Reschedule::rescheduleFeeText() const
 {
-    const QString fee = rescheduleFeeMoney(payment);
-    return fee.isEmpty() ? QString() : QStringLiteral("IDR ") + fee;
+    const std::optional<qint64> fee = rescheduleFee(payment);
+    return fee ? utils::FormatText::amount(double(*fee), m_main.language()->current()) : QString();
 }
 
 QVariantList Reschedule::breakdown() const
 {
+    const platform::Language::Code language = m_main.language()->current();
     if (!isRescheduleMade)
-        return quote ? quote->lines(seatsInWords()) : QVariantList();
+        return quote ? quote->lines(seatsInWords(), language) : QVariantList();
     const auto due = qint64(insufficientPayment);
     if (quote && quote->amountDue() == due)
-        return quote->lines(seatsInWords());
+        return quote->lines(seatsInWords(), language);
     std::optional<qint64> fee;
     const QJsonValue sent = payment.toObject().value(u"rescheduleFee");
     if (!sent.isUndefined() && !sent.isNull())
-        fee = utils::ReplyAmount::read(sent).value_or(0);
-    return reschedule::RescheduleQuote::linesOfMove(due, fee);
+        fee = net::Reply::amountOf(sent).value_or(0);
+    return reschedule::RescheduleQuote::linesOfMove(due, fee, language);
 }
 
 QString Reschedule::breakdownNote() const
@@ -116,8 +114,8 @@ QString Reschedule::breakdownNote() const
 
 QString Reschedule::seatsInWords() const
 {
-    return m_trip.tempQty == QLatin1String("2") ? QStringLiteral("2 seats")
-                                                : QStringLiteral("1 seat");
+    return m_trip.tempQty == QLatin1String("2") ? tr("%n seats", nullptr, 2)
+                                                : tr("%n seat", nullptr, 1);
 }
 
 QString Reschedule::path() const

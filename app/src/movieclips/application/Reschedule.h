@@ -48,9 +48,10 @@ public:
     // A reschedule with nothing left to pay is done: hidden, and the
     // booking list must reload.
     void finish();
-    // The money form of the fee a move's `payment` carries; "" when it
-    // carries none, and "0" for a fee that reads as no number.
-    static QString rescheduleFeeMoney(const QJsonValue& payment);
+    // The fee a move's `payment` tells of: nothing when it tells none, 0 for
+    // one that cannot be read (told, not charged: what is charged is the
+    // amount still to pay).
+    static std::optional<qint64> rescheduleFee(const QJsonValue& payment);
     // What the move left to pay, and the fee within it ("" for none), as
     // the summary and the result show them.
     QString insufficientPaymentText() const;

@@ -40,9 +40,9 @@ Item {
         id: routeView
         Route {
             controller: flow.controller.screens.screen as RouteController
-            step: "NEW TRIP"
-            title: "Choose your new trip"
-            quantityCaption: "Seats, as booked"
+            step: qsTr("NEW TRIP")
+            title: qsTr("Choose your new trip")
+            quantityCaption: qsTr("Seats, as booked")
         }
     }
     Component {
@@ -60,11 +60,11 @@ Item {
             readonly property ReEnterPassengerDataController moved:
                 summary.controller as ReEnterPassengerDataController
             controller: flow.controller.screens.screen as PassengerSummaryController
-            step: "RESCHEDULE"
-            title: "Check your new trip"
-            subtitle: "Your booking moves to this trip, with the same number of seats."
+            step: qsTr("RESCHEDULE")
+            title: qsTr("Check your new trip")
+            subtitle: qsTr("Your booking moves to this trip, with the same number of seats.")
             note: summary.moved.rescheduleMade
-                  ? "Your trip has been moved. Continue to pay what is still due for it."
+                  ? qsTr("Your trip has been moved. Continue to pay what is still due for it.")
                   : ""
             breakdown: summary.moved.breakdown
             breakdownNote: summary.moved.breakdownNote
@@ -74,8 +74,8 @@ Item {
         id: paymentMethodView
         PaymentMethod {
             controller: flow.controller.screens.screen as PaymentMethodController
-            title: "How will you pay the rest?"
-            textNext: "Pay now"
+            title: qsTr("How will you pay the rest?")
+            textNext: qsTr("Pay now")
         }
     }
     Component {
@@ -85,7 +85,7 @@ Item {
             readonly property ReOrderSuccessController moved:
                 result.controller as ReOrderSuccessController
             controller: flow.controller.screens.screen as OrderSuccessController
-            heading: "Your trip is moved"
+            heading: qsTr("Your trip is moved")
             breakdown: result.moved.breakdown
             breakdownNote: result.moved.breakdownNote
             amountToPay: result.moved.textInsufficientPayment

@@ -8,9 +8,9 @@ Rectangle {
     required property string status
     // A cancelled booking whose money comes back.
     property bool refunded: false
-    readonly property string word: chip.refunded ? "Refunded"
-                                   : chip.status === "paid" ? "Paid"
-                                   : chip.status === "cancel" ? "Cancelled" : "Pending"
+    readonly property string word: chip.refunded ? qsTr("Refunded")
+                                   : chip.status === "paid" ? qsTr("Paid")
+                                   : chip.status === "cancel" ? qsTr("Cancelled") : qsTr("Pending")
     readonly property color tint: chip.refunded ? Theme.primary
                                   : chip.status === "paid" ? Theme.success
                                   : chip.status === "cancel" ? Theme.danger : Theme.accent

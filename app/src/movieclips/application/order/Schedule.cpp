@@ -3,17 +3,21 @@
 #include "Main.h"
 #include "movieclips/application/TripFlow.h"
 #include "net/Connect.h"
+#include "net/Reply.h"
 #include "platform/Clock.h"
 #include "platform/RowModel.h"
 #include "utils/FormatText.h"
-#include "utils/ReplyAmount.h"
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <limits>
 
 namespace movieclips::application::order {
 
 namespace {
+
+// A count of seats beyond what an int holds is no count.
+constexpr qint64 SEATS_LEFT_MAX = std::numeric_limits<int>::max();
 
 const QString SLOT_PREFIX = QStringLiteral("timeSchedule");
 
@@ -85,14 +89,15 @@ bool Schedule::isFull(const QJsonObject& departure, int passengers)
 {
     if (!departure.contains(u"seatsLeft"))
         return false;
-    const std::optional<qint64> left = utils::ReplyAmount::read(departure.value(u"seatsLeft"));
+    const std::optional<qint64> left =
+        net::Reply::wholeOf(departure.value(u"seatsLeft"), 0, SEATS_LEFT_MAX);
     // A count that does not read is no promise of a seat.
     return !left || *left < passengers;
 }
 
 QString Schedule::fareText(const QJsonObject& departure, platform::Language::Code language)
 {
-    const std::optional<qint64> fare = utils::ReplyAmount::read(departure.value(u"price"));
+    const std::optional<qint64> fare = net::Reply::amountOf(departure.value(u"price"));
     if (!fare)
         return {};
     //: The fare of one seat on a departure; %1 is the amount.
@@ -107,7 +112,7 @@ QString Schedule::seatsLeftText(const QJsonObject& departure, int passengers)
     if (isFull(departure, passengers))
         //: A departure with no room for the passengers.
         return QCoreApplication::translate("Schedule", "Full");
-    const qint64 left = *utils::ReplyAmount::read(departure.value(u"seatsLeft"));
+    const qint64 left = *net::Reply::wholeOf(departure.value(u"seatsLeft"), 0, SEATS_LEFT_MAX);
     //: %1 is the number of seats still free, more than one.
     return left == 1 ? QCoreApplication::translate("Schedule", "1 seat left")
                      : QCoreApplication::translate("Schedule", "%1 seats left").arg(left);

@@ -4,6 +4,8 @@
 #include "platform/RowModel.h"
 #include "utils/ScrollContent.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace movieclips::application::refund {
@@ -21,12 +23,18 @@ QStringList allRoles(const QString& id, const QString& name, QStringList others)
 } // namespace
 
 ChoiceList::ChoiceList(Main& main, Refund& refund, const QString& label, const QString& rowPrefix,
-                       Roles roles, const QString& rowsName, QObject* parent)
-    : RefundScreen(main, refund, label, parent), m_rowPrefix(rowPrefix), m_rowsName(rowsName),
+                       Roles roles, const char* cutText, QObject* parent)
+    : RefundScreen(main, refund, label, parent), m_rowPrefix(rowPrefix), m_cutText(cutText),
       m_roles(std::move(roles)),
       m_rows(new platform::RowModel(allRoles(m_roles.id, m_roles.name, m_roles.others), this)),
       m_contentMc(new utils::ScrollContent(main.platform().clock, this))
 {
+    connect(main.language(), &platform::Language::changed, this, &ChoiceList::textListCutChanged);
+}
+
+QString ChoiceList::textListCut() const
+{
+    return m_cut ? QCoreApplication::translate("ChoiceList", m_cutText).arg(LIMIT) : QString();
 }
 
 void ChoiceList::show(const QJsonArray& list, const QString& chosenId, Callback callback)
@@ -38,11 +46,9 @@ void ChoiceList::show(const QJsonArray& list, const QString& chosenId, Callback 
     for (qsizetype i = 0; i < shown; ++i)
         rows.append(rowFrom(net::Reply(list.at(i))));
     m_rows->setRows(std::move(rows));
-    const QString cut = list.size() > LIMIT
-                            ? QStringLiteral("Showing the first %1 %2").arg(LIMIT).arg(m_rowsName)
-                            : QString();
-    if (cut != m_textListCut) {
-        m_textListCut = cut;
+    const bool cut = list.size() > LIMIT;
+    if (cut != m_cut) {
+        m_cut = cut;
         emit textListCutChanged();
     }
     const int chosen = rowWithId(chosenId);

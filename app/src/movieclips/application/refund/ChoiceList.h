@@ -40,7 +40,7 @@ public:
     utils::ScrollContent* contentMc() const { return m_contentMc; }
     // The chosen row's id, "" before any choice.
     const QString& chosenId() const { return m_chosenId; }
-    const QString& textListCut() const { return m_textListCut; }
+    QString textListCut() const;
 
     // One row per element of `list`, in its order, the row of `chosenId`
     // marked: the opener's earlier choice.
@@ -57,9 +57,10 @@ protected:
         QString name;
         QStringList others;
     };
-    // `rowsName` names the rows in the line under a list that was cut.
+    // `cutText` is the line under a list that was cut, an English source of
+    // the "ChoiceList" translations with the number of rows shown as %1.
     ChoiceList(Main& main, Refund& refund, const QString& label, const QString& rowPrefix,
-               Roles roles, const QString& rowsName, QObject* parent);
+               Roles roles, const char* cutText, QObject* parent);
 
     // The row's values, under the roles given, made from one element.
     virtual QVariantMap rowFrom(const net::Reply& element) const = 0;
@@ -78,8 +79,8 @@ private:
     void markRow(int chosen);
 
     QString m_rowPrefix;
-    QString m_rowsName;
-    QString m_textListCut;
+    const char* m_cutText;
+    bool m_cut = false;
     Roles m_roles;
     platform::RowModel* m_rows;
     utils::ScrollContent* m_contentMc;

@@ -26,8 +26,8 @@ Rectangle {
             spacing: Theme.spacing
 
             SectionHeading {
-                title: "Refund to a bank account"
-                subtitle: "The account must be in the name you give here."
+                title: qsTr("Refund to a bank account")
+                subtitle: qsTr("The account must be in the name you give here.")
                           + (screen.controller.textQuoteHeadline !== "" ? "\n" + screen.controller.textQuoteHeadline : "")
             }
             FormField {
@@ -38,8 +38,8 @@ Rectangle {
                 hintShown: screen.controller.textBankHint.visible
                 marker: screen.controller.alertBank
                 markerName: "alertBank"
-                label: "Bank"
-                hintText: "Choose your bank"
+                label: qsTr("Bank")
+                hintText: qsTr("Choose your bank")
             }
             FormField {
                 x: Theme.pageMargin
@@ -48,8 +48,8 @@ Rectangle {
                 marker: screen.controller.alertName
                 fieldName: "textName"
                 markerName: "alertName"
-                label: "Account holder's name"
-                hintText: "As the bank has it"
+                label: qsTr("Account holder's name")
+                hintText: qsTr("As the bank has it")
             }
             FormField {
                 x: Theme.pageMargin
@@ -58,8 +58,8 @@ Rectangle {
                 marker: screen.controller.alertPhone
                 fieldName: "textPhone"
                 markerName: "alertPhone"
-                label: "Account number"
-                hintText: "For example 1234567890"
+                label: qsTr("Account number")
+                hintText: qsTr("For example 1234567890")
                 inputMethodHints: Qt.ImhPreferNumbers
             }
             FormField {
@@ -70,8 +70,8 @@ Rectangle {
                 hintShown: screen.controller.textReasonHint.visible
                 marker: screen.controller.alertReason
                 markerName: "alertReason"
-                label: "Reason"
-                hintText: "Why do you want a refund?"
+                label: qsTr("Reason")
+                hintText: qsTr("Why do you want a refund?")
             }
             Breakdown {
                 objectName: "quoteMc"

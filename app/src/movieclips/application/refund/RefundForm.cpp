@@ -11,6 +11,7 @@
 #include "platform/TwoState.h"
 #include "utils/ScrollContent.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>
@@ -30,11 +31,35 @@ RefundForm::RefundForm(Main& main, Refund& refund, const QString& label, QObject
     connect(m_textName, &platform::TextFieldPart::textChanged, this, &RefundForm::updateTypedHints);
     connect(m_textPhone, &platform::TextFieldPart::textChanged, this,
             &RefundForm::updateTypedHints);
+    connect(main.language(), &platform::Language::changed, this, [this] {
+        emit textNextChanged();
+        emit quoteChanged();
+    });
+}
+
+namespace {
+
+QString shown(const QString& source)
+{
+    return QCoreApplication::translate("RefundForm", source.toUtf8().constData());
+}
+
+// Inside a sentence; "Anda" further on keeps its capital.
+QString lowerFirst(const QString& text)
+{
+    return text.left(1).toLower() + text.mid(1);
+}
+
+} // namespace
+
+QString RefundForm::textNext() const
+{
+    return m_nextShown ? QCoreApplication::translate("RefundForm", "Refund") : QString();
 }
 
 void RefundForm::show()
 {
-    m_textNext = QStringLiteral("Refund");
+    m_nextShown = true;
     emit textNextChanged();
     updateTypedHints();
     setVisible(true);
@@ -56,12 +81,12 @@ void RefundForm::requestQuote()
 
 QVariantList RefundForm::quoteLines() const
 {
-    return m_quote ? m_quote->lines() : QVariantList();
+    return m_quote ? m_quote->lines(m_main.language()->current()) : QVariantList();
 }
 
 QString RefundForm::textRefundAmount() const
 {
-    return m_quote ? m_quote->refundAmountText() : QString();
+    return m_quote ? m_quote->refundAmountText(m_main.language()->current()) : QString();
 }
 
 QString RefundForm::textRefundWhen() const
@@ -73,15 +98,20 @@ QString RefundForm::textQuoteHeadline() const
 {
     if (!m_quote)
         return {};
-    return QStringLiteral("You get back %1, %2; the details are below the form.")
-        .arg(m_quote->refundAmountText(), m_quote->whenText().toLower());
+    //: Above the refund form, such as "You get back IDR 243,000, within 14 working days of your
+    //: request; the details are below the form."
+    return QCoreApplication::translate("RefundForm",
+                                       "You get back %1, %2; the details are below the form.")
+        .arg(m_quote->refundAmountText(m_main.language()->current()),
+             lowerFirst(m_quote->whenText()));
 }
 
 QString RefundForm::textQuoteNote() const
 {
     if (m_quote)
-        return BOOKING_CANCELLED;
-    return m_quoteAnswered ? QUOTE_ABSENT + QLatin1Char(' ') + BOOKING_CANCELLED : QUOTE_PENDING;
+        return shown(BOOKING_CANCELLED);
+    return m_quoteAnswered ? shown(QUOTE_ABSENT) + QLatin1Char(' ') + shown(BOOKING_CANCELLED)
+                           : shown(QUOTE_PENDING);
 }
 
 void RefundForm::updateTypedHints()
@@ -199,7 +229,7 @@ void RefundForm::sendRefund()
         [this, refund](const net::Reply& reply) {
             QString text = net::ReplyTest::errorMessageText(reply);
             if (text.isEmpty())
-                text = REFUND_RECEIVED;
+                text = shown(REFUND_RECEIVED);
             popup().showConfirmationDialog({}, text, [refund] {
                 if (refund)
                     refund->finish();

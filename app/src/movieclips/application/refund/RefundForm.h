@@ -3,6 +3,7 @@
 #include "movieclips/application/refund/RefundQuote.h"
 #include "movieclips/application/refund/RefundScreen.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QList>
 #include <QVariantList>
@@ -52,15 +53,17 @@ class RefundForm : public movieclips::application::refund::RefundScreen
     // The quote in one line for the top of the form; "" without a quote.
     Q_PROPERTY(QString textQuoteHeadline READ textQuoteHeadline NOTIFY quoteChanged)
 public:
-    static inline const QString QUOTE_PENDING = QStringLiteral("Working out your refund…");
-    static inline const QString QUOTE_ABSENT =
-        QStringLiteral("The amount refunded will be shown in the answer to your request.");
-    static inline const QString BOOKING_CANCELLED =
-        QStringLiteral("Your booking will be cancelled and its seats released.");
+    // In English; shown in the "RefundForm" translations.
+    static inline const QString QUOTE_PENDING =
+        QStringLiteral(QT_TRANSLATE_NOOP("RefundForm", "Working out your refund…"));
+    static inline const QString QUOTE_ABSENT = QStringLiteral(QT_TRANSLATE_NOOP(
+        "RefundForm", "The amount refunded will be shown in the answer to your request."));
+    static inline const QString BOOKING_CANCELLED = QStringLiteral(
+        QT_TRANSLATE_NOOP("RefundForm", "Your booking will be cancelled and its seats released."));
 
     // Shown after a refund that the server accepted without a text of its own.
     static inline const QString REFUND_RECEIVED =
-        QStringLiteral("Your refund request has been received.");
+        QStringLiteral(QT_TRANSLATE_NOOP("RefundForm", "Your refund request has been received."));
 
     platform::TextFieldPart* textName() const { return m_textName; }
     platform::TextFieldPart* textPhone() const { return m_textPhone; }
@@ -71,7 +74,7 @@ public:
     InputFieldAlert* alertName() const { return m_alertName; }
     InputFieldAlert* alertPhone() const { return m_alertPhone; }
     InputFieldAlert* alertReason() const { return m_alertReason; }
-    const QString& textNext() const { return m_textNext; }
+    QString textNext() const;
     utils::ScrollContent* contentMc() const { return m_contentMc; }
     QVariantList quoteLines() const;
     QString textRefundAmount() const;
@@ -141,7 +144,7 @@ private:
     InputFieldAlert* m_alertPhone;
     InputFieldAlert* m_alertReason;
     utils::ScrollContent* m_contentMc;
-    QString m_textNext;
+    bool m_nextShown = false;
     // The reason this form's customer chose; the refund state's field is
     // shared with the other form.
     Choice m_reason;

@@ -26,8 +26,8 @@ Rectangle {
             spacing: Theme.spacing
 
             SectionHeading {
-                title: "Refund to GoPay"
-                subtitle: "The wallet of the phone number you give here receives the money."
+                title: qsTr("Refund to GoPay")
+                subtitle: qsTr("The wallet of the phone number you give here receives the money.")
                           + (screen.controller.textQuoteHeadline !== "" ? "\n" + screen.controller.textQuoteHeadline : "")
             }
             FormField {
@@ -37,8 +37,8 @@ Rectangle {
                 marker: screen.controller.alertName
                 fieldName: "textName"
                 markerName: "alertName"
-                label: "Wallet holder's name"
-                hintText: "As GoPay has it"
+                label: qsTr("Wallet holder's name")
+                hintText: qsTr("As GoPay has it")
             }
             FormField {
                 x: Theme.pageMargin
@@ -47,8 +47,8 @@ Rectangle {
                 marker: screen.controller.alertPhone
                 fieldName: "textPhone"
                 markerName: "alertPhone"
-                label: "GoPay phone number"
-                hintText: "For example 081234567890"
+                label: qsTr("GoPay phone number")
+                hintText: qsTr("For example 081234567890")
                 inputMethodHints: Qt.ImhPreferNumbers
             }
             FormField {
@@ -59,8 +59,8 @@ Rectangle {
                 hintShown: screen.controller.textReasonHint.visible
                 marker: screen.controller.alertReason
                 markerName: "alertReason"
-                label: "Reason"
-                hintText: "Why do you want a refund?"
+                label: qsTr("Reason")
+                hintText: qsTr("Why do you want a refund?")
             }
             Breakdown {
                 objectName: "quoteMc"

@@ -27,8 +27,8 @@ Rectangle {
             spacing: Theme.spacingRoomy
 
             SectionHeading {
-                title: "Refund method"
-                subtitle: "Choose where your money goes."
+                title: qsTr("Refund method")
+                subtitle: qsTr("Choose where your money goes.")
             }
             Repeater {
                 // Qt 6.4 has no QML type for a QList<QObject*> property.
@@ -94,7 +94,7 @@ Rectangle {
                 x: 24
                 width: 432
                 wrapMode: Text.Wrap
-                text: "Refund charge: 10% of the amount paid. 90% comes back to you."
+                text: qsTr("Refund charge: 10% of the amount paid. 90% comes back to you.")
                 color: Theme.inkSoft
                 font.pixelSize: Theme.fontSmall
             }

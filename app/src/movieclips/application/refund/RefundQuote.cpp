@@ -3,8 +3,8 @@
 #include "movieclips/application/BreakdownLine.h"
 #include "net/Reply.h"
 #include "utils/FormatText.h"
-#include "utils/ReplyAmount.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 namespace movieclips::application::refund {
@@ -16,16 +16,15 @@ std::optional<RefundQuote> RefundQuote::from(const net::Reply& reply, const QStr
     if (status != QLatin1String("200") ||
         !reply.equals(QStringLiteral("errorCode"), QStringLiteral("0")))
         return std::nullopt;
-    const auto paid = utils::ReplyAmount::read(reply.field(QStringLiteral("amountPaid")));
-    const auto fee = utils::ReplyAmount::read(reply.field(QStringLiteral("refundFee")));
-    const auto amount = utils::ReplyAmount::read(reply.field(QStringLiteral("refundAmount")));
-    const auto days = utils::ReplyAmount::read(reply.field(QStringLiteral("refundWorkingDays")));
-    if (!paid || !fee || !amount || !days || *days < 1 || *days > 366)
+    const auto paid = net::Reply::amountOf(reply.field(QStringLiteral("amountPaid")));
+    const auto fee = net::Reply::amountOf(reply.field(QStringLiteral("refundFee")));
+    const auto amount = net::Reply::amountOf(reply.field(QStringLiteral("refundAmount")));
+    const auto days = net::Reply::wholeOf(reply.field(QStringLiteral("refundWorkingDays")), 1, 366);
+    if (!paid || !fee || !amount || !days)
         return std::nullopt;
     qint64 kept = 0;
     if (reply.has(QStringLiteral("rescheduleFeesKept"))) {
-        const auto read =
-            utils::ReplyAmount::read(reply.field(QStringLiteral("rescheduleFeesKept")));
+        const auto read = net::Reply::amountOf(reply.field(QStringLiteral("rescheduleFeesKept")));
         if (!read)
             return std::nullopt;
         kept = *read;
@@ -41,34 +40,39 @@ std::optional<RefundQuote> RefundQuote::from(const net::Reply& reply, const QStr
     return quote;
 }
 
-QVariantList RefundQuote::lines() const
+QVariantList RefundQuote::lines(platform::Language::Code language) const
 {
-    QVariantList rows{BreakdownLine::make(QStringLiteral("Amount paid"),
-                                          FormatText::rupiah(m_amountPaid),
+    const QString less = QStringLiteral("− ");
+    QVariantList rows{BreakdownLine::make(QCoreApplication::translate("RefundQuote", "Amount paid"),
+                                          FormatText::amount(m_amountPaid, language),
                                           QStringLiteral("textAmountPaid")),
-                      BreakdownLine::make(QStringLiteral("Refund fee"),
-                                          QStringLiteral("− ") + FormatText::rupiah(m_refundFee),
+                      BreakdownLine::make(QCoreApplication::translate("RefundQuote", "Refund fee"),
+                                          less + FormatText::amount(m_refundFee, language),
                                           QStringLiteral("textRefundFee"))};
     if (m_rescheduleFeesKept > 0)
-        rows.append(
-            BreakdownLine::make(QStringLiteral("Reschedule fees, not refunded"),
-                                QStringLiteral("− ") + FormatText::rupiah(m_rescheduleFeesKept),
-                                QStringLiteral("textRescheduleFeesKept")));
-    rows.append(BreakdownLine::make(QStringLiteral("You get back"), refundAmountText(),
-                                    QStringLiteral("textRefundAmount"), true));
+        rows.append(BreakdownLine::make(
+            QCoreApplication::translate("RefundQuote", "Reschedule fees, not refunded"),
+            less + FormatText::amount(m_rescheduleFeesKept, language),
+            QStringLiteral("textRescheduleFeesKept")));
+    rows.append(BreakdownLine::make(QCoreApplication::translate("RefundQuote", "You get back"),
+                                    refundAmountText(language), QStringLiteral("textRefundAmount"),
+                                    true));
     return rows;
 }
 
-QString RefundQuote::refundAmountText() const
+QString RefundQuote::refundAmountText(platform::Language::Code language) const
 {
-    return FormatText::rupiah(m_refundAmount);
+    return FormatText::amount(m_refundAmount, language);
 }
 
 QString RefundQuote::whenText() const
 {
-    return QStringLiteral("Within %1 working day%2 of your request")
-        .arg(m_workingDays)
-        .arg(m_workingDays == 1 ? QString() : QStringLiteral("s"));
+    return m_workingDays == 1
+               ? QCoreApplication::translate("RefundQuote", "Within %n working day of your request",
+                                             nullptr, m_workingDays)
+               : QCoreApplication::translate("RefundQuote",
+                                             "Within %n working days of your request", nullptr,
+                                             m_workingDays);
 }
 
 } // namespace movieclips::application::refund

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Language.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -29,10 +31,10 @@ public:
 
     // The breakdown as rows of caption, value, name and strong, the amount
     // refunded last.
-    QVariantList lines() const;
+    QVariantList lines(platform::Language::Code language = platform::Language::English) const;
     // "IDR 148,500".
-    QString refundAmountText() const;
-    // "Within 14 working days of your request".
+    QString refundAmountText(platform::Language::Code language = platform::Language::English) const;
+    // "Within 14 working days of your request", in the installed translation.
     QString whenText() const;
 
 private:

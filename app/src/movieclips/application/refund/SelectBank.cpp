@@ -2,13 +2,15 @@
 
 #include "movieclips/application/Refund.h"
 
+#include <QCoreApplication>
+
 namespace movieclips::application::refund {
 
 SelectBank::SelectBank(Main& main, Refund& refund, QObject* parent)
     : ChoiceList(
           main, refund, QStringLiteral("selectBank"), QStringLiteral("bankBtn"),
           {QStringLiteral("bankId"), QStringLiteral("textBankName"), {QStringLiteral("bankCode")}},
-          QStringLiteral("banks"), parent)
+          QT_TRANSLATE_NOOP("ChoiceList", "Showing the first %1 banks"), parent)
 {
 }
 

@@ -46,8 +46,8 @@ Rectangle {
                 id: heading
                 parent: banks.contentItem
                 y: banks.originY - banks.topMargin + 20
-                title: "Your bank"
-                subtitle: "Choose the bank of the account that receives the refund."
+                title: qsTr("Your bank")
+                subtitle: qsTr("Choose the bank of the account that receives the refund.")
             }
             AppText {
                 id: listCut
@@ -71,7 +71,7 @@ Rectangle {
         y: parent.height - height
         height: 67
         controller: screen.controller
-        textNext: "Choose"
+        textNext: qsTr("Choose")
         nextAvailable: screen.controller.chosenId !== "" && screen.controller.chosenId !== "0"
     }
 }

@@ -2,6 +2,8 @@
 
 #include "movieclips/application/Refund.h"
 
+#include <QCoreApplication>
+
 namespace movieclips::application::refund {
 
 SelectReason::SelectReason(Main& main, Refund& refund, QObject* parent)
@@ -9,7 +11,7 @@ SelectReason::SelectReason(Main& main, Refund& refund, QObject* parent)
                  {QStringLiteral("reasonId"),
                   QStringLiteral("textRefundName"),
                   {QStringLiteral("textRefundDescription")}},
-                 QStringLiteral("reasons"), parent)
+                 QT_TRANSLATE_NOOP("ChoiceList", "Showing the first %1 reasons"), parent)
 {
 }
 

@@ -48,8 +48,8 @@ Rectangle {
                 id: heading
                 parent: reasons.contentItem
                 y: reasons.originY - reasons.topMargin + 20
-                title: "Reason for the refund"
-                subtitle: "Choose the one that fits best."
+                title: qsTr("Reason for the refund")
+                subtitle: qsTr("Choose the one that fits best.")
             }
             AppText {
                 id: listCut

@@ -7,15 +7,27 @@
 #include "net/Connect.h"
 #include "utils/FormatText.h"
 
+#include <QCoreApplication>
+
 namespace movieclips::application::reschedule {
 
 ReEnterPassengerData::ReEnterPassengerData(Main& main, Reschedule& reschedule, QObject* parent)
     : PassengerSummary(main, reschedule, parent), m_reschedule(reschedule),
       m_payNow(new PayNowStep(main, reschedule, {}, this))
 {
+    connect(main.language(), &platform::Language::changed, this, &ReEnterPassengerData::barChanged);
     if (!isRescheduleMade())
         requestQuote();
 }
+
+namespace {
+
+QString shown(const QString& source)
+{
+    return QCoreApplication::translate("ReEnterPassengerData", source.toUtf8().constData());
+}
+
+} // namespace
 
 void ReEnterPassengerData::requestQuote()
 {
@@ -42,13 +54,18 @@ QString ReEnterPassengerData::breakdownNote() const
     return m_reschedule.breakdownNote();
 }
 
-QString ReEnterPassengerData::successText(qint64 insufficientPayment, const QJsonObject& payment)
+QString ReEnterPassengerData::successText(qint64 insufficientPayment, const QJsonObject& payment,
+                                          platform::Language::Code language)
 {
-    QString text = RESCHEDULE_SUCCESS + QStringLiteral(" \nInsufficient Payment: IDR ") +
-                   utils::FormatText::money(double(insufficientPayment));
-    const QString fee = Reschedule::rescheduleFeeMoney(payment);
-    if (!fee.isEmpty())
-        text += QStringLiteral("\nReschedule Fee: IDR ") + fee;
+    //: The amount a move to another trip left to pay, such as "Insufficient Payment: IDR 50,000".
+    QString text = shown(RESCHEDULE_SUCCESS) + QStringLiteral(" \n") +
+                   QCoreApplication::translate("ReEnterPassengerData", "Insufficient Payment: %1")
+                       .arg(utils::FormatText::amount(double(insufficientPayment), language));
+    if (const std::optional<qint64> fee = Reschedule::rescheduleFee(payment))
+        //: The fee within the amount left to pay, such as "Reschedule Fee: IDR 25,000".
+        text += QLatin1Char('\n') +
+                QCoreApplication::translate("ReEnterPassengerData", "Reschedule Fee: %1")
+                    .arg(utils::FormatText::amount(double(*fee), language));
     return text;
 }
 
@@ -69,8 +86,9 @@ QString ReEnterPassengerData::textRescheduleFee() const
 
 QString ReEnterPassengerData::textNext() const
 {
-    return isRescheduleMade() ? QStringLiteral("Continue to payment")
-                              : QStringLiteral("Reschedule");
+    return isRescheduleMade()
+               ? QCoreApplication::translate("ReEnterPassengerData", "Continue to payment")
+               : QCoreApplication::translate("ReEnterPassengerData", "Reschedule");
 }
 
 void ReEnterPassengerData::tap(const QString& name)
@@ -107,7 +125,7 @@ void ReEnterPassengerData::rescheduled(const net::Reply& reply)
 {
     if (!reply.has(QStringLiteral("payment"))) {
         m_reschedule.payment = QJsonValue::Null;
-        m_main.mainPopup()->showConfirmationDialog(QString(), RESCHEDULE_SUCCESS,
+        m_main.mainPopup()->showConfirmationDialog(QString(), shown(RESCHEDULE_SUCCESS),
                                                    [this] { m_reschedule.finish(); });
         return;
     }
@@ -121,7 +139,7 @@ void ReEnterPassengerData::rescheduled(const net::Reply& reply)
         // booking to pay for there is no payment step, only the way to the
         // bookings, where the new one shows.
         m_reschedule.payment = QJsonValue::Null;
-        m_main.mainPopup()->showConfirmationDialog(QString(), AMOUNT_UNREADABLE,
+        m_main.mainPopup()->showConfirmationDialog(QString(), shown(AMOUNT_UNREADABLE),
                                                    [this] { m_reschedule.finish(); });
         return;
     }
@@ -131,8 +149,9 @@ void ReEnterPassengerData::rescheduled(const net::Reply& reply)
     m_reschedule.insufficientPayment = double(*shortfall);
     m_reschedule.isRescheduleMade = true;
     emit barChanged();
-    m_main.mainPopup()->showConfirmationDialog(QString(), successText(*shortfall, payment),
-                                               [this] { m_payNow->start(); });
+    m_main.mainPopup()->showConfirmationDialog(
+        QString(), successText(*shortfall, payment, m_main.language()->current()),
+        [this] { m_payNow->start(); });
 }
 
 } // namespace movieclips::application::reschedule

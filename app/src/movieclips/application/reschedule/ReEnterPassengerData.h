@@ -1,7 +1,9 @@
 #pragma once
 
 #include "movieclips/application/order/PassengerSummary.h"
+#include "platform/Language.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QString>
 #include <QVariantList>
@@ -36,16 +38,19 @@ class ReEnterPassengerData : public movieclips::application::order::PassengerSum
     Q_PROPERTY(QVariantList breakdown READ breakdown NOTIFY barChanged)
     Q_PROPERTY(QString breakdownNote READ breakdownNote NOTIFY barChanged)
 public:
-    static inline const QString RESCHEDULE_SUCCESS = QStringLiteral("Reschedule success");
+    // The dialogs' texts in English; shown in the "ReEnterPassengerData" translations.
+    static inline const QString RESCHEDULE_SUCCESS =
+        QStringLiteral(QT_TRANSLATE_NOOP("ReEnterPassengerData", "Reschedule success"));
 
     ReEnterPassengerData(Main& main, Reschedule& reschedule, QObject* parent = nullptr);
 
     // The success dialog's text for a reschedule that left `payment` to pay.
     // The move is made, but what is left to pay cannot be read.
-    static inline const QString AMOUNT_UNREADABLE =
-        QStringLiteral("Reschedule success \nThe amount still to pay could not be read. Please "
-                       "see My bookings or contact customer service.");
-    static QString successText(qint64 insufficientPayment, const QJsonObject& payment);
+    static inline const QString AMOUNT_UNREADABLE = QStringLiteral(QT_TRANSLATE_NOOP(
+        "ReEnterPassengerData", "Reschedule success \nThe amount still to pay could not be read. "
+                                "Please see My bookings or contact customer service."));
+    static QString successText(qint64 insufficientPayment, const QJsonObject& payment,
+                               platform::Language::Code language);
 
     QString textNext() const override;
     // Once the trip is moved there is no choosing it again.

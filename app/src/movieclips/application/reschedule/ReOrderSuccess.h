@@ -22,27 +22,24 @@ class ReOrderSuccess : public movieclips::application::order::OrderSuccess
     Q_OBJECT
     QML_NAMED_ELEMENT(ReOrderSuccessController)
     QML_UNCREATABLE("Shown by the reschedule container")
-    Q_PROPERTY(QString textInsufficientPayment READ textInsufficientPayment CONSTANT)
+    Q_PROPERTY(QString textInsufficientPayment READ textInsufficientPayment NOTIFY textsChanged)
     // The fee within it; "" when the move carried none.
-    Q_PROPERTY(QString textRescheduleFee READ textRescheduleFee CONSTANT)
+    Q_PROPERTY(QString textRescheduleFee READ textRescheduleFee NOTIFY textsChanged)
     // The same breakdown as the summary's, so the figures agree.
-    Q_PROPERTY(QVariantList breakdown READ breakdown CONSTANT)
-    Q_PROPERTY(QString breakdownNote READ breakdownNote CONSTANT)
+    Q_PROPERTY(QVariantList breakdown READ breakdown NOTIFY textsChanged)
+    Q_PROPERTY(QString breakdownNote READ breakdownNote NOTIFY textsChanged)
 public:
     ReOrderSuccess(Main& main, Reschedule& reschedule, QObject* parent = nullptr);
 
-    const QString& textInsufficientPayment() const { return m_textInsufficientPayment; }
-    const QString& textRescheduleFee() const { return m_textRescheduleFee; }
-    const QVariantList& breakdown() const { return m_breakdown; }
-    const QString& breakdownNote() const { return m_breakdownNote; }
-    QString textNext() const override { return QStringLiteral("Done"); }
+    QString textInsufficientPayment() const;
+    QString textRescheduleFee() const;
+    QVariantList breakdown() const;
+    QString breakdownNote() const;
+    QString textNext() const override { return tr("Done"); }
     bool isBackShown() const override { return false; }
 
 private:
-    QString m_textInsufficientPayment;
-    QString m_textRescheduleFee;
-    QVariantList m_breakdown;
-    QString m_breakdownNote;
+    Reschedule& m_reschedule;
 };
 
 } // namespace movieclips::application::reschedule

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Language.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -27,13 +29,17 @@ public:
     qint64 amountBack() const { return m_amountBack; }
 
     // Rows of caption, value, name and strong, the amount due last.
-    QVariantList lines(const QString& seats) const;
-    // A word on the difference when the new fare is lower; "" otherwise.
+    QVariantList lines(const QString& seats,
+                       platform::Language::Code language = platform::Language::English) const;
+    // A word on the difference when the new fare is lower; "" otherwise; in
+    // the installed translation.
     QString note() const;
 
     // The breakdown that the move's own answer allows: the part of `due`
     // that is not the fee, the fee, and `due` with the fee in it.
-    static QVariantList linesOfMove(qint64 due, std::optional<qint64> fee);
+    static QVariantList
+    linesOfMove(qint64 due, std::optional<qint64> fee,
+                platform::Language::Code language = platform::Language::English);
 
 private:
     qint64 m_amountPaid = 0;

@@ -9,14 +9,14 @@ TermsPage {
     owner: screen.controller
     contentMc: screen.controller.contentMc
     checkBoxState: screen.controller.checkBoxState
-    agreement: "I have read and agree to the reschedule terms"
-    agreementName: "I agree to the reschedule terms"
-    textNext: "Choose new trip"
+    agreement: qsTr("I have read and agree to the reschedule terms")
+    agreementName: qsTr("I agree to the reschedule terms")
+    textNext: qsTr("Choose new trip")
 
     StepHeading {
-        step: "RESCHEDULE"
-        title: "Before you move your trip"
-        subtitle: "Read how a reschedule works, then choose your new trip."
+        step: qsTr("RESCHEDULE")
+        title: qsTr("Before you move your trip")
+        subtitle: qsTr("Read how a reschedule works, then choose your new trip.")
     }
 
     Card {
@@ -35,16 +35,16 @@ TermsPage {
     }
 
     readonly property var termsWithoutPayment: [
-        "1. Only a paid booking can be rescheduled, and only up to 2 hours before its departure.",
-        "2. Your booking moves to one new departure with the same number of seats. You choose the new date, departure place, route, time and seats.",
-        "3. When the new trip costs no more than you paid and no fee applies, the move is done at once: your old seats are released and the new booking is paid.",
-        "4. A move to a cheaper trip gives no money back."
+        qsTr("1. Only a paid booking can be rescheduled, and only up to 2 hours before its departure."),
+        qsTr("2. Your booking moves to one new departure with the same number of seats. You choose the new date, departure place, route, time and seats."),
+        qsTr("3. When the new trip costs no more than you paid and no fee applies, the move is done at once: your old seats are released and the new booking is paid."),
+        qsTr("4. A move to a cheaper trip gives no money back.")
     ]
     readonly property var termsWithPayment: [
-        "1. Only a paid booking can be rescheduled, and only up to 2 hours before its departure.",
-        "2. Your booking moves to one new departure with the same number of seats. You choose the new date, departure place, route, time and seats.",
-        "3. When the new trip costs more than you paid, you pay the difference. A reschedule fee may apply when your current departure is close; the fee is shown before you pay.",
-        "4. Where it can be worked out, the summary shows what you paid, the new fare, the fee and the amount still to pay before you confirm the move; the amount is shown again once the move is made, and you pay it straight away by the method you choose. Until it is paid your old booking stays yours, and the new pending booking in My bookings names the booking it replaces. If it is not paid by its payment deadline, the move lapses and your old booking is given back as it was.",
-        "5. A move to a cheaper trip gives no money back."
+        qsTr("1. Only a paid booking can be rescheduled, and only up to 2 hours before its departure."),
+        qsTr("2. Your booking moves to one new departure with the same number of seats. You choose the new date, departure place, route, time and seats."),
+        qsTr("3. When the new trip costs more than you paid, you pay the difference. A reschedule fee may apply when your current departure is close; the fee is shown before you pay."),
+        qsTr("4. Where it can be worked out, the summary shows what you paid, the new fare, the fee and the amount still to pay before you confirm the move; the amount is shown again once the move is made, and you pay it straight away by the method you choose. Until it is paid your old booking stays yours, and the new pending booking in My bookings names the booking it replaces. If it is not paid by its payment deadline, the move lapses and your old booking is given back as it was."),
+        qsTr("5. A move to a cheaper trip gives no money back.")
     ]
 }
