@@ -74,9 +74,12 @@ std::shared_ptr<Pictures> picturesFor(QQuickWindow* window)
     auto& pictures = picturesOf[window];
     if (!pictures) {
         pictures = std::make_shared<Pictures>();
-        QObject::connect(
+        // Once per set of pictures: a scene graph made again makes new ones.
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(
             window, &QQuickWindow::sceneGraphInvalidated, window,
-            [window] {
+            [window, connection] {
+                QObject::disconnect(*connection);
                 const QMutexLocker locker(&picturesLock);
                 picturesOf.remove(window);
             },
