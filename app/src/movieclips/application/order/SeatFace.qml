@@ -4,23 +4,24 @@ import Vantora
 
 // One seat as drawn: free is an outlined seat with its number, taken is
 // filled grey and crossed out, chosen is filled in the brand colour with a
-// tick. Small faces (the overview) drop the number.
-Rectangle {
+// tick. Small faces (the overview) drop the number. The rounded parts are
+// pictures shared by every face of one look.
+RoundedPicture {
     id: face
     property int number
     property int seatState: 2
     property bool big: true
     radius: big ? Theme.radiusSeat : Theme.radiusSeatSmall
     color: seatState === 3 ? Theme.primary : seatState === 1 ? Theme.takenFill : Theme.surface
-    border.width: seatState === 2 ? (big ? 2 : 1) : 0
-    border.color: Theme.primary
+    borderWidth: seatState === 2 ? (big ? 2 : 1) : 0
+    borderColor: Theme.primary
 
     // The parts a face of its size and state does not show are not built:
     // hidden, they would still be laid out and synchronised with the scene.
     // The backrest.
     Repeater {
         model: face.big ? 1 : 0
-        Rectangle {
+        RoundedPicture {
             x: 6
             y: 4
             width: face.width - 12
