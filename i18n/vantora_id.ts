@@ -137,6 +137,11 @@
         <source>Next</source>
         <translation>Lanjut</translation>
     </message>
+    <message>
+        <source>✓</source>
+        <extracomment>The tick drawn in the success badge; a sign, the same in every language</extracomment>
+        <translation>✓</translation>
+    </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
@@ -340,6 +345,16 @@
     <message>
         <source>All places</source>
         <translation>Semua tempat</translation>
+    </message>
+    <message>
+        <source>Jakarta</source>
+        <extracomment>A city, as its name is written in the language</extracomment>
+        <translation>Jakarta</translation>
+    </message>
+    <message>
+        <source>Bandung</source>
+        <extracomment>A city, as its name is written in the language</extracomment>
+        <translation>Bandung</translation>
     </message>
 </context>
 <context>

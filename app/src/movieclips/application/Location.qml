@@ -34,7 +34,8 @@ Item {
                 controller: section.controller
                 control: "jakartaBtn"
                 icon: Theme.assets + "icon-location.png"
-                title: "Jakarta"
+                //: A city, as its name is written in the language
+                title: qsTr("Jakarta")
                 line1: qsTr("Blok M and Kelapa Gading")
                 line2: qsTr("Open daily 04:30 – 21:00")
             }
@@ -42,7 +43,8 @@ Item {
                 controller: section.controller
                 control: "bandungBtn"
                 icon: Theme.assets + "icon-location.png"
-                title: "Bandung"
+                //: A city, as its name is written in the language
+                title: qsTr("Bandung")
                 line1: qsTr("Dipati Ukur and Pasteur")
                 line2: qsTr("Open daily 04:30 – 21:00")
             }
@@ -71,7 +73,8 @@ Item {
             spacing: Theme.spacing
 
             SectionHeading {
-                title: "Jakarta"
+                //: A city, as its name is written in the language
+                title: qsTr("Jakarta")
                 subtitle: qsTr("Two departure places. Check in 30 minutes before departure.")
             }
             Place {
@@ -103,7 +106,8 @@ Item {
         spacing: Theme.spacing
 
         SectionHeading {
-            title: "Bandung"
+            //: A city, as its name is written in the language
+            title: qsTr("Bandung")
             subtitle: qsTr("Two departure places. Check in 30 minutes before departure.")
         }
         Place {

@@ -36,7 +36,8 @@ Item {
                 color: Theme.success
                 AppText {
                     anchors.centerIn: parent
-                    text: "\u2713"
+                    //: The tick drawn in the success badge; a sign, the same in every language
+                    text: qsTr("\u2713")
                     color: Theme.inkOnPrimary
                     font.pixelSize: Theme.fontTickLarge
                     font.bold: true
