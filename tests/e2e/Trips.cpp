@@ -80,11 +80,11 @@ Trip blokMToPasteur(int daysAhead)
                            Connect::order(context, "city", {}, {}, {}, {}, trip.date, {}, h);
                        }).reply.list(QStringLiteral("shelterCities")),
                        QStringLiteral("cityName"), QStringLiteral("Jakarta"));
-    trip.departureId = idOf(ask([&](auto h) {
-                                Connect::order(context, "location", trip.cityId, {}, {}, {},
-                                               trip.date, {}, h);
-                            }).reply.list(QStringLiteral("shelterDepartures")),
-                            QStringLiteral("shelterDepartureName"), QStringLiteral("Blok M"));
+    trip.departureId =
+        idOf(ask([&](auto h) {
+                 Connect::order(context, "location", trip.cityId, {}, {}, {}, trip.date, {}, h);
+             }).reply.list(QStringLiteral("shelterDepartures")),
+             QStringLiteral("shelterDepartureName"), QStringLiteral("Blok M"));
     const auto routes = ask([&](auto h) {
                             Connect::order(context, "route", trip.cityId, trip.departureId, {}, {},
                                            trip.date, {}, h);
@@ -124,6 +124,36 @@ bool payAtTheReceipt(const QString& hostName, const QString& token)
     pay.url = QUrl(hostName + QStringLiteral("/receipt/payment/") + token + QStringLiteral("/pay"));
     receipt.send(pay, [&status](const platform::HttpResponse& r) { status = r.status; });
     return QTest::qWaitFor([&status] { return status != 0; }, 10000) && status == 303;
+}
+
+QString toBlokMToPasteurDepartures(const QString& daySteps, int passengers)
+{
+    return QStringLiteral("wait mainMenu 20\n"
+                          "tap orderBtn\n"
+                          "wait main/order/route\n"
+                          "tap dateBtn\n"
+                          "wait-popup calender\n") +
+           daySteps +
+           QStringLiteral("tap setBtn\n"
+                          "wait main/order/route\n"
+                          "tap cityBtn\n"
+                          "wait-popup itemList\n"
+                          "tap-text Jakarta\n"
+                          "wait main/order/route\n"
+                          "tap-text Departure Location\n"
+                          "wait-popup itemList\n"
+                          "tap-text Blok M\n"
+                          "wait main/order/route\n"
+                          "tap routeBtn\n"
+                          "wait-popup itemList\n"
+                          "tap-text Blok M - Pasteur\n"
+                          "wait main/order/route\n"
+                          "tap quantityBtn\n"
+                          "wait-popup itemList\n"
+                          "tap-text %1\n"
+                          "tap nextBtn\n"
+                          "wait main/order/schedule\n")
+               .arg(passengers);
 }
 
 } // namespace testing

@@ -51,6 +51,11 @@ Trip blokMToPasteur(int daysAhead);
 // `skip` others; `payNow` as the booking sends it ("0" to pay later).
 Answer bookTwoSeats(const QString& customer, const Trip& trip, int skip, const QString& payNow);
 
+// The drive-script steps from the main menu to the departures of the
+// Blok M - Pasteur route for `passengers`, the calendar led by `daySteps`
+// (such as "day +1\n").
+QString toBlokMToPasteurDepartures(const QString& daySteps, int passengers);
+
 // The row of the booking in one of My bookings' lists, -1 when not listed.
 int rowOf(const platform::RowModel& rows, const QString& bookingId);
 

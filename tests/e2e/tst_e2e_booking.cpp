@@ -1,6 +1,7 @@
 #include "App.h"
 #include "FakeDevice.h"
 #include "StandIn.h"
+#include "Trips.h"
 #include "driver/AppDriver.h"
 #include "movieclips/MainApplication.h"
 #include "movieclips/ScreenSwitcher.h"
@@ -31,37 +32,12 @@ QString tomorrow()
 }
 
 // From the main menu to the seat map of tomorrow's 19:30 minibus from Blok M.
-QString toTheSeats(const QString& passengers)
+QString toTheSeats(int passengers)
 {
-    return QStringLiteral("wait mainMenu 20\n"
-                          "tap orderBtn\n"
-                          "wait main/order/route\n"
-                          "tap dateBtn\n"
-                          "wait-popup calender\n") +
-           tomorrow() +
-           QStringLiteral("tap setBtn\n"
-                          "wait main/order/route\n"
-                          "tap cityBtn\n"
-                          "wait-popup itemList\n"
-                          "tap-text Jakarta\n"
-                          "wait main/order/route\n"
-                          "tap-text Departure Location\n"
-                          "wait-popup itemList\n"
-                          "tap-text Blok M\n"
-                          "wait main/order/route\n"
-                          "tap routeBtn\n"
-                          "wait-popup itemList\n"
-                          "tap-text Blok M - Pasteur\n"
-                          "wait main/order/route\n"
-                          "tap quantityBtn\n"
-                          "wait-popup itemList\n"
-                          "tap-text %1\n"
+    return testing::toBlokMToPasteurDepartures(tomorrow(), passengers) +
+           QStringLiteral("tap-text 19:30\n"
                           "tap nextBtn\n"
-                          "wait main/order/schedule\n"
-                          "tap-text 19:30\n"
-                          "tap nextBtn\n"
-                          "wait main/order/seat\n")
-               .arg(passengers);
+                          "wait main/order/seat\n");
 }
 
 // From the seat map, one seat, on to the terms of `method` ("Pay later" or
@@ -133,29 +109,29 @@ private slots:
 
     void twoSeatsBookedToPayLaterAreTakenAfterwards()
     {
-        play(toTheSeats(QStringLiteral("2")) + QStringLiteral("tap seat5\n"
-                                                              "tap nextBtn\n"
-                                                              "tap seat6\n"
-                                                              "tap nextBtn\n"
-                                                              "wait main/order/enterPassengerData\n"
-                                                              "expect textSeat 5&6\n"
-                                                              "tap nextBtn\n"
-                                                              "wait main/order/paymentMethod\n"
-                                                              "drag paymentMethodTxt 0 -500 300\n"
-                                                              "sleep 600\n"
-                                                              "tap payLaterBtn\n"
-                                                              "tap nextBtn\n"
-                                                              "wait main/order/termsAndConditions\n"
-                                                              "drag textTitle 0 -600 300\n"
-                                                              "sleep 600\n"
-                                                              "tap checkBoxBtn\n"
-                                                              "tap nextBtn\n"
-                                                              "wait main/order/orderSuccess\n"
-                                                              "expect textSeat : 5&6\n"
-                                                              "expect textNext Done  ›\n"));
+        play(toTheSeats(2) + QStringLiteral("tap seat5\n"
+                                            "tap nextBtn\n"
+                                            "tap seat6\n"
+                                            "tap nextBtn\n"
+                                            "wait main/order/enterPassengerData\n"
+                                            "expect textSeat 5&6\n"
+                                            "tap nextBtn\n"
+                                            "wait main/order/paymentMethod\n"
+                                            "drag paymentMethodTxt 0 -500 300\n"
+                                            "sleep 600\n"
+                                            "tap payLaterBtn\n"
+                                            "tap nextBtn\n"
+                                            "wait main/order/termsAndConditions\n"
+                                            "drag textTitle 0 -600 300\n"
+                                            "sleep 600\n"
+                                            "tap checkBoxBtn\n"
+                                            "tap nextBtn\n"
+                                            "wait main/order/orderSuccess\n"
+                                            "expect textSeat : 5&6\n"
+                                            "expect textNext Done  ›\n"));
 
         // The next time anyone comes to this departure, both seats are taken.
-        play(toTheSeats(QStringLiteral("1")), [](Main& root) {
+        play(toTheSeats(1), [](Main& root) {
             Seat* seat = seatScreen(root);
             QVERIFY(seat);
             QCOMPARE(seat->seatState(5), int(Seat::Taken));
@@ -167,7 +143,7 @@ private slots:
     void anAtmTransferShowsItsVirtualAccount()
     {
         QString account;
-        play(toTheSeats(QStringLiteral("1")) + bookOneSeat(9, QStringLiteral("ATM Transfer")),
+        play(toTheSeats(1) + bookOneSeat(9, QStringLiteral("ATM Transfer")),
              [&account](Main& root) {
                  auto* frame = qobject_cast<movieclips::MainApplication*>(root.screen());
                  QVERIFY(frame);
@@ -184,7 +160,7 @@ private slots:
     void payingNowOpensTheReceiptPageTheServerServes()
     {
         device.openedUrls.clear();
-        play(toTheSeats(QStringLiteral("1")) + bookOneSeat(10, QStringLiteral("Credit Card")));
+        play(toTheSeats(1) + bookOneSeat(10, QStringLiteral("Credit Card")));
         QCOMPARE(device.openedUrls.size(), 1);
         const QUrl page = device.openedUrls.first();
         QCOMPARE(page.host(), QUrl(server->setup().HOST_NAME).host());
