@@ -16,6 +16,15 @@ namespace {
 const QByteArray atmOnly =
     R"([{"id":2,"paymentMethod":"ATM Transfer","description":"Virtual account","image":""}])";
 
+// The amounts of a breakdown, top to bottom.
+QStringList values(const QVariantList& lines)
+{
+    QStringList shown;
+    for (const QVariant& line : lines)
+        shown << line.toMap().value(QStringLiteral("value")).toString();
+    return shown;
+}
+
 } // namespace
 
 // What a move leaves to pay, and the reschedule fee within it, stay in view
@@ -25,6 +34,23 @@ class TestRescheduleDue : public QObject
 {
     Q_OBJECT
     std::unique_ptr<testing::RescheduleFixture> f;
+
+    // From the pay-now offer on: ATM chosen and paid; the result shown, or
+    // null when a step did not come.
+    ReOrderSuccess* payTheRestByAtm()
+    {
+        if (!f->t.http.respond(200, R"({"showPayNow":1})") || !f->t.http.respond(200, atmOnly))
+            return nullptr;
+        auto* methods = f->shown<RePaymentMethod>();
+        if (!methods)
+            return nullptr;
+        methods->tap(QStringLiteral("payNowBtn0"));
+        methods->tap(QStringLiteral("nextBtn"));
+        if (!f->t.http.respond(
+                200, R"({"errorCode":0,"payment":{"token":"58812","companyCode":"10081"}})"))
+            return nullptr;
+        return f->shown<ReOrderSuccess>();
+    }
 
 private slots:
     void init() { f = std::make_unique<testing::RescheduleFixture>(); }
@@ -75,15 +101,7 @@ private slots:
         QCOMPARE(summary->textRescheduleFee(), fee);
 
         summary->tap(QStringLiteral("nextBtn"));
-        QVERIFY(f->t.http.respond(200, R"({"showPayNow":1})"));
-        QVERIFY(f->t.http.respond(200, atmOnly));
-        auto* methods = f->shown<RePaymentMethod>();
-        QVERIFY(methods);
-        methods->tap(QStringLiteral("payNowBtn0"));
-        methods->tap(QStringLiteral("nextBtn"));
-        QVERIFY(f->t.http.respond(
-            200, R"({"errorCode":0,"payment":{"token":"58812","companyCode":"10081"}})"));
-        auto* result = f->shown<ReOrderSuccess>();
+        auto* result = payTheRestByAtm();
         QVERIFY(result);
         QCOMPARE(result->textInsufficientPayment(), due);
         QCOMPARE(result->textRescheduleFee(), fee);
@@ -92,12 +110,6 @@ private slots:
     // The summary's breakdown and the move's dialog in Indonesian, and back.
     void theBreakdownAndTheDialogFollowTheLanguage()
     {
-        const auto values = [](const QVariantList& lines) {
-            QStringList shown;
-            for (const QVariant& line : lines)
-                shown << line.toMap().value(QStringLiteral("value")).toString();
-            return shown;
-        };
         f->start(QStringLiteral("901"), QStringLiteral("2"));
         f->chooseTrip(QStringLiteral("2"));
         auto* summary = f->open<ReEnterPassengerData>(QStringLiteral("enterPassengerData"));
@@ -133,15 +145,7 @@ private slots:
 
         // The result that follows says it in the language shown too.
         f->ok();
-        QVERIFY(f->t.http.respond(200, R"({"showPayNow":1})"));
-        QVERIFY(f->t.http.respond(200, atmOnly));
-        auto* methods = f->shown<RePaymentMethod>();
-        QVERIFY(methods);
-        methods->tap(QStringLiteral("payNowBtn0"));
-        methods->tap(QStringLiteral("nextBtn"));
-        QVERIFY(f->t.http.respond(
-            200, R"({"errorCode":0,"payment":{"token":"58812","companyCode":"10081"}})"));
-        auto* result = f->shown<ReOrderSuccess>();
+        auto* result = payTheRestByAtm();
         QVERIFY(result);
         QSignalSpy texts(result, &ReOrderSuccess::textsChanged);
         language.apply(platform::Language::Indonesian);
@@ -226,12 +230,6 @@ private slots:
         QFETCH(QStringList, before);
         QFETCH(QStringList, after);
         QFETCH(bool, noteShown);
-        const auto values = [](const QVariantList& lines) {
-            QStringList shown;
-            for (const QVariant& line : lines)
-                shown << line.toMap().value(QStringLiteral("value")).toString();
-            return shown;
-        };
         f->start(QStringLiteral("901"), qty);
         f->chooseTrip(qty);
         auto* summary = f->open<ReEnterPassengerData>(QStringLiteral("enterPassengerData"));
@@ -262,14 +260,7 @@ private slots:
             200, R"({"errorCode":"0","booking":{"bookingId":"902"},"payment":)" + payment + "}"));
         QCOMPARE(values(summary->breakdown()), after);
         f->ok();
-        QVERIFY(f->t.http.respond(200, R"({"showPayNow":1})"));
-        QVERIFY(f->t.http.respond(200, atmOnly));
-        auto* methods = f->shown<RePaymentMethod>();
-        methods->tap(QStringLiteral("payNowBtn0"));
-        methods->tap(QStringLiteral("nextBtn"));
-        QVERIFY(f->t.http.respond(
-            200, R"({"errorCode":0,"payment":{"token":"58812","companyCode":"10081"}})"));
-        auto* result = f->shown<ReOrderSuccess>();
+        auto* result = payTheRestByAtm();
         QVERIFY(result);
         QCOMPARE(values(result->breakdown()), after);
         // The strong line is the one amount to pay, the same the ATM asks for.
