@@ -45,6 +45,25 @@ class BookingTest(harness.SessionTest, unittest.TestCase):
     def census(self, app, screen):
         self.assertEqual(atspi.census(app, screen), [], screen)
 
+    def choose_departure(self, app, departure):
+        self.assertTrue(atspi.act(departure, "Toggle"))
+        harness.wait_for("the departure checked",
+                         lambda: atspi.has(departure, pyatspi.STATE_CHECKED))
+        self.press(app, "Choose seats", pyatspi.ROLE_PUSH_BUTTON)
+
+    def choose_free_seats(self, app, count, screen):
+        """A free seat for each of `count` passengers, every step counted as `screen`."""
+        for _ in range(count):
+            seats = harness.wait_for("free seats", lambda: [
+                c for c in atspi.controls(app) if c.name.startswith("Seat ")
+                and atspi.has(c, pyatspi.STATE_ENABLED)
+                and not atspi.has(c, pyatspi.STATE_CHECKED)])
+            self.census(app, screen)
+            seat = seats[0]
+            self.assertTrue(atspi.press(seat))
+            harness.wait_for("the seat checked", lambda: atspi.has(seat, pyatspi.STATE_CHECKED))
+            self.press(app, self.forward(app))
+
     def pick(self, app, field, row):
         self.press(app, field, pyatspi.ROLE_COMBO_BOX, starts=True)
         self.press(app, row)
@@ -81,22 +100,8 @@ class BookingTest(harness.SessionTest, unittest.TestCase):
         open_slots = [c for c in slots if atspi.has(c, pyatspi.STATE_ENABLED)]
         self.assertLess(len(open_slots), len(slots), "a closed departure is disabled")
         departure = open_slots[-1]
-        self.assertTrue(atspi.act(departure, "Toggle"))
-        harness.wait_for("the departure checked",
-                         lambda: atspi.has(departure, pyatspi.STATE_CHECKED))
-        self.press(app, "Choose seats", pyatspi.ROLE_PUSH_BUTTON)
-
-        # A free seat for each passenger.
-        for _ in range(2):
-            seats = harness.wait_for("free seats", lambda: [
-                c for c in atspi.controls(app) if c.name.startswith("Seat ")
-                and atspi.has(c, pyatspi.STATE_ENABLED)
-                and not atspi.has(c, pyatspi.STATE_CHECKED)])
-            self.census(app, "seats")
-            seat = seats[0]
-            self.assertTrue(atspi.press(seat))
-            harness.wait_for("the seat checked", lambda: atspi.has(seat, pyatspi.STATE_CHECKED))
-            self.press(app, self.forward(app))
+        self.choose_departure(app, departure)
+        self.choose_free_seats(app, 2, "seats")
 
         # Passengers' data as the profile gives it, and a promo code typed
         # into its field.

@@ -25,6 +25,8 @@ class RescheduleTest(harness.SessionTest, unittest.TestCase):
     pick = test_booking.BookingTest.pick
     forward = test_booking.BookingTest.forward
     census = test_booking.BookingTest.census
+    choose_departure = test_booking.BookingTest.choose_departure
+    choose_free_seats = test_booking.BookingTest.choose_free_seats
 
     def details(self):
         app = self.session.start_app()
@@ -88,21 +90,8 @@ class RescheduleTest(harness.SessionTest, unittest.TestCase):
         self.nothing_beneath(app, "the departures")
         departure = [c for c in atspi.controls(app) if c.getRole() == pyatspi.ROLE_RADIO_BUTTON
                      and atspi.has(c, pyatspi.STATE_ENABLED)][-1]
-        self.assertTrue(atspi.act(departure, "Toggle"))
-        harness.wait_for("the departure checked",
-                         lambda: atspi.has(departure, pyatspi.STATE_CHECKED))
-        self.press(app, "Choose seats", pyatspi.ROLE_PUSH_BUTTON)
-
-        for _ in range(2):
-            free = harness.wait_for("free seats", lambda: [
-                c for c in atspi.controls(app) if c.name.startswith("Seat ")
-                and atspi.has(c, pyatspi.STATE_ENABLED)
-                and not atspi.has(c, pyatspi.STATE_CHECKED)])
-            self.census(app, "new seats")
-            seat = free[0]
-            self.assertTrue(atspi.press(seat))
-            harness.wait_for("the seat checked", lambda: atspi.has(seat, pyatspi.STATE_CHECKED))
-            self.press(app, self.forward(app))
+        self.choose_departure(app, departure)
+        self.choose_free_seats(app, 2, "new seats")
 
         # The quote: what was paid against the new fare.
         atspi.find(app, "Check your new trip")
